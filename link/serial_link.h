@@ -1,0 +1,108 @@
+// The one channel to the meter: the open port, the 30 ms poller that fills the
+// receive buffer, the watch-pattern matcher, the '+' detector and the waits.
+// Single-threaded: everything runs inside EventHost pumps.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "event_host.h"
+
+namespace quill {
+
+class LinkUi;
+class SerialPort;
+
+class SerialLink {
+ public:
+  static constexpr int kPollIntervalMs = 30;
+  static constexpr size_t kReceiveBufferSize = 30000;
+  static constexpr size_t kResetThreshold = 1000;   // fill count above this resets
+  static constexpr size_t kMaxBytesPerPoll = 10000;  // more waiting at one poll is a fault
+
+  // Makes a fresh, closed port object; tests hand in fakes.
+  using PortFactory = std::function<std::unique_ptr<SerialPort>()>;
+
+  SerialLink(EventHost& host, LinkUi& ui, PortFactory factory = {});
+  ~SerialLink();
+  SerialLink(const SerialLink&) = delete;
+  SerialLink& operator=(const SerialLink&) = delete;
+
+  // "COM1".."COM8" (resolved through QUILL_COMn or /dev/ttyS<n-1>) or a device path.
+  void OpenPort(const std::string& name);
+  void ClosePort();
+  // Opens and configures without starting the poller; isOpen() tells the outcome.
+  // Shows no message when the open fails.
+  void ConfigurePort(const std::string& name);
+  bool isOpen() const;  // the port handle is not -1
+
+  // Write without pumping. false (after "ERROR, No commport.") when no port is open.
+  bool SendBytes(const uint8_t* bytes, size_t count);
+  bool SendText(const std::string& text);
+  // Writes and waits until the driver has put every byte on the line (firmware chunks).
+  bool SendBytesAndDrain(const uint8_t* bytes, size_t count);
+
+  bool WaitForText(const std::string& pattern, uint32_t timeoutMs);
+  void Pause(uint32_t durationMs);
+
+  // Pumping messages once.
+  void pumpOnce();
+
+  // Fill count 0, first byte 0; read index, pattern and flags stay.
+  void resetReceiveBuffer();
+
+  bool plusFlag() const { return plusFlag_; }
+  void setPlusFlag(bool on) { plusFlag_ = on; }
+  const std::string& deviceName() const { return deviceName_; }
+
+  // Timer1 is the poller, Timer2 the one-shot time-out.
+  Timer& timer1() { return *timer1_; }
+  Timer& timer2() { return *timer2_; }
+  // Restarts Timer1 (the poller) as after a successful OpenPort.
+  void startPoller();
+
+  // The port failed under us (read error, flood) since the last OpenPort.
+  // The link has closed it and told the user; operations end as on a time-out.
+  bool portLost() const { return portLost_; }
+
+  // Receive buffer, for the XMODEM sender's ReadByte.
+  size_t fillCount() const { return fill_; }
+  uint8_t receivedByte(size_t index) const { return buffer_[index]; }
+  size_t readIndex() const { return readIndex_; }
+  void setReadIndex(size_t index) { readIndex_ = index; }
+
+  // The poller (Timer1Timer) and the Timer2 handler; public for tests.
+  void Timer1Timer();
+  void Timer2Timer();
+  void WatchIncoming(uint8_t byte);
+
+  EventHost& host() { return host_; }
+  LinkUi& ui() { return ui_; }
+
+ private:
+  void fail(const std::string& what);
+
+  EventHost& host_;
+  LinkUi& ui_;
+  PortFactory factory_;
+  std::unique_ptr<SerialPort> port_;
+  std::unique_ptr<Timer> timer1_;
+  std::unique_ptr<Timer> timer2_;
+  std::string deviceName_;
+
+  std::array<uint8_t, kReceiveBufferSize> buffer_{};
+  size_t fill_ = 0;
+  size_t readIndex_ = 0;
+
+  std::string pattern_;
+  int matchIndex_ = 0;
+  bool matched_ = false;
+  bool plusFlag_ = false;
+  bool portLost_ = false;
+};
+
+}  // namespace quill

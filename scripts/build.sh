@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds one tree: build.sh DIR [cmake options...]
+set -euo pipefail
+dir=$1; shift
+cmake -S "$(dirname "$0")/.." -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test:
+#  1. the core libraries and their tests under AddressSanitizer and UBSan;
+#  2. the reader/writer fuzzer for about a minute;
+#  3. the whole project with warnings as errors, all tests (widgets on Qt's
+#     offscreen platform, one smoke run on Xvfb).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+bash scripts/deps.sh
+
+echo "== core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+bash scripts/build.sh build/asan -DQUILL_CORE_ONLY=ON -DQUILL_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san"
+(cd build/asan && ctest --output-on-failure --timeout 600 -j2 -L core)
+
+echo "== fuzzing the list reader and writer"
+CC=clang CXX=clang++ bash scripts/build.sh build/fuzz -DQUILL_CORE_ONLY=ON -DQUILL_FUZZ=ON
+mkdir -p build/fuzz/corpus
+build/fuzz/fuzz/fuzz_list_roundtrip -max_total_time=60 -max_len=4096 -print_final_stats=1 \
+  build/fuzz/corpus tests/table/fixtures 2>build/fuzz/fuzz.log || { tail -50 build/fuzz/fuzz.log; exit 1; }
+tail -3 build/fuzz/fuzz.log
+
+echo "== build and test everything"
+bash scripts/build.sh build/release
+(cd build/release && ctest --output-on-failure --timeout 600 -j2)
+

@@ -1,0 +1,18 @@
+// Numbers read from the start of a text, the way every cell and field is read:
+// optional blanks, an optional sign, then digits up to the first other character.
+// No number reads as 0. Results never depend on the process locale.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quill {
+
+// Saturates at the limits of int32_t instead of overflowing.
+int32_t leadingInt(std::string_view text);
+
+// Like leadingInt, plus an optional decimal point, fraction and exponent.
+// Held in single precision; out-of-range values become +-infinity.
+float leadingFloat(std::string_view text);
+
+}  // namespace quill
