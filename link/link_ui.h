@@ -1,22 +1,42 @@
 // What the link and the meter operations need of the user: message boxes,
-// the status line, the main window's enabled state and file choices.
-// The editor binds it to Qt widgets; the command-line tool to the terminal;
-// tests record the calls.
+// the status line, the main window's enabled state, the open-file dialog and
+// a progress window with Cancel. The editor binds it to Qt widgets, the
+// command-line tool to the terminal, tests record the calls.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quill {
 
+struct OpenFileRequest {
+  std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)
+  std::string title;
+  std::string fileName;    // e.g. "*.bin"
+  std::string filter;      // "Description (*.bin)|*.BIN"
+};
+
 class LinkUi {
  public:
   virtual ~LinkUi() = default;
-  // A modal box with an OK button and no owner window; it keeps pumping events.
+  // A modal box with an OK button and no owner window; events go on being pumped.
   virtual void showMessage(const std::string& caption, const std::string& text) = 0;
   // OK and Cancel; true for OK.
   virtual bool askOkCancel(const std::string& caption, const std::string& text) = 0;
   virtual void setStatus(const std::string& text) = 0;
+  virtual void setMainWindowEnabled(bool enabled) = 0;
+  virtual void focusGrid() = 0;
+  // The path chosen, or nothing when the user cancelled.
+  virtual std::optional<std::string> chooseOpenFile(const OpenFileRequest& request) = 0;
+
+  // A progress window with a bar and a Cancel button for long runs.
+  // total 0 means unknown (a bar that only shows activity).
+  virtual void progressBegin(const std::string& title, uint64_t total) = 0;
+  virtual void progressUpdate(uint64_t done, const std::string& text) = 0;
+  virtual void progressEnd() = 0;
+  // True once the user pressed Cancel since the last progressBegin.
+  virtual bool cancelRequested() const = 0;
 };
 
 }  // namespace quill
