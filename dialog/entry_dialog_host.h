@@ -1,0 +1,25 @@
+// What the entry dialog and the grid commands need of the main window.
+#pragma once
+
+#include <string>
+
+namespace quill {
+
+class ChannelTable;
+
+class EntryDialogHost {
+ public:
+  virtual ~EntryDialogHost() = default;
+  virtual ChannelTable& table() = 0;
+  // The grid's current row, 1 to 300.
+  virtual int currentRow() const = 0;
+  // Makes the row current and scrolls it into view.
+  virtual void setCurrentRow(int row) = 0;
+  virtual void setMainCaption(const std::string& caption) = 0;
+  // Writes the working file and reloads the table from it.
+  virtual void FileSave1Click() = 0;
+  // The Delete key's question ("Delete entry, Are you sure?", OK/Cancel); true for OK.
+  virtual bool confirmDelete() = 0;
+};
+
+}  // namespace quill
