@@ -58,6 +58,12 @@ bool ChannelTable::entryInUse(int row) const {
   return leadingInt(cells_[row][ColFreq]) != 0;
 }
 
+int ChannelTable::entriesInUseCount() const {
+  int count = 0;
+  for (int r = 1; r < kRowCount; ++r) count += entryInUse(r) ? 1 : 0;
+  return count;
+}
+
 void ChannelTable::changed(int row) const {
   if (listener_) listener_(row);
 }

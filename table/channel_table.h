@@ -52,6 +52,7 @@ class ChannelTable {
 
   // Freq cell begins with a decimal number other than 0.
   bool entryInUse(int row) const;
+  int entriesInUseCount() const;
 
   const std::string& description() const { return description_; }
   void setDescription(std::string text) { description_ = std::move(text); }

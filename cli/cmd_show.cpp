@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <string>
+
+#include "channel_table.h"
+#include "commands.h"
+#include "list_reader.h"
+
+namespace quill::cli {
+
+namespace {
+
+// Keeps one table row on one line of output.
+std::string escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+bool rowHasText(const ChannelTable& table, int row) {
+  for (int col = 0; col < kColumnCount; ++col) {
+    if (!table.cell(col, row).empty()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int cmdShow(const Args& args) {
+  if (args.size() != 1) return kExitUsage;
+  ChannelTable table;
+  LoadResult load = loadList(args[0], table);
+  if (!load.opened) return fileError(args[0], load.reason);
+
+  std::string out = "Description\t" + escaped(table.description()) + "\nRow";
+  for (int col = 0; col < kColumnCount; ++col) out += std::string("\t") + kColumnHeaders[col];
+  out += '\n';
+  for (int row = 1; row <= kEntryCount; ++row) {
+    if (!rowHasText(table, row)) continue;
+    out += std::to_string(row);
+    for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
+    out += '\n';
+  }
+  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (load.dropped > 0) std::fprintf(stderr, "%s\n", droppedEntriesMessage(load.dropped).c_str());
+  if (std::fflush(stdout) != 0) return fileError("standard output", "write failed");
+  return kExitOk;
+}
+
+}  // namespace quill::cli

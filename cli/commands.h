@@ -1,0 +1,23 @@
+// The subcommands of quill-list. Each takes the arguments after its name
+// and returns the exit status; kExitUsage makes main print the usage text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quill::cli {
+
+using Args = std::vector<std::string>;
+
+constexpr int kExitOk = 0;
+constexpr int kExitFile = 2;    // a file could not be read or written
+constexpr int kExitUsage = 64;  // wrong arguments
+
+// One line on standard error: "quill-list: <what>: <reason>"; returns kExitFile.
+int fileError(const std::string& what, const std::string& reason);
+
+int cmdShow(const Args& args);       // show FILE
+int cmdNormalize(const Args& args);  // normalize IN OUT
+int cmdExport(const Args& args);     // export IN OUT
+
+}  // namespace quill::cli

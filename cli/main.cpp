@@ -1,0 +1,45 @@
+// quill-list: checks and converts channel lists through the editor's own code.
+#include <cstdio>
+#include <cstring>
+
+#include "commands.h"
+
+namespace {
+
+struct Command {
+  const char* name;
+  const char* arguments;
+  int (*run)(const quill::cli::Args&);
+};
+
+// New subcommands: declare in commands.h, add one line here.
+const Command kCommands[] = {
+    {"show", "FILE", quill::cli::cmdShow},
+    {"normalize", "IN OUT", quill::cli::cmdNormalize},
+    {"export", "IN OUT", quill::cli::cmdExport},
+};
+
+void printUsage(std::FILE* out) {
+  std::fputs("usage:\n", out);
+  for (const Command& c : kCommands) std::fprintf(out, "  quill-list %s %s\n", c.name, c.arguments);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
+    printUsage(stdout);
+    return quill::cli::kExitOk;
+  }
+  if (argc >= 2) {
+    for (const Command& c : kCommands) {
+      if (std::strcmp(argv[1], c.name) != 0) continue;
+      quill::cli::Args args(argv + 2, argv + argc);
+      int status = c.run(args);
+      if (status == quill::cli::kExitUsage) printUsage(stderr);
+      return status;
+    }
+  }
+  printUsage(stderr);
+  return quill::cli::kExitUsage;
+}

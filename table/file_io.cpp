@@ -1,0 +1,145 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace quill {
+
+namespace {
+
+std::string parentDir(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Follows a symbolic link so that the linked file is replaced, not the link.
+std::string resolveTarget(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real) {
+      std::string resolved = real;
+      std::free(real);
+      return resolved;
+    }
+  }
+  return path;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Opens a new file beside target; the name is unique among concurrent writers.
+int createTemporary(const std::string& target, std::string& tempPath) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void syncDirectory(const std::string& dir) {
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename is done; this only hurries it to the disk
+  close(fd);
+}
+
+}  // namespace
+
+std::string errnoText(int error) {
+#if defined(__GLIBC__)
+  if (const char* text = strerrordesc_np(error)) return text;
+#endif
+  return std::strerror(error);
+}
+
+FileResult readWholeFile(const std::string& path, std::string& bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return FileResult::failure(errnoText(errno));
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int error = errno;
+      close(fd);
+      return FileResult::failure(errnoText(error));
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  bytes = std::move(data);
+  return {};
+}
+
+FileResult replaceFileContents(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return FileResult::failure(errnoText(ENOENT));
+  const std::string target = resolveTarget(path);
+
+  // A file that may not be written keeps its contents, even though the
+  // folder would allow a rename over it.
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists) {
+    if (S_ISDIR(old.st_mode)) return FileResult::failure(errnoText(EISDIR));
+    if (access(target.c_str(), W_OK) != 0) return FileResult::failure(errnoText(errno));
+  }
+
+  std::string tempPath;
+  int fd = createTemporary(target, tempPath);
+  if (fd < 0) return FileResult::failure(errnoText(errno));
+
+  bool ok = writeAll(fd, bytes);
+  if (ok && exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
+  if (ok) ok = fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(tempPath.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlink(tempPath.c_str());
+    return FileResult::failure(errnoText(error));
+  }
+  syncDirectory(parentDir(target));
+  return {};
+}
+
+FileResult copyFileOver(const std::string& src, const std::string& dst) {
+  std::string bytes;
+  FileResult read = readWholeFile(src, bytes);
+  if (!read.ok) return read;
+  return replaceFileContents(dst, bytes);
+}
+
+}  // namespace quill

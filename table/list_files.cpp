@@ -1,0 +1,44 @@
+#include "list_files.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <vector>
+
+namespace quill {
+
+std::string currentDirectory() {
+  std::vector<char> buffer(4096);
+  for (;;) {
+    if (getcwd(buffer.data(), buffer.size())) return buffer.data();
+    if (errno != ERANGE || buffer.size() > (1u << 20)) return {};
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::string workingFilePath(const std::string& startDir) {
+  std::string dir = startDir;
+  if (dir.empty() || dir[0] != '/') {
+    std::string cwd = currentDirectory();
+    dir = dir.empty() ? cwd : cwd + "/" + dir;
+  }
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir + kWorkingFileName;
+}
+
+OpenResult openListFile(const std::string& chosen, const std::string& workingFile,
+                        ChannelTable& table) {
+  OpenResult result;
+  std::string bytes;
+  result.file = readWholeFile(chosen, bytes);
+  if (result.file.ok) result.file = replaceFileContents(workingFile, bytes);
+  if (result.file.ok) result.load = loadListFromBytes(bytes, table);
+  return result;
+}
+
+FileResult saveListAs(const std::string& workingFile, const std::string& chosen) {
+  return copyFileOver(workingFile, chosen);
+}
+
+}  // namespace quill

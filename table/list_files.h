@@ -1,0 +1,36 @@
+// Open and Save as: channel list files moved in and out of the working file.
+#pragma once
+
+#include <string>
+
+#include "channel_table.h"
+#include "file_io.h"
+#include "list_reader.h"
+
+namespace quill {
+
+constexpr const char* kWorkingFileName = "tuning.tmp";
+
+// The working file in startDir (made absolute against the current directory).
+// Build it once at start: later changes of the current directory do not move it.
+std::string workingFilePath(const std::string& startDir);
+
+// The current directory, empty if it cannot be found.
+std::string currentDirectory();
+
+struct OpenResult {
+  FileResult file;  // why the chosen file could not be copied in
+  LoadResult load;  // the reload of the working file, when it was copied
+  bool ok() const { return file.ok; }
+};
+
+// Copies the chosen file over the working file, then loads it into the table.
+// On failure the working file and the table stay as they were.
+OpenResult openListFile(const std::string& chosen, const std::string& workingFile,
+                        ChannelTable& table);
+
+// Copies the working file to the chosen file. Without a working file nothing
+// is created. The table is not involved.
+FileResult saveListAs(const std::string& workingFile, const std::string& chosen);
+
+}  // namespace quill

@@ -1,0 +1,163 @@
+#include "list_writer.h"
+
+#include <charconv>
+#include <limits>
+
+#include "leading_number.h"
+#include "list_codes.h"
+
+namespace quill {
+
+namespace {
+
+bool contains(const std::string& cell, const char* text) {
+  return cell.find(text) != std::string::npos;
+}
+
+int polarisationCode(const std::string& cell) {
+  // The "21" forms first: each contains its one-letter form.
+  static const int order[] = {4, 5, 6, 7, 0, 1, 2, 3};
+  for (int code : order) {
+    if (contains(cell, kPolarisationTexts[code])) return code;
+  }
+  return 0;
+}
+
+int fecCode(const std::string& cell) {
+  int code = 0;
+  for (int i = 0; i < static_cast<int>(kFecTexts.size()); ++i) {
+    if (contains(cell, kFecTexts[i])) code = i;
+  }
+  return code;
+}
+
+int toneCode(const std::string& cell) {
+  if (contains(cell, "Off")) return 0;
+  if (contains(cell, "On")) return 1;
+  return 2;
+}
+
+void appendInt(std::string& out, int64_t value, int minDigits = 1) {
+  char buffer[24];
+  uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+  int digits = static_cast<int>(end - buffer);
+  if (value < 0) {
+    out.push_back('-');
+    --minDigits;  // "%03d" counts the sign in its width
+  }
+  for (int i = digits; i < minDigits; ++i) out.push_back('0');
+  out.append(buffer, end);
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+int32_t positionTenths(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && isBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+
+  // Mantissa digits with the decimal point taken out; point = digits before it.
+  std::string digits;
+  while (i < text.size() && isDigit(text[i])) digits.push_back(text[i++]);
+  int64_t point = static_cast<int64_t>(digits.size());
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && isDigit(text[i])) digits.push_back(text[i++]);
+  }
+  if (digits.empty()) return 0;
+  // Leading zeros carry no value; without them the loop below is short.
+  size_t zeros = digits.find_first_not_of('0');
+  if (zeros == std::string::npos) return 0;
+  digits.erase(0, zeros);
+  point -= static_cast<int64_t>(zeros);
+
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    bool expNegative = false;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
+    if (j < text.size() && isDigit(text[j])) {
+      int64_t exponent = 0;
+      for (; j < text.size() && isDigit(text[j]); ++j) {
+        if (exponent < 1000000) exponent = exponent * 10 + (text[j] - '0');
+      }
+      point += expNegative ? -exponent : exponent;
+    }
+  }
+
+  // Whole tenths: the digits before the point and the first one after it.
+  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
+                                 : std::numeric_limits<int32_t>::max();
+  int64_t tenths = 0;
+  for (int64_t k = 0; k < point + 1; ++k) {
+    int digit = k < static_cast<int64_t>(digits.size()) ? digits[k] - '0' : 0;
+    tenths = tenths * 10 + digit;
+    if (tenths > limit) {
+      tenths = limit;
+      break;
+    }
+  }
+  return static_cast<int32_t>(negative ? -tenths : tenths);
+}
+
+std::string listHeaderLine(const std::string& description) {
+  return "\"VERSION\";2;\"" + description + "\";;;;;;;;;\n";
+}
+
+std::string buildEntryLine(const ChannelTable& t, int row) {
+  std::string line;
+  line.reserve(96);
+  line += contains(t.cell(ColSystem, row), "DSS") ? "\"DSS\";" : "\"DVB\";";
+  line += '"';
+  line += t.cell(ColName, row);
+  line += "\";";
+  line += t.cell(ColFreq, row);
+  line += ';';
+  appendInt(line, polarisationCode(t.cell(ColHV, row)));
+  line += ';';
+  line += t.cell(ColSR, row);
+  line += ';';
+  appendInt(line, fecCode(t.cell(ColFEC, row)));
+  line += ';';
+  appendInt(line, toneCode(t.cell(Col22KHz, row)));
+  line += ';';
+  line += t.cell(ColTSID, row);
+  line += ';';
+  line += t.cell(ColONID, row);
+  line += ";\"";
+  line += t.cell(ColEW, row);
+  line += "\";";
+  appendInt(line, positionTenths(t.cell(ColPos, row)), 3);
+  line += ';';
+  const std::string& diseqc = t.cell(ColDiSEqC, row);
+  uint32_t port = contains(diseqc, "No") ? 0u : static_cast<uint32_t>(leadingInt(diseqc)) & 7u;
+  uint32_t lnb = static_cast<uint32_t>(leadingInt(t.cell(ColLnbType, row))) & 31u;
+  appendInt(line, lnb * 8 + port);
+  line += '\n';
+  return line;
+}
+
+std::string serializeList(const ChannelTable& table) {
+  std::string out = listHeaderLine(table.description());
+  for (int row = 1; row <= kEntryCount; ++row) {
+    if (table.entryInUse(row)) out += buildEntryLine(table, row);
+  }
+  return out;
+}
+
+SaveResult saveList(const std::string& path, ChannelTable& table) {
+  SaveResult result;
+  const std::string bytes = serializeList(table);
+  result.file = replaceFileContents(path, bytes);
+  // The reload reads the very bytes that are now in the file.
+  if (result.file.ok) result.load = loadListFromBytes(bytes, table);
+  return result;
+}
+
+}  // namespace quill

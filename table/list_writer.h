@@ -1,0 +1,38 @@
+// Writing the table in the channel list format, and the save of the working file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "channel_table.h"
+#include "file_io.h"
+#include "list_reader.h"
+
+namespace quill {
+
+// "VERSION";2;"<description>";;;;;;;;; and LF.
+std::string listHeaderLine(const std::string& description);
+
+// The entry line of row (1 to 300) in the current layout, LF included,
+// whether or not the entry is in use.
+std::string buildEntryLine(const ChannelTable& table, int row);
+
+// Header plus the lines of the entries in use, in row order.
+std::string serializeList(const ChannelTable& table);
+
+// A Pos cell in whole tenths, digits after the first decimal dropped toward
+// zero; saturates at the int32_t limits, no number gives 0.
+int32_t positionTenths(std::string_view posCell);
+
+struct SaveResult {
+  FileResult file;  // why the working file could not be written
+  LoadResult load;  // the reload, when the file was written
+  bool ok() const { return file.ok; }
+};
+
+// Writes the working file safely, then empties rows 1 to 300 and reads the
+// written list back. On failure the table and the file stay as they were.
+SaveResult saveList(const std::string& path, ChannelTable& table);
+
+}  // namespace quill

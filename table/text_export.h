@@ -1,0 +1,23 @@
+// The fixed-width text table of "Print to file".
+#pragma once
+
+#include <string>
+
+#include "channel_table.h"
+#include "file_io.h"
+
+namespace quill {
+
+// text followed by blanks up to width bytes; longer texts come back whole.
+std::string padRight(const std::string& text, size_t width);
+
+// One line of the table for row (0 gives the header line), CR LF included.
+std::string exportLine(const ChannelTable& table, int row);
+
+// Description, CR LF CR LF, header line, then a line per entry in use.
+std::string exportText(const ChannelTable& table);
+
+// Writes exportText(table) to path with safe replacement.
+FileResult writeTextExport(const std::string& path, const ChannelTable& table);
+
+}  // namespace quill
