@@ -1,0 +1,21 @@
+// The favourites list the meter gets beside its channel list: one line,
+// "Fav"; then the count and the indices 0 .. count-1, each followed by ';'.
+#pragma once
+
+#include <string>
+
+namespace quill {
+
+class ChannelTable;
+
+// Entries in use in rows 1 to 300.
+int CountFavourites(const ChannelTable& table);
+
+// "\"Fav\";3;0;1;2;" for three; no line end.
+std::string FavouritesText(int count);
+
+// Replaces the file at `path` only once the whole text is on disk.
+// false with a reason when it cannot be written; an old file then stays.
+bool WriteFavouritesFile(const std::string& path, int count, std::string* error);
+
+}  // namespace quill

@@ -1,0 +1,39 @@
+// The outside programmer as a child process: started from an argument list
+// (looked up on PATH like execvp, no shell), ended with SIGTERM and, after a
+// short grace, SIGKILL, and always reaped.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace quill {
+
+class ProgrammerProcess {
+ public:
+  static constexpr int kGraceMs = 1000;
+
+  ProgrammerProcess() = default;
+  ~ProgrammerProcess();  // ends and reaps a child still running
+  ProgrammerProcess(const ProgrammerProcess&) = delete;
+  ProgrammerProcess& operator=(const ProgrammerProcess&) = delete;
+
+  // `program` is looked up on PATH unless it holds a '/'. The child inherits
+  // the environment and the current folder, but no descriptor beyond 0, 1, 2.
+  // false with a reason when it cannot be started.
+  bool start(const std::string& program, const std::vector<std::string>& args,
+             std::string* error);
+
+  // True while started and not yet reaped.
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+
+  // Ends the child (if it has not exited already) and reaps it.
+  void terminate();
+
+ private:
+  pid_t pid_ = -1;
+};
+
+}  // namespace quill

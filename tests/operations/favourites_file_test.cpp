@@ -1,0 +1,62 @@
+#include "favourites_file.h"
+
+#include <gtest/gtest.h>
+
+#include "channel_table.h"
+#include "temp_dir.h"
+
+namespace quill {
+namespace {
+
+void useRows(ChannelTable& table, int first, int last, const char* freq = "11747") {
+  for (int row = first; row <= last; ++row) table.setCell(ColFreq, row, freq);
+}
+
+TEST(Favourites, CountsEntriesInUseInEveryRow) {
+  struct Case {
+    const char* name;
+    void (*fill)(ChannelTable&);
+    int count;
+  };
+  const Case cases[] = {
+      {"empty table", [](ChannelTable&) {}, 0},
+      {"three rows", [](ChannelTable& t) { useRows(t, 1, 3); }, 3},
+      {"zero and a fraction are not in use",
+       [](ChannelTable& t) {
+         useRows(t, 1, 1, "0");
+         useRows(t, 2, 2, "0.9");
+         useRows(t, 3, 3, " +11747.5");
+       },
+       1},
+      {"full table counts row 300 too", [](ChannelTable& t) { useRows(t, 1, 300); }, 300},
+      {"gaps are counted, not skipped over", [](ChannelTable& t) { useRows(t, 5, 6); useRows(t, 300, 300); }, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChannelTable table;
+    c.fill(table);
+    EXPECT_EQ(CountFavourites(table), c.count);
+  }
+}
+
+TEST(Favourites, TextIsOneLineOfIndices) {
+  EXPECT_EQ(FavouritesText(0), "\"Fav\";0;");
+  EXPECT_EQ(FavouritesText(3), "\"Fav\";3;0;1;2;");
+  std::string full = "\"Fav\";300;";
+  for (int i = 0; i < 300; ++i) full += std::to_string(i) + ";";
+  EXPECT_EQ(FavouritesText(300), full);
+}
+
+TEST(Favourites, FileReplacesAnOldOneAndReportsFailure) {
+  TempDir dir;
+  const std::string path = dir.path() + "/favourites.lst";
+  WriteFile(path, "old and longer than the new text");
+  std::string error;
+  ASSERT_TRUE(WriteFavouritesFile(path, 2, &error)) << error;
+  EXPECT_EQ(ReadFile(path), "\"Fav\";2;0;1;");
+  EXPECT_FALSE(WriteFavouritesFile(dir.path() + "/no/such/folder/favourites.lst", 2, &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace quill
