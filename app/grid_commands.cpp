@@ -1,0 +1,37 @@
+#include "grid_commands.h"
+
+#include "Unit2.h"
+#include "channel_table.h"
+
+namespace {
+bool isEntryRow(int row) { return row >= 1 && row <= quill::kEntryCount; }
+}  // namespace
+
+GridCommands::GridCommands(quill::EntryDialogHost& host, TForm2& dialog)
+    : host_(host), dialog_(dialog) {}
+
+void GridCommands::StringGrid1DblClick() { dialog_.showEntry(host_.currentRow()); }
+
+void GridCommands::StringGrid1KeyDown(int key) {
+  if (key == kKeyDelete && host_.confirmDelete()) DeleteEntry(host_.currentRow());
+  if (key == kKeyInsert) InsertEntry(host_.currentRow());
+  if (key == kKeyEnter) StringGrid1DblClick();
+}
+
+void GridCommands::DeleteEntry(int row) {
+  if (!isEntryRow(row)) return;
+  quill::ChannelTable& t = host_.table();
+  const int current = host_.currentRow();
+  for (int a = row; a < quill::kEntryCount; ++a) t.copyRow(a + 1, a);
+  t.clearRow(quill::kEntryCount);
+  host_.FileSave1Click();
+  host_.setCurrentRow(current);
+}
+
+void GridCommands::InsertEntry(int row) {
+  if (!isEntryRow(row)) return;
+  quill::ChannelTable& t = host_.table();
+  for (int a = quill::kEntryCount; a > row; --a) t.copyRow(a - 1, a);
+  t.clearRow(row);
+  dialog_.showEntry(row);
+}

@@ -1,0 +1,31 @@
+// The commands on the grid's current row: open it in the entry dialog,
+// insert an empty entry there, delete the entry there.
+#pragma once
+
+#include "entry_dialog_host.h"
+
+class TForm2;
+
+class GridCommands {
+ public:
+  GridCommands(quill::EntryDialogHost& host, TForm2& dialog);
+
+  // Opens the entry dialog on the current row.
+  void StringGrid1DblClick();
+  // Delete (46) asks first, Insert (45), Enter (13) opens; other keys do nothing.
+  void StringGrid1KeyDown(int key);
+
+  // Moves the rows below up, empties row 300, writes the working file.
+  void DeleteEntry(int row);
+  // Moves the rows from here down (row 300 drops out), empties the row and
+  // opens the dialog on it. The working file waits for the next write.
+  void InsertEntry(int row);
+
+  static constexpr int kKeyEnter = 13;
+  static constexpr int kKeyInsert = 45;
+  static constexpr int kKeyDelete = 46;
+
+ private:
+  quill::EntryDialogHost& host_;
+  TForm2& dialog_;
+};

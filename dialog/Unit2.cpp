@@ -1,0 +1,409 @@
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+#include "channel_table.h"
+#include "leading_number.h"
+#include "typing_limit.h"
+
+namespace {
+
+constexpr int kDesignDpi = 120;
+constexpr std::size_t kNameChars = 16;
+constexpr std::size_t kDescriptionChars = 199;
+constexpr int kMinFrequency = 800;
+constexpr int kMaxStreamId = 65536;
+constexpr int kMaxSymbolRate = 30000;
+constexpr float kMaxPosition = 200.0f;
+const char* const kCaptionPrefix = "Channel list editor for Velmora Quill.           ";
+const std::array<const char*, 6> kFecTexts = {"1/2", "2/3", "3/4", "5/6", "6/7", "7/8"};
+
+// Cells hold 8-bit texts as the list files do. Latin-1 maps every byte to
+// one character and back, so a cell survives a trip through the dialog
+// unchanged; characters typed outside Latin-1 become '?'.
+QString fromCell(const std::string& text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+std::string toCell(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool contains(const std::string& cell, const char* text) {
+  return cell.find(text) != std::string::npos;
+}
+
+std::string decimal(int32_t value) { return std::to_string(value); }
+
+// One decimal place like "%.1f", independent of the process locale.
+std::string oneDecimal(float value) {
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
+  return std::string(buf, res.ptr);
+}
+
+void selectItem(QComboBox* box, int index) {
+  box->setCurrentIndex(index);
+  // The edit may still show text typed over the same item.
+  box->setEditText(index >= 0 ? box->itemText(index) : QString());
+}
+
+}  // namespace
+
+TForm2::TForm2(quill::EntryDialogHost& host, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
+  setObjectName("Form2");
+  scale_ = static_cast<double>(logicalDpiX()) / kDesignDpi;
+  QFont f = font();
+  f.setPixelSize(scaled(14));
+  setFont(f);
+  setWindowTitle("Memory 0");
+  resize(scaled(280), scaled(503));
+  buildControls();
+  buildTabOrder();
+  FormCreate();
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
+}
+
+int TForm2::scaled(int designPixels) const {
+  return static_cast<int>(std::lround(designPixels * scale_));
+}
+
+QLabel* TForm2::makeLabel(const char* name, const char* caption, int left, int top) {
+  auto* label = new QLabel(caption, this);
+  label->setObjectName(name);
+  label->move(scaled(left), scaled(top));
+  label->adjustSize();
+  return label;
+}
+
+QLineEdit* TForm2::makeEdit(const char* name, int left, int top, int width, int maxChars,
+                            const char* designText) {
+  auto* edit = new QLineEdit(designText, this);
+  edit->setObjectName(name);
+  edit->setGeometry(scaled(left), scaled(top), scaled(width), scaled(24));
+  if (maxChars > 0) edit->setValidator(new quill::TypingLimit(maxChars, edit));
+  return edit;
+}
+
+QFrame* TForm2::makePanel(const char* name, int left, int top, int width, int height) {
+  auto* panel = new QFrame(this);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+  return panel;
+}
+
+QRadioButton* TForm2::makeRadio(QFrame* panel, const char* name, const char* caption, int left,
+                                int top, int width) {
+  auto* button = new QRadioButton(caption, panel);
+  button->setObjectName(name);
+  button->setGeometry(scaled(left), scaled(top), scaled(width), scaled(19));
+  return button;
+}
+
+void TForm2::buildControls() {
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName("Bevel1");
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel1->setGeometry(scaled(8), scaled(8), scaled(265), scaled(48));
+  Bevel2 = new QFrame(this);
+  Bevel2->setObjectName("Bevel2");
+  Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel2->setGeometry(scaled(8), scaled(56), scaled(265), scaled(441));
+
+  Label9 = makeLabel("Label9", "File description", 16, 8);
+  Edit7 = makeEdit("Edit7", 16, 24, 249, 0, "");
+  Label4 = makeLabel("Label4", "Freq (MHz)", 16, 58);
+  Edit2 = makeEdit("Edit2", 16, 78, 82, 5, "1234");
+  Label5 = makeLabel("Label5", "Name", 108, 58);
+  Edit3 = makeEdit("Edit3", 108, 78, 159, 16, "Channel");
+  Label1 = makeLabel("Label1", "FEC", 16, 109);
+
+  ComboBox1 = new QComboBox(this);
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setGeometry(scaled(16), scaled(128), scaled(81), scaled(24));
+  for (const char* fec : kFecTexts) ComboBox1->addItem(fec);
+
+  Label6 = makeLabel("Label6", "SR", 108, 109);
+  Edit4 = makeEdit("Edit4", 106, 129, 80, 5, "1234");
+  Label10 = makeLabel("Label10", "Pol", 192, 112);
+
+  Panel1 = makePanel("Panel1", 192, 128, 73, 145);
+  RadioButton3 = makeRadio(Panel1, "RadioButton3", "V", 6, 4, 65);
+  RadioButton4 = makeRadio(Panel1, "RadioButton4", "H", 6, 21, 65);
+  RadioButton1 = makeRadio(Panel1, "RadioButton1", "R", 6, 38, 65);
+  RadioButton2 = makeRadio(Panel1, "RadioButton2", "L", 6, 55, 65);
+  RadioButton5 = makeRadio(Panel1, "RadioButton5", "V-21V", 6, 72, 65);
+  RadioButton6 = makeRadio(Panel1, "RadioButton6", "H-21V", 6, 89, 65);
+  RadioButton10 = makeRadio(Panel1, "RadioButton10", "R-21V", 6, 106, 65);
+  RadioButton9 = makeRadio(Panel1, "RadioButton9", "L-21V", 6, 123, 65);
+
+  Label3 = makeLabel("Label3", "TSID", 16, 157);
+  Edit1 = makeEdit("Edit1", 16, 177, 82, 5, "1234");
+  Label2 = makeLabel("Label2", "ONID", 108, 157);
+  Edit5 = makeEdit("Edit5", 106, 177, 80, 5, "1234");
+  Label7 = makeLabel("Label7", "Position", 16, 229);
+  Edit6 = makeEdit("Edit6", 16, 248, 105, 0, "Edit6");
+
+  Panel3 = makePanel("Panel3", 128, 224, 57, 49);
+  RadioButton7 = makeRadio(Panel3, "RadioButton7", "E", 6, 4, 49);
+  RadioButton8 = makeRadio(Panel3, "RadioButton8", "W", 6, 25, 49);
+
+  Label11 = makeLabel("Label11", "22KHz", 16, 280);
+  Panel4 = makePanel("Panel4", 16, 296, 249, 33);
+  RadioButton16 = makeRadio(Panel4, "RadioButton16", "LNB", 8, 7, 72);
+  RadioButton17 = makeRadio(Panel4, "RadioButton17", "Off", 88, 7, 72);
+  RadioButton18 = makeRadio(Panel4, "RadioButton18", "On", 168, 7, 72);
+
+  Label8 = makeLabel("Label8", "DiSEqC", 16, 333);
+  Panel2 = makePanel("Panel2", 16, 352, 249, 33);
+  RadioButton15 = makeRadio(Panel2, "RadioButton15", "No", 8, 7, 50);
+  RadioButton11 = makeRadio(Panel2, "RadioButton11", "1", 62, 7, 44);
+  RadioButton12 = makeRadio(Panel2, "RadioButton12", "2", 108, 7, 44);
+  RadioButton13 = makeRadio(Panel2, "RadioButton13", "3", 154, 7, 44);
+  RadioButton14 = makeRadio(Panel2, "RadioButton14", "4", 200, 7, 44);
+
+  Label12 = makeLabel("Label12", "LNB Type", 16, 392);
+  ComboBox2 = new QComboBox(this);
+  ComboBox2->setObjectName("ComboBox2");
+  ComboBox2->setGeometry(scaled(16), scaled(408), scaled(249), scaled(24));
+
+  Panel5 = makePanel("Panel5", 16, 448, 129, 33);
+  RadioButton19 = makeRadio(Panel5, "RadioButton19", "DVB", 8, 7, 58);
+  RadioButton20 = makeRadio(Panel5, "RadioButton20", "DSS", 68, 7, 58);
+
+  Button2 = new QPushButton("Ok", this);
+  Button2->setObjectName("Button2");
+  Button2->setGeometry(scaled(154), scaled(448), scaled(109), scaled(33));
+  Button2->setAutoDefault(true);  // Enter on the focused button presses it
+  connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+
+  for (QComboBox* box : {ComboBox1, ComboBox2}) {
+    box->setEditable(true);
+    // Typed text stays typed: no completion into an item, no new items.
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
+  }
+
+  // A group per panel: its buttons exclude each other, and a group may
+  // have none checked (22KHz starts that way).
+  auto group = [this](std::initializer_list<QRadioButton*> buttons) {
+    auto* g = new QButtonGroup(this);
+    g->setExclusive(true);
+    for (QRadioButton* b : buttons) g->addButton(b);
+    return g;
+  };
+  polarisation_ = group({RadioButton3, RadioButton4, RadioButton1, RadioButton2, RadioButton5,
+                         RadioButton6, RadioButton10, RadioButton9});
+  eastWest_ = group({RadioButton7, RadioButton8});
+  tone_ = group({RadioButton16, RadioButton17, RadioButton18});
+  diseqc_ = group({RadioButton15, RadioButton11, RadioButton12, RadioButton13, RadioButton14});
+  system_ = group({RadioButton19, RadioButton20});
+
+  RadioButton3->setChecked(true);
+  RadioButton7->setChecked(true);
+  RadioButton15->setChecked(true);
+  RadioButton19->setChecked(true);
+}
+
+void TForm2::buildTabOrder() {
+  std::initializer_list<QWidget*> chain = {
+      Button2,       Edit2,         Edit3,         Edit1,         Edit5,         RadioButton7,
+      RadioButton8,  RadioButton3,  RadioButton4,  RadioButton1,  RadioButton2,  RadioButton5,
+      RadioButton6,  RadioButton10, RadioButton9,  ComboBox1,     Edit4,         Edit6,
+      RadioButton15, RadioButton11, RadioButton12, RadioButton13, RadioButton14, Edit7,
+      RadioButton16, RadioButton17, RadioButton18, ComboBox2,     RadioButton19, RadioButton20};
+  QWidget* previous = nullptr;
+  for (QWidget* w : chain) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+void TForm2::FormCreate() {
+  ComboBox2->clear();
+  for (const char* name : quill::kLnbTypeNames) ComboBox2->addItem(name);
+  selectItem(ComboBox2, -1);
+  ComboBox2->setEditText("ComboBox2");
+}
+
+int TForm2::selectedIndex(const QComboBox& box) {
+  const int index = box.currentIndex();
+  if (index < 0 || box.currentText() != box.itemText(index)) return -1;
+  return index;
+}
+
+int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
+
+void TForm2::showEntry(int row) {
+  using namespace quill;
+  row_ = row;
+  if (!isVisible()) returnTo_ = QApplication::activeWindow();
+  show();
+  raise();
+  activateWindow();
+  Button2->setFocus();
+  setWindowTitle(QString("Memory %1").arg(row - 1));
+
+  const ChannelTable& t = host_.table();
+  Edit7->setText(fromCell(t.description()));
+  Edit1->setText(fromCell(t.cell(ColTSID, row)));
+  Edit2->setText(fromCell(t.cell(ColFreq, row)));
+  Edit3->setText(fromCell(t.cell(ColName, row)));
+  Edit4->setText(fromCell(t.cell(ColSR, row)));
+  Edit5->setText(fromCell(t.cell(ColONID, row)));
+  Edit6->setText(fromCell(t.cell(ColPos, row)));
+
+  // Each control runs its tests in order and the last hit decides, so "V21"
+  // first selects V and then V-21V.
+  (contains(t.cell(ColEW, row), "E") ? RadioButton7 : RadioButton8)->setChecked(true);
+
+  int fec = 0;
+  for (int i = 0; i < static_cast<int>(kFecTexts.size()); ++i)
+    if (contains(t.cell(ColFEC, row), kFecTexts[i])) fec = i;
+  selectItem(ComboBox1, fec);
+
+  const std::pair<const char*, QRadioButton*> polarisations[] = {
+      {"V", RadioButton3},   {"H", RadioButton4},   {"R", RadioButton1},
+      {"L", RadioButton2},   {"V21", RadioButton5}, {"H21", RadioButton6},
+      {"R21", RadioButton10}, {"L21", RadioButton9}};
+  for (const auto& [text, button] : polarisations)
+    if (contains(t.cell(ColHV, row), text)) button->setChecked(true);
+
+  RadioButton15->setChecked(true);
+  const std::pair<const char*, QRadioButton*> inputs[] = {
+      {"1", RadioButton11}, {"2", RadioButton12}, {"3", RadioButton13}, {"4", RadioButton14}};
+  for (const auto& [text, button] : inputs)
+    if (contains(t.cell(ColDiSEqC, row), text)) button->setChecked(true);
+
+  const std::pair<const char*, QRadioButton*> tones[] = {
+      {"On", RadioButton18}, {"Off", RadioButton17}, {"LNB", RadioButton16}};
+  for (const auto& [text, button] : tones)
+    if (contains(t.cell(Col22KHz, row), text)) button->setChecked(true);
+
+  (contains(t.cell(ColSystem, row), "DSS") ? RadioButton20 : RadioButton19)->setChecked(true);
+
+  // A cell without a number reads as 0, "Universal", the most common LNB.
+  const int32_t lnb = leadingInt(t.cell(ColLnbType, row));
+  selectItem(ComboBox2, lnb >= 0 && lnb < kLnbTypeCount ? lnb : -1);
+}
+
+void TForm2::FormDeactivate() {
+  using namespace quill;
+  if (committing_) return;
+  committing_ = true;
+  const bool wasActive = isActiveWindow();
+  const int row = targetRow();
+  ChannelTable& t = host_.table();
+
+  const int32_t freq = leadingInt(toCell(Edit2->text()));
+  std::string description = toCell(Edit7->text());
+  if (description.size() > kDescriptionChars) description.resize(kDescriptionChars);
+  t.setDescription(description);
+  host_.setMainCaption(kCaptionPrefix + description);
+
+  if (freq < kMinFrequency) {
+    for (int c = ColName; c <= ColEW; ++c) t.setCell(c, row, std::string());
+  } else {
+    t.setCell(ColFreq, row, decimal(freq));
+    std::string name = toCell(Edit3->text());
+    if (name.size() > kNameChars) name.resize(kNameChars);
+    t.setCell(ColName, row, std::move(name));
+    const auto streamId = [](const QLineEdit* edit) {
+      const int32_t id = leadingInt(toCell(edit->text()));
+      return decimal(id > kMaxStreamId ? 0 : id);
+    };
+    t.setCell(ColTSID, row, streamId(Edit1));
+    t.setCell(ColONID, row, streamId(Edit5));
+    const int32_t sr = leadingInt(toCell(Edit4->text()));
+    t.setCell(ColSR, row, decimal(sr > kMaxSymbolRate ? kMaxSymbolRate : sr));
+
+    const int fec = selectedIndex(*ComboBox1);
+    if (fec >= 0) t.setCell(ColFEC, row, kFecTexts[static_cast<std::size_t>(fec)]);
+
+    const std::pair<QRadioButton*, const char*> polarisations[] = {
+        {RadioButton3, "V"},   {RadioButton4, "H"},   {RadioButton1, "R"},
+        {RadioButton2, "L"},   {RadioButton5, "V21"}, {RadioButton6, "H21"},
+        {RadioButton10, "R21"}, {RadioButton9, "L21"}};
+    for (const auto& [button, text] : polarisations)
+      if (button->isChecked()) t.setCell(ColHV, row, text);
+
+    t.setCell(ColEW, row, RadioButton7->isChecked() ? "E" : "W");
+
+    float pos = leadingFloat(toCell(Edit6->text()));
+    // A typed number beyond single precision would print as "-inf".
+    if (pos > kMaxPosition || !std::isfinite(pos)) pos = 0.0f;
+    t.setCell(ColPos, row, oneDecimal(pos));
+
+    const char* diseqc = RadioButton11->isChecked()   ? "1"
+                         : RadioButton12->isChecked() ? "2"
+                         : RadioButton13->isChecked() ? "3"
+                         : RadioButton14->isChecked() ? "4"
+                                                      : "No";
+    t.setCell(ColDiSEqC, row, diseqc);
+    t.setCell(Col22KHz, row,
+              RadioButton18->isChecked()   ? "On"
+              : RadioButton17->isChecked() ? "Off"
+                                           : "LNB");
+    t.setCell(ColLnbType, row, decimal(selectedIndex(*ComboBox2)));
+    t.setCell(ColSystem, row, RadioButton20->isChecked() ? "DSS" : "DVB");
+  }
+
+  hide();
+  // Hand activation back as the window system would to an owner window.
+  if (wasActive && returnTo_ && returnTo_ != this && returnTo_->isVisible())
+    returnTo_->activateWindow();
+
+  if (freq >= kMinFrequency) {
+    // Moving the current row away and back brings the grid up to date.
+    const int current = host_.currentRow();
+    host_.setCurrentRow(current >= 2 ? current - 1 : current + 1);
+    host_.setCurrentRow(current);
+  }
+  committing_ = false;
+}
+
+void TForm2::Button2Click() {
+  FormDeactivate();
+  const int current = host_.currentRow();
+  host_.FileSave1Click();
+  host_.setCurrentRow(current);
+}
+
+void TForm2::onFocusWindowChanged(QWindow* window) {
+  // Only another window of this program takes the dialog's place; activation
+  // leaving for another program (no focus window here) neither commits nor hides.
+  if (!window || !isVisible() || window == windowHandle()) return;
+  if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
+  FormDeactivate();
+}
+
+void TForm2::closeEvent(QCloseEvent* event) {
+  // The window system's close (Alt+F4, a window menu) must not dismiss the
+  // dialog without a commit; the program's own close at exit goes through.
+  if (event->spontaneous()) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}

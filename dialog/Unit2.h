@@ -1,0 +1,118 @@
+// The entry dialog: one entry of the channel table plus the list description.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+#include "entry_dialog_host.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWindow;
+
+class TForm2 : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TForm2(quill::EntryDialogHost& host, QWidget* parent = nullptr);
+
+  // Fills the controls from the row's cells and shows the dialog with the
+  // focus on Ok. The row becomes the target of the next commit.
+  void showEntry(int row);
+
+  // The commit: writes the controls into the entry's row with their clamps
+  // and defaults, sets the list description and the main caption, hides.
+  void FormDeactivate();
+  // Commit, then write the working file.
+  void Button2Click();
+
+  // The selected item of a drop-down list, or -1 when it shows typed text.
+  static int selectedIndex(const QComboBox& box);
+
+  // Design pixels (120 per inch) to screen pixels.
+  int scaled(int designPixels) const;
+
+  QFrame* Bevel1;
+  QFrame* Bevel2;
+  QLabel* Label1;
+  QLabel* Label2;
+  QLabel* Label3;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  QLabel* Label9;
+  QLabel* Label10;
+  QLabel* Label11;
+  QLabel* Label12;
+  QLineEdit* Edit1;  // TSID
+  QLineEdit* Edit2;  // Freq
+  QLineEdit* Edit3;  // Name
+  QLineEdit* Edit4;  // SR
+  QLineEdit* Edit5;  // ONID
+  QLineEdit* Edit6;  // Pos
+  QLineEdit* Edit7;  // list description
+  QComboBox* ComboBox1;  // FEC
+  QComboBox* ComboBox2;  // LNB type
+  QFrame* Panel1;  // polarisation
+  QFrame* Panel2;  // DiSEqC
+  QFrame* Panel3;  // E/W
+  QFrame* Panel4;  // 22KHz
+  QFrame* Panel5;  // System
+  QRadioButton* RadioButton1;
+  QRadioButton* RadioButton2;
+  QRadioButton* RadioButton3;
+  QRadioButton* RadioButton4;
+  QRadioButton* RadioButton5;
+  QRadioButton* RadioButton6;
+  QRadioButton* RadioButton7;
+  QRadioButton* RadioButton8;
+  QRadioButton* RadioButton9;
+  QRadioButton* RadioButton10;
+  QRadioButton* RadioButton11;
+  QRadioButton* RadioButton12;
+  QRadioButton* RadioButton13;
+  QRadioButton* RadioButton14;
+  QRadioButton* RadioButton15;
+  QRadioButton* RadioButton16;
+  QRadioButton* RadioButton17;
+  QRadioButton* RadioButton18;
+  QRadioButton* RadioButton19;
+  QRadioButton* RadioButton20;
+  QPushButton* Button2;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate();
+  void buildControls();
+  void buildTabOrder();
+  QFrame* makePanel(const char* name, int left, int top, int width, int height);
+  QRadioButton* makeRadio(QFrame* panel, const char* name, const char* caption, int left,
+                          int top, int width);
+  QLineEdit* makeEdit(const char* name, int left, int top, int width, int maxChars,
+                      const char* designText);
+  QLabel* makeLabel(const char* name, const char* caption, int left, int top);
+  void onFocusWindowChanged(QWindow* window);
+  int targetRow() const;
+
+  quill::EntryDialogHost& host_;
+  double scale_ = 1.0;
+  int row_ = 0;  // the row the dialog was opened on; 0 before the first opening
+  bool committing_ = false;
+  QPointer<QWidget> returnTo_;  // the window that was active when the dialog opened
+  QButtonGroup* polarisation_;
+  QButtonGroup* eastWest_;
+  QButtonGroup* tone_;
+  QButtonGroup* diseqc_;
+  QButtonGroup* system_;
+};
