@@ -53,6 +53,9 @@ class SerialLink {
   void pumpOnce();
 
   // Fill count 0, first byte 0; read index, pattern and flags stay.
+  // While a reader is attached (an XMODEM transfer), the bytes it has not read
+  // yet are kept at the front and the read index moves with them, so the
+  // poller's reset can never pull bytes away from under it.
   void resetReceiveBuffer();
 
   bool plusFlag() const { return plusFlag_; }
@@ -62,7 +65,8 @@ class SerialLink {
   // Timer1 is the poller, Timer2 the one-shot time-out.
   Timer& timer1() { return *timer1_; }
   Timer& timer2() { return *timer2_; }
-  // Restarts Timer1 (the poller) as after a successful OpenPort.
+  // Restarts Timer1 (the poller) and resets the receive buffer, as after a
+  // successful OpenPort.
   void startPoller();
 
   // The port failed under us (read error, flood) since the last OpenPort.
@@ -74,6 +78,15 @@ class SerialLink {
   uint8_t receivedByte(size_t index) const { return buffer_[index]; }
   size_t readIndex() const { return readIndex_; }
   void setReadIndex(size_t index) { readIndex_ = index; }
+  // Attaches the reader at `index` / lets the resets drop everything again.
+  void beginReading(size_t index) {
+    readIndex_ = index;
+    readerAttached_ = true;
+  }
+  void endReading() { readerAttached_ = false; }
+
+  // Why the last ConfigurePort could not open the port, in plain words.
+  const std::string& lastOpenError() const { return lastOpenError_; }
 
   // The poller (Timer1Timer) and the Timer2 handler; public for tests.
   void Timer1Timer();
@@ -85,6 +98,7 @@ class SerialLink {
 
  private:
   void fail(const std::string& what);
+  void closeQuietly();
 
   EventHost& host_;
   LinkUi& ui_;
@@ -97,6 +111,8 @@ class SerialLink {
   std::array<uint8_t, kReceiveBufferSize> buffer_{};
   size_t fill_ = 0;
   size_t readIndex_ = 0;
+  bool readerAttached_ = false;
+  std::string lastOpenError_;
 
   std::string pattern_;
   int matchIndex_ = 0;

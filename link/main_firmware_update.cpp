@@ -1,0 +1,217 @@
+#include "main_firmware_update.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "event_host.h"
+#include "file_io.h"
+#include "link_ui.h"
+#include "meter_console.h"
+#include "serial_link.h"
+
+namespace quill {
+
+CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
+    : link_(link), ui_(ui), timer_(link.host().createTimer()) {
+  timer_->setHandler([this] {
+    if (ui_.cancelRequested()) link_.timer2().stop();  // the running wait sees its time-out
+  });
+  timer_->start(100);
+}
+
+CancelWatch::~CancelWatch() { timer_->stop(); }
+
+bool CancelWatch::cancelled() const { return ui_.cancelRequested(); }
+
+namespace {
+
+using namespace quill::meter;
+
+constexpr const char* kConfirmText =
+    "1. Remove one battery from velmora quill.\n"
+    "2. Connect the charger when when you have closed this window.\n\n"
+    "This operation will take 7-10 minutes. \n"
+    "Please don't use the computer when this is in progress.";
+constexpr const char* kWaitingText = "Connect or reconnect charger to Velmora Quill...";
+constexpr const char* kFlashingText = "Flashing the new firmware...";
+constexpr const char* kProgressTitle = "Update main firmware";
+// A '+' may still be on its way when the driver reports a chunk sent (fast
+// adapters, pseudo-terminals); this is how long the check gives it.
+constexpr uint32_t kPlusGraceMs = 500;
+
+std::string minutesSeconds(int64_t ms) {
+  int64_t s = (ms + 999) / 1000;
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(s / 60),
+                static_cast<long long>(s % 60));
+  return text;
+}
+
+std::string progressText(uint64_t sent, uint64_t total, int64_t elapsedMs) {
+  std::string text = std::to_string(sent) + " of " + std::to_string(total) + " bytes";
+  if (total > 0) text += " (" + std::to_string(sent * 100 / total) + "%)";
+  if (sent > 0 && elapsedMs > 0) {
+    auto leftMs = static_cast<int64_t>(static_cast<double>(total - sent) * elapsedMs / sent);
+    text += ", about " + minutesSeconds(leftMs) + " left";
+  }
+  return text;
+}
+
+class MainUpdate {
+ public:
+  MainUpdate(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {}
+  ~MainUpdate() {
+    if (file_) std::fclose(file_);
+  }
+  FirmwareReport run();
+
+ private:
+  // Every run that disabled the main window ends here.
+  FirmwareReport end(bool ok, std::string problem) {
+    watch_.reset();
+    if (progressShown_) ui_.progressEnd();
+    ui_.setStatus("");
+    ui_.setMainWindowEnabled(true);
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+    link_.ClosePort();
+    return {ok, std::move(problem)};
+  }
+  // Why the current wait ended early, if it did.
+  bool interrupted(std::string* problem) const {
+    if (link_.portLost()) *problem = "the port was lost";
+    else if (watch_ && watch_->cancelled()) *problem = "cancelled";
+    else return false;
+    return true;
+  }
+  bool waitForLoader(std::string* problem);
+  bool readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path);
+
+  SerialLink& link_;
+  LinkUi& ui_;
+  FILE* file_ = nullptr;
+  bool progressShown_ = false;
+  std::unique_ptr<CancelWatch> watch_;
+};
+
+bool MainUpdate::waitForLoader(std::string* problem) {
+  const int64_t start = link_.host().nowMs();
+  // Each try arms the pattern afresh, so a prompt split over two tries is not taken.
+  while (!link_.WaitForText(kLoaderPrompt, 10000)) {
+    if (interrupted(problem)) return false;
+    if (link_.host().nowMs() - start >= kMeterWaitLimitMs) {
+      ui_.showMessage("ERROR", "The instrument's loader did not answer within 10 minutes.");
+      *problem = "the instrument's loader did not answer within 10 minutes";
+      return false;
+    }
+  }
+  return true;
+}
+
+FirmwareReport MainUpdate::run() {
+  if (!link_.isOpen()) {
+    ui_.setStatus("");
+    ui_.setMainWindowEnabled(true);
+    return {false, "no port is open"};
+  }
+  ui_.setStatus("Select file to program...");
+  std::optional<std::string> chosen =
+      ui_.chooseOpenFile({".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"});
+  if (!chosen || !ui_.askOkCancel("INFO", kConfirmText)) {
+    link_.ClosePort();
+    ui_.setStatus("");
+    return {false, "cancelled"};
+  }
+  const std::string& path = *chosen;
+  ui_.setMainWindowEnabled(false);
+
+  file_ = std::fopen(path.c_str(), "rb");
+  if (!file_) {
+    std::string why = errnoText(errno);
+    ui_.showMessage("ERROR", "Can't open the firmware file '" + path + "': " + why + ".");
+    return end(false, "cannot open " + path + ": " + why);
+  }
+  // Measured by reading, as a file of unknown kind must be; then read again from the start.
+  uint64_t length = 0;
+  {
+    char scratch[65536];
+    size_t n;
+    while ((n = std::fread(scratch, 1, sizeof scratch, file_)) > 0) length += n;
+  }
+  if (std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) {
+    ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
+    return end(false, "cannot read " + path);
+  }
+
+  ui_.setStatus(kWaitingText);
+  link_.resetReceiveBuffer();
+  ui_.progressBegin(kProgressTitle, length);
+  progressShown_ = true;
+  ui_.progressUpdate(0, kWaitingText);
+  watch_ = std::make_unique<CancelWatch>(link_, ui_);
+
+  std::string problem;
+  if (!waitForLoader(&problem)) return end(false, problem);
+
+  link_.SendBytes(&kLoaderStartByte, 1);
+  link_.pumpOnce();
+  link_.Pause(800);
+  if (interrupted(&problem)) return end(false, problem);
+
+  link_.setPlusFlag(true);
+  const int64_t streamStart = link_.host().nowMs();
+  std::vector<uint8_t> chunk(kFirmwareChunkSize);
+  uint64_t sent = 0;
+  while (length - sent >= static_cast<uint64_t>(kFirmwareChunkSize)) {
+    if (!readChunk(chunk, chunk.size(), path)) return end(false, "cannot read " + path);
+    link_.pumpOnce();
+    if (interrupted(&problem)) return end(false, problem);
+    link_.SendBytesAndDrain(chunk.data(), chunk.size());
+    sent += chunk.size();
+    const uint64_t left = length - sent;
+    ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");
+    ui_.progressUpdate(sent, progressText(sent, length, link_.host().nowMs() - streamStart));
+    link_.pumpOnce();
+    if (interrupted(&problem)) return end(false, problem);
+    if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
+    if (interrupted(&problem)) return end(false, problem);
+    if (!link_.plusFlag()) {
+      ui_.showMessage("ERROR", "Transmission failed.\n\nHave you removed a battery?");
+      return end(false, "transmission failed: the loader stopped answering");
+    }
+    link_.setPlusFlag(false);
+  }
+  if (sent < length) {
+    const size_t rest = static_cast<size_t>(length - sent);
+    if (!readChunk(chunk, rest, path)) return end(false, "cannot read " + path);
+    link_.SendBytesAndDrain(chunk.data(), rest);
+    sent = length;
+    if (link_.portLost()) return end(false, "the port was lost");
+  }
+
+  ui_.setStatus(kFlashingText);
+  ui_.progressUpdate(sent, kFlashingText);
+  link_.resetReceiveBuffer();
+  if (!link_.WaitForText(kGreeting, 720000)) {
+    if (interrupted(&problem)) return end(false, problem);
+    return end(false, "the instrument did not greet within 12 minutes after the image");
+  }
+  return end(true, "");
+}
+
+bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
+  if (std::fread(chunk.data(), 1, count, file_) == count) return true;
+  // The file shrank or failed under us: stop rather than send what is not the image.
+  ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
+  return false;
+}
+
+}  // namespace
+
+FirmwareReport UpdateMainFirmware(SerialLink& link, LinkUi& ui) {
+  return MainUpdate(link, ui).run();
+}
+
+}  // namespace quill

@@ -1,0 +1,195 @@
+#include "serial_link.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "link_ui.h"
+#include "meter_console.h"
+#include "port_names.h"
+#include "serial_port.h"
+
+namespace quill {
+
+namespace {
+// Unread bytes an attached reader may keep over a reset: with one poll's
+// maximum on top they still fit the buffer.
+constexpr size_t kMaxKeptUnread = SerialLink::kReceiveBufferSize - SerialLink::kMaxBytesPerPoll;
+}  // namespace
+
+SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
+    : host_(host),
+      ui_(ui),
+      factory_(factory ? std::move(factory) : PortFactory(makeSystemSerialPort)),
+      timer1_(host.createTimer()),
+      timer2_(host.createTimer()) {
+  // Timer1 runs only while a port is open: a closed link's ticks did nothing.
+  timer1_->setHandler([this] { Timer1Timer(); });
+  timer2_->setHandler([this] { Timer2Timer(); });
+}
+
+SerialLink::~SerialLink() { closeQuietly(); }
+
+bool SerialLink::isOpen() const { return port_ && port_->isOpen(); }
+
+void SerialLink::OpenPort(const std::string& name) {
+  deviceName_ = name;
+  if (isOpen()) ClosePort();
+  pumpOnce();
+  ConfigurePort(deviceName_);
+  if (!isOpen()) {
+    timer1_->stop();
+    std::string text = "ERROR, Can't use comport '" + name + "'.";
+    if (!lastOpenError_.empty()) text += "\n" + lastOpenError_;
+    ui_.showMessage("", text);
+    return;
+  }
+  startPoller();
+}
+
+void SerialLink::ConfigurePort(const std::string& name) {
+  // A second handle on the same device would be refused by our own lock.
+  closeQuietly();
+  portLost_ = false;
+  lastOpenError_.clear();
+  auto port = factory_();
+  if (!port->open(portDevicePath(name))) {
+    lastOpenError_ = port->lastError();
+    return;
+  }
+  port_ = std::move(port);
+  const ConfigureResult result = port_->configure(meter::kBaudRate);
+  if (!result.stateRead) ui_.showMessage("", "ERROR, Can't get commport state.");
+  if (!result.stateSet) ui_.showMessage("", "ERROR, Can't set commport state.");
+}
+
+void SerialLink::ClosePort() {
+  if (!isOpen()) return;
+  timer1_->stop();
+  closeQuietly();
+  resetReceiveBuffer();
+  pumpOnce();
+}
+
+void SerialLink::closeQuietly() {
+  if (!port_) return;
+  port_->close();
+  port_.reset();
+}
+
+void SerialLink::startPoller() {
+  timer1_->start(kPollIntervalMs);
+  resetReceiveBuffer();
+}
+
+bool SerialLink::SendBytes(const uint8_t* bytes, size_t count) {
+  if (!isOpen()) {
+    ui_.showMessage("", "ERROR, No commport.");
+    return false;
+  }
+  if (count == 0) return true;
+  if (!port_->write(bytes, count)) {
+    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    return false;
+  }
+  return true;
+}
+
+bool SerialLink::SendText(const std::string& text) {
+  return SendBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
+bool SerialLink::SendBytesAndDrain(const uint8_t* bytes, size_t count) {
+  if (!SendBytes(bytes, count)) return false;
+  if (!port_->drain()) {
+    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    return false;
+  }
+  return true;
+}
+
+bool SerialLink::WaitForText(const std::string& pattern, uint32_t timeoutMs) {
+  pattern_ = pattern.substr(0, pattern.find('\0'));
+  matchIndex_ = 0;
+  matched_ = pattern_.empty();  // nothing to wait for
+  timer2_->stop();
+  timer2_->start(static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)));
+  // A lost port has nothing more to say: end as on a time-out.
+  while (!matched_ && timer2_->isActive() && !portLost_) host_.pumpUntilEvent();
+  timer2_->stop();
+  return matched_;
+}
+
+void SerialLink::Pause(uint32_t durationMs) {
+  timer2_->stop();
+  timer2_->start(static_cast<int>(std::min<uint32_t>(durationMs, INT32_MAX)));
+  while (timer2_->isActive()) host_.pumpUntilEvent();
+}
+
+void SerialLink::pumpOnce() { host_.pumpOnce(); }
+
+void SerialLink::resetReceiveBuffer() {
+  if (!readerAttached_) {
+    fill_ = 0;
+    buffer_[0] = 0;
+    return;
+  }
+  // Drop what the reader has passed (or skips); keep the rest at the front.
+  size_t dropped = std::min(readIndex_, fill_);
+  if (fill_ - dropped > kMaxKeptUnread) dropped = fill_ - kMaxKeptUnread;
+  std::memmove(buffer_.data(), buffer_.data() + dropped, fill_ - dropped);
+  fill_ -= dropped;
+  readIndex_ = readIndex_ > dropped ? readIndex_ - dropped : 0;
+  buffer_[fill_] = 0;
+}
+
+void SerialLink::Timer1Timer() {
+  if (!isOpen()) return;
+  size_t waiting = 0;
+  if (!port_->bytesWaiting(waiting)) {
+    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    return;
+  }
+  if (waiting == 0) return;
+  if (waiting > kMaxBytesPerPoll) {
+    fail("Too much data arrived at once on '" + deviceName_ + "' (" + std::to_string(waiting) +
+         " bytes); the port was closed.");
+    return;
+  }
+  const size_t room = kReceiveBufferSize - 1 - fill_;
+  size_t got = 0;
+  if (!port_->read(buffer_.data() + fill_, std::min(waiting, room), got)) {
+    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    return;
+  }
+  const size_t first = fill_;
+  fill_ += got;
+  for (size_t i = first; i < fill_; ++i) WatchIncoming(buffer_[i]);
+  if (fill_ > kResetThreshold) resetReceiveBuffer();
+}
+
+void SerialLink::WatchIncoming(uint8_t byte) {
+  if (!matched_ && !pattern_.empty()) {
+    if (byte == static_cast<uint8_t>(pattern_[static_cast<size_t>(matchIndex_)])) {
+      ++matchIndex_;
+      if (static_cast<size_t>(matchIndex_) == pattern_.size()) matched_ = true;
+    } else {
+      // The breaking byte does not start a new match.
+      matchIndex_ = 0;
+    }
+  }
+  if (byte == '+') plusFlag_ = true;
+}
+
+void SerialLink::Timer2Timer() { timer2_->stop(); }
+
+void SerialLink::fail(const std::string& what) {
+  portLost_ = true;
+  timer1_->stop();
+  closeQuietly();
+  resetReceiveBuffer();
+  // The running wait sees its time-out now.
+  timer2_->stop();
+  ui_.showMessage("", "ERROR, " + what);
+}
+
+}  // namespace quill

@@ -1,0 +1,59 @@
+// The serial port as the link sees it: one exclusive device, raw bytes.
+//
+// Contract, for every implementation (POSIX termios, Win32, test fakes):
+// - Nothing here blocks on the peer. read() hands over only bytes already
+//   waiting; bytesWaiting() asks the driver without waiting.
+// - write() returns once every byte has been handed to the driver, or false
+//   when the device fails or accepts nothing for a bounded time (an unplugged
+//   adapter must not hang the program). drain() additionally waits until the
+//   driver has put the bytes on the line.
+// - open() is exclusive: while one SerialPort holds a device, a second open of
+//   it (in this or another program) fails with OpenError::InUse.
+// - After any failure lastError() says what went wrong in plain words, naming
+//   the device, ready to be shown to the user as a second line.
+// - A failure of read, write, drain or bytesWaiting leaves the port open; the
+//   caller decides (the link closes it and reports the lost connection).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quill {
+
+enum class OpenError { None, NoSuchDevice, PermissionDenied, InUse, Other };
+
+// What configure() managed: reading the current settings and applying ours.
+// A failed read still goes on to apply ours over what the port held last.
+struct ConfigureResult {
+  bool stateRead = true;
+  bool stateSet = true;
+};
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+
+  virtual bool open(const std::string& devicePath) = 0;
+  virtual void close() = 0;
+  virtual bool isOpen() const = 0;
+  virtual OpenError openError() const = 0;
+
+  // Raw 8N1 at the given rate, no flow control, receiver on, modem lines
+  // ignored, DTR and RTS on where the device has them.
+  virtual ConfigureResult configure(int baudRate) = 0;
+
+  virtual bool bytesWaiting(size_t& count) = 0;
+  // Reads at most `count` bytes, never waiting; `got` tells how many came.
+  virtual bool read(uint8_t* into, size_t count, size_t& got) = 0;
+  virtual bool write(const uint8_t* bytes, size_t count) = 0;
+  virtual bool drain() = 0;
+
+  virtual std::string lastError() const = 0;
+};
+
+// The platform's port (termios on POSIX).
+std::unique_ptr<SerialPort> makeSystemSerialPort();
+
+}  // namespace quill

@@ -1,0 +1,208 @@
+#include "serial_port_posix.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+namespace quill {
+
+namespace {
+
+speed_t speedFor(int baudRate) {
+  switch (baudRate) {
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 230400: return B230400;
+    case 460800: return B460800;
+    case 921600: return B921600;
+    default: return B115200;
+  }
+}
+
+int64_t steadyMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+OpenError classifyOpenErrno(int err) {
+  switch (err) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+    case ENOTDIR:
+      return OpenError::NoSuchDevice;
+    case EACCES:
+    case EPERM:
+      return OpenError::PermissionDenied;
+    case EBUSY:
+    case EWOULDBLOCK:
+      return OpenError::InUse;
+    default:
+      return OpenError::Other;
+  }
+}
+
+std::string describeOpenFailure(int err, const std::string& devicePath) {
+  switch (classifyOpenErrno(err)) {
+    case OpenError::NoSuchDevice:
+      return "There is no device " + devicePath + ".";
+    case OpenError::PermissionDenied: {
+      std::string groupName = "dialout";
+      struct stat info {};
+      if (::stat(devicePath.c_str(), &info) == 0) {
+        if (const struct group* entry = ::getgrgid(info.st_gid)) groupName = entry->gr_name;
+      }
+      return "Permission denied on " + devicePath + ": join the group '" + groupName +
+             "' and log in again.";
+    }
+    case OpenError::InUse:
+      return devicePath + " is in use by another program.";
+    default:
+      return devicePath + ": " + std::strerror(err) + ".";
+  }
+}
+
+PosixSerialPort::~PosixSerialPort() { close(); }
+
+bool PosixSerialPort::open(const std::string& devicePath) {
+  close();
+  path_ = devicePath;
+  openError_ = OpenError::None;
+  lastError_.clear();
+  // Non-blocking so that neither the open (modem lines) nor a read ever waits.
+  const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    openError_ = classifyOpenErrno(err);
+    lastError_ = describeOpenFailure(err, devicePath);
+    return false;
+  }
+  // TIOCEXCL keeps other opens out (except root's); the lock also covers root
+  // and programs that check it.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    openError_ = err == EWOULDBLOCK ? OpenError::InUse : classifyOpenErrno(err);
+    lastError_ = describeOpenFailure(err == EWOULDBLOCK ? EBUSY : err, devicePath);
+    return false;
+  }
+  ::ioctl(fd, TIOCEXCL);
+  fd_ = fd;
+  return true;
+}
+
+void PosixSerialPort::close() {
+  if (fd_ < 0) return;
+  ::ioctl(fd_, TIOCNXCL);
+  ::close(fd_);
+  fd_ = -1;
+}
+
+ConfigureResult PosixSerialPort::configure(int baudRate) {
+  ConfigureResult result;
+  if (fd_ < 0) return {false, false};
+  if (::tcgetattr(fd_, &settings_) != 0) {
+    result.stateRead = false;
+    failed("reading the settings of " + path_ + " failed", errno);
+  }
+  ::cfmakeraw(&settings_);
+  settings_.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+  settings_.c_cflag |= CS8 | CLOCAL | CREAD;
+  settings_.c_iflag &= ~(IXON | IXOFF | IXANY);
+  settings_.c_cc[VMIN] = 0;
+  settings_.c_cc[VTIME] = 0;
+  ::cfsetispeed(&settings_, speedFor(baudRate));
+  ::cfsetospeed(&settings_, speedFor(baudRate));
+  // TCSANOW: a flush would throw away what the peer has already sent.
+  if (::tcsetattr(fd_, TCSANOW, &settings_) != 0) {
+    result.stateSet = false;
+    failed("setting up " + path_ + " failed", errno);
+  }
+  // A pseudo-terminal has no modem lines (ENOTTY); that is no fault.
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  ::ioctl(fd_, TIOCMBIS, &lines);
+  return result;
+}
+
+bool PosixSerialPort::bytesWaiting(size_t& count) {
+  count = 0;
+  int waiting = 0;
+  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  if (::ioctl(fd_, FIONREAD, &waiting) != 0) return failed("reading " + path_ + " failed", errno);
+  count = waiting > 0 ? static_cast<size_t>(waiting) : 0;
+  return true;
+}
+
+bool PosixSerialPort::read(uint8_t* into, size_t count, size_t& got) {
+  got = 0;
+  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  while (got < count) {
+    const ssize_t n = ::read(fd_, into + got, count - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+      continue;
+    }
+    if (n == 0) break;  // nothing more waiting (VMIN 0)
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+    return failed("reading " + path_ + " failed", errno);
+  }
+  return true;
+}
+
+bool PosixSerialPort::write(const uint8_t* bytes, size_t count) {
+  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  size_t done = 0;
+  int64_t lastProgressMs = steadyMs();
+  while (done < count) {
+    const ssize_t n = ::write(fd_, bytes + done, count - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+      lastProgressMs = steadyMs();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+      return failed("writing to " + path_ + " failed", errno);
+    const int64_t left = kWriteStallLimitMs - (steadyMs() - lastProgressMs);
+    if (left <= 0) {
+      lastError_ = "writing to " + path_ + " made no progress for " +
+                   std::to_string(kWriteStallLimitMs / 1000) + " seconds";
+      return false;
+    }
+    pollfd p{fd_, POLLOUT, 0};
+    if (::poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR)
+      return failed("waiting to write to " + path_ + " failed", errno);
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return failed("writing to " + path_ + " failed", EIO);
+  }
+  return true;
+}
+
+bool PosixSerialPort::drain() {
+  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  while (::tcdrain(fd_) != 0) {
+    if (errno != EINTR) return failed("waiting for " + path_ + " to send failed", errno);
+  }
+  return true;
+}
+
+bool PosixSerialPort::failed(const std::string& what, int err) {
+  lastError_ = what + " (" + std::strerror(err) + ")";
+  return false;
+}
+
+std::unique_ptr<SerialPort> makeSystemSerialPort() { return std::make_unique<PosixSerialPort>(); }
+
+}  // namespace quill

@@ -1,0 +1,51 @@
+// The termios serial port. Tests reach the descriptor to check its settings.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+#include "serial_port.h"
+
+namespace quill {
+
+class PosixSerialPort : public SerialPort {
+ public:
+  // How long a write may go without the driver taking a single byte.
+  static constexpr int kWriteStallLimitMs = 5000;
+
+  PosixSerialPort() = default;
+  ~PosixSerialPort() override;
+  PosixSerialPort(const PosixSerialPort&) = delete;
+  PosixSerialPort& operator=(const PosixSerialPort&) = delete;
+
+  bool open(const std::string& devicePath) override;
+  void close() override;
+  bool isOpen() const override { return fd_ >= 0; }
+  OpenError openError() const override { return openError_; }
+  ConfigureResult configure(int baudRate) override;
+  bool bytesWaiting(size_t& count) override;
+  bool read(uint8_t* into, size_t count, size_t& got) override;
+  bool write(const uint8_t* bytes, size_t count) override;
+  bool drain() override;
+  std::string lastError() const override { return lastError_; }
+
+  int fd() const { return fd_; }
+
+ private:
+  bool failed(const std::string& what, int err);
+
+  int fd_ = -1;
+  std::string path_;
+  OpenError openError_ = OpenError::None;
+  std::string lastError_;
+  // Survives a failed tcgetattr, as the line settings did on the old platform.
+  termios settings_{};
+};
+
+// Classifies an errno of open()/flock() and words it for the user; for a
+// permission problem it names the group that owns the device.
+OpenError classifyOpenErrno(int err);
+std::string describeOpenFailure(int err, const std::string& devicePath);
+
+}  // namespace quill

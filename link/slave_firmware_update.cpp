@@ -1,0 +1,162 @@
+#include "slave_firmware_update.h"
+
+#include <cstdio>
+
+#include "ini_settings.h"
+#include "event_host.h"
+#include "link_ui.h"
+#include "meter_console.h"
+#include "programmer_process.h"
+#include "serial_link.h"
+
+namespace quill {
+namespace {
+
+using namespace quill::meter;
+
+constexpr const char* kConfirmText =
+    "1. Remove one battery from velmora quill.\n"
+    "2. Connect the charger.\n"
+    "3. Wait until the instrument has started.\n"
+    "4. Then press OK.\n\n"
+    "This operation will take less then 1 minute. \n"
+    "Please don't use the computer when this is in progress.";
+constexpr const char* kCheckText =
+    "Please check the result.\r\n"
+    "Disregard the warnings.\r\n"
+    "Check the last row, it should state:\r\n"
+    "WRITE OK  at XX:XX,   time:X.XXX sec";
+constexpr const char* kRestartText =
+    "Please remove power from instrument, wait a few seconds\r\n"
+    "and then insert it again to restart.";
+constexpr const char* kWaitingText = "Waiting for the programmer to release the port...";
+
+class SlaveUpdate {
+ public:
+  SlaveUpdate(SerialLink& link, LinkUi& ui, const SlaveProgrammer& programmer)
+      : link_(link), ui_(ui), programmer_(programmer) {}
+  FirmwareReport run();
+
+ private:
+  // Every run that disabled the main window ends here.
+  FirmwareReport end(bool ok, std::string problem, const std::string& status = "") {
+    watch_.reset();
+    if (progressShown_) ui_.progressEnd();
+    progressShown_ = false;
+    process_.terminate();
+    ui_.setStatus(status);
+    ui_.setMainWindowEnabled(true);
+    link_.ClosePort();
+    return {ok, std::move(problem)};
+  }
+  bool waitForPort(std::string* problem);
+
+  SerialLink& link_;
+  LinkUi& ui_;
+  const SlaveProgrammer& programmer_;
+  ProgrammerProcess process_;
+  bool progressShown_ = false;
+  std::unique_ptr<CancelWatch> watch_;
+};
+
+// The programmer is done once the port can be had again.
+bool SlaveUpdate::waitForPort(std::string* problem) {
+  ui_.progressBegin("Update slave firmware", 0);
+  progressShown_ = true;
+  ui_.progressUpdate(0, kWaitingText);
+  watch_ = std::make_unique<CancelWatch>(link_, ui_);
+  const int64_t start = link_.host().nowMs();
+  while (!link_.isOpen()) {
+    if (link_.host().nowMs() - start >= kMeterWaitLimitMs) {
+      ui_.showMessage("ERROR", "The programmer did not release the port '" + link_.deviceName() +
+                                   "' within 10 minutes.");
+      *problem = "the programmer did not release the port within 10 minutes";
+      return false;
+    }
+    link_.Pause(1000);
+    if (watch_->cancelled()) {
+      *problem = "cancelled";
+      return false;
+    }
+    link_.ConfigurePort(link_.deviceName());
+  }
+  watch_.reset();
+  ui_.progressEnd();
+  progressShown_ = false;
+  return true;
+}
+
+FirmwareReport SlaveUpdate::run() {
+  if (!link_.isOpen()) {
+    ui_.setStatus("");
+    ui_.setMainWindowEnabled(true);
+    return {false, "no port is open"};
+  }
+  ui_.setStatus("Select file to program...");
+  std::optional<std::string> chosen =
+      ui_.chooseOpenFile({".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"});
+  if (!chosen || !ui_.askOkCancel("INFO", kConfirmText)) {
+    link_.ClosePort();
+    ui_.setStatus("");
+    return {false, "cancelled"};
+  }
+  const std::string& path = *chosen;
+  ui_.setMainWindowEnabled(false);
+
+  // The programmer reads the image; here it only has to be there.
+  if (FILE* image = std::fopen(path.c_str(), "rb")) std::fclose(image);
+  else return end(false, "cannot open " + path);
+
+  ui_.setStatus("Contacting Instrument.");
+  link_.SendText(kShellEscape);
+  if (!link_.WaitForText(kShellPrompt, 1000)) {
+    if (link_.portLost()) return end(false, "the port was lost");
+    ui_.showMessage("ERROR", "No contact with instrument.");
+    return end(false, "no contact with the instrument");
+  }
+  link_.SendText(kExitCommand);
+  link_.Pause(500);
+  link_.SendText(kSlavePassThrough);
+  if (link_.portLost()) return end(false, "the port was lost");
+  link_.ClosePort();
+
+  link_.pumpOnce();
+  for (int i = 0; i < 3; ++i) {
+    link_.Pause(1000);
+    link_.pumpOnce();
+  }
+
+  std::string why;
+  if (!WriteIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why)) {
+    ui_.showMessage("ERROR", "Can't write the settings file '" + programmer_.settingsFile +
+                                 "': " + why + ".");
+    return end(false, "cannot write " + programmer_.settingsFile + ": " + why);
+  }
+  link_.Pause(1000);
+
+  if (!process_.start(programmer_.command, {path}, &why))
+    return end(false, "cannot start " + programmer_.command + ": " + why,
+               "Failed starting external programmer.");
+  ui_.setStatus("Starting external programmer.");
+  link_.Pause(1000);
+
+  std::string problem;
+  if (!waitForPort(&problem)) return end(false, problem);
+  link_.startPoller();
+  link_.resetReceiveBuffer();
+
+  ui_.showMessage("Check", kCheckText);
+  ui_.setStatus("Restarting instrument.");
+  process_.terminate();
+  link_.Pause(2000);
+  ui_.showMessage("Restart", kRestartText);
+  return end(true, "");
+}
+
+}  // namespace
+
+FirmwareReport UpdateSlaveFirmware(SerialLink& link, LinkUi& ui, const SlaveProgrammer& programmer) {
+  return SlaveUpdate(link, ui, programmer).run();
+}
+
+}  // namespace quill

@@ -1,0 +1,45 @@
+// An EventHost on a virtual clock for tests: time moves only when a wait has
+// nothing left to do, straight to the next timer or scheduled event, so a
+// 33-second give-up runs in milliseconds and always the same way.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+
+#include "timer_queue_host.h"
+
+namespace quill {
+
+class VirtualEventHost : public TimerQueueHost {
+ public:
+  explicit VirtualEventHost(int64_t startMs = 0) : nowMs_(startMs) {}
+
+  int64_t nowMs() const override { return nowMs_; }
+  // Runs what is due now (scheduled events first, then timers). Time stands still.
+  void pumpOnce() override;
+  // Runs what is due now; if nothing is, moves the clock to the next timer or
+  // event and runs that. Throws std::logic_error when nothing is pending at
+  // all, since a real program would then sleep forever.
+  void pumpUntilEvent() override;
+
+  // Runs `action` inside the pump that reaches `atMs` (now, if it has passed).
+  void schedule(int64_t atMs, std::function<void()> action);
+  void scheduleAfter(int64_t delayMs, std::function<void()> action) {
+    schedule(nowMs_ + delayMs, std::move(action));
+  }
+  // Moves the clock forward to `atMs`, running everything due on the way.
+  void advanceTo(int64_t atMs);
+
+  size_t pendingEvents() const { return events_.size(); }
+
+ private:
+  bool runDue();
+
+  int64_t nowMs_;
+  uint64_t nextSerial_ = 0;
+  std::map<std::pair<int64_t, uint64_t>, std::function<void()>> events_;
+};
+
+}  // namespace quill

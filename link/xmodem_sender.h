@@ -1,0 +1,52 @@
+// The sending side of XMODEM (128-byte blocks, checksum or CRC-16 as the
+// receiver asks) on top of the serial link's poller and receive buffer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace quill {
+
+class SerialLink;
+
+constexpr int32_t kXmodemCancelled = -1;     // the receiver sent CAN CAN
+constexpr int32_t kXmodemNoStart = -2;       // no NAK or 'C' came
+constexpr int32_t kXmodemBlockRefused = -4;  // a block was never acknowledged
+constexpr int32_t kXmodemEndRefused = -5;    // EOT was never acknowledged
+
+class XmodemSender {
+ public:
+  // Told the bytes acknowledged so far after each accepted block.
+  using Progress = std::function<void(uint32_t acknowledged)>;
+
+  explicit XmodemSender(SerialLink& link, Progress progress = {})
+      : link_(link), progress_(std::move(progress)) {}
+
+  // Sends `length` bytes; the receiver must have been started just before.
+  // Returns the bytes acknowledged (128 per block, the fill block included)
+  // or one of the negative results above. If the port is lost on the way it
+  // ends at once, with the result of the step it was in.
+  int32_t XmodemSend(const uint8_t* data, int32_t length);
+
+  // The next received byte (0..255), or -2 when `timeoutMs` passed first or
+  // the port has been lost.
+  int ReadByte(uint16_t timeoutMs);
+  void SendByte(uint8_t byte);
+  // Reads until 1500 ms pass without a byte.
+  void DrainInput();
+
+ private:
+  int32_t transfer(const uint8_t* data, int32_t length);
+  void cancel();
+
+  SerialLink& link_;
+  Progress progress_;
+};
+
+// One transfer with a sender of its own.
+inline int32_t XmodemSend(SerialLink& link, const uint8_t* data, int32_t length,
+                          XmodemSender::Progress progress = {}) {
+  return XmodemSender(link, std::move(progress)).XmodemSend(data, length);
+}
+
+}  // namespace quill
