@@ -1,0 +1,27 @@
+// Command line of quill-sim.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meter_model.h"
+
+namespace quill::sim {
+
+struct SimProgramOptions {
+  MeterOptions meter;
+  std::string linkPath;          // symlink to the device, removed on exit
+  bool exitAfterWelcome = false; // end once "Welcome" has been read by the editor
+  bool verbose = false;          // tell stderr what the meter does
+  bool baudPace = false;         // send no faster than a 115200-baud line
+  bool help = false;
+};
+
+// nullopt and a reason in *error when the arguments make no sense.
+std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& args,
+                                              std::string* error);
+
+extern const char* const kSimUsage;
+
+}  // namespace quill::sim
