@@ -1,0 +1,430 @@
+#include "Unit1.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Unit2.h"
+#include "channel_grid_view.h"
+#include "channel_table_model.h"
+#include "design_scale.h"
+#include "file_dialogs.h"
+#include "grid_commands.h"
+#include "list_files.h"
+#include "list_reader.h"
+#include "list_writer.h"
+#include "message_box.h"
+#include "port_names.h"
+#include "qt_event_host.h"
+#include "qt_link_ui.h"
+#include "serial_link.h"
+#include "text_export.h"
+
+using quill::app::BoxButtons;
+using quill::app::showMessageBox;
+
+namespace {
+
+struct PortItem {
+  int port;    // 1 to 8
+  int family;  // 1 send the list, 2 main firmware, 3 slave firmware
+  const char* name;
+  void (TForm1::*handler)();
+};
+
+// Menu order: the eight ports of each family under its submenu.
+const PortItem kPortItems[] = {
+    {1, 1, "OnCOM11", &TForm1::OnCOM11Click}, {2, 1, "OnCOM21", &TForm1::OnCOM21Click},
+    {3, 1, "OnCOM31", &TForm1::OnCOM31Click}, {4, 1, "OnCOM41", &TForm1::OnCOM41Click},
+    {5, 1, "OnCOM51", &TForm1::OnCOM51Click}, {6, 1, "OnCOM61", &TForm1::OnCOM61Click},
+    {7, 1, "OnCOM71", &TForm1::OnCOM71Click}, {8, 1, "OnCOM81", &TForm1::OnCOM81Click},
+    {1, 2, "OnCOM12", &TForm1::OnCOM12Click}, {2, 2, "OnCOM22", &TForm1::OnCOM22Click},
+    {3, 2, "OnCom32", &TForm1::OnCom32Click}, {4, 2, "OnCOM42", &TForm1::OnCOM42Click},
+    {5, 2, "OnCOM52", &TForm1::OnCOM52Click}, {6, 2, "OnCOM62", &TForm1::OnCOM62Click},
+    {7, 2, "OnCOM72", &TForm1::OnCOM72Click}, {8, 2, "OnCOM82", &TForm1::OnCOM82Click},
+    {1, 3, "OnCOM13", &TForm1::OnCOM13Click}, {2, 3, "OnCOM23", &TForm1::OnCOM23Click},
+    {3, 3, "OnCOM33", &TForm1::OnCOM33Click}, {4, 3, "OnCOM43", &TForm1::OnCOM43Click},
+    {5, 3, "OnCOM53", &TForm1::OnCOM53Click}, {6, 3, "OnCOM63", &TForm1::OnCOM63Click},
+    {7, 3, "OnCOM73", &TForm1::OnCOM73Click}, {8, 3, "OnCOM83", &TForm1::OnCOM83Click},
+};
+
+const quill::app::FileDialogSettings kOpenSettings{
+    "Open satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
+const quill::app::FileDialogSettings kSaveSettings{
+    "Save satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
+const quill::app::FileDialogSettings kPrintSettings{
+    "Save satellite list as text file.", "*.txt", "Text file (*.txt)|*.TXT"};
+
+QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
+
+void showFileError(const char* what, const std::string& path, const std::string& reason) {
+  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3")
+                              .arg(QString::fromLatin1(what), localText(path), localText(reason)));
+}
+
+// Counts a running meter operation, also when it leaves by an exception.
+class OperationScope {
+ public:
+  explicit OperationScope(int& depth) : depth_(depth) { ++depth_; }
+  ~OperationScope() { --depth_; }
+  OperationScope(const OperationScope&) = delete;
+  OperationScope& operator=(const OperationScope&) = delete;
+
+ private:
+  int& depth_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  scale_ = quill::app::designScale(*this);
+  buildComponents();
+  buildMenu();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  gridCommands_.reset();
+  link_.reset();
+}
+
+void TForm1::buildComponents() {
+  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 14, scale_));
+  setBackgroundRole(QPalette::Button);
+  resize(quill::app::scaled(kDesignWidth, scale_), quill::app::scaled(kDesignHeight, scale_));
+  setMinimumSize(kMinWidth, kMinHeight);
+  setMaximumWidth(kMaxWidth);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+
+  model_ = new quill::app::ChannelTableModel(table_, this);
+  StringGrid1 = new quill::app::ChannelGridView(this);
+  StringGrid1->setObjectName("StringGrid1");
+  StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18, scale_));
+  StringGrid1->horizontalHeader()->setFont(StringGrid1->font());
+  StringGrid1->setModel(model_);
+  for (int c = 0; c < quill::kColumnCount; ++c)
+    StringGrid1->setColumnWidth(c, quill::app::scaled(quill::kColumnWidths[c], scale_));
+  StringGrid1->verticalHeader()->setDefaultSectionSize(quill::app::scaled(24, scale_));
+  StringGrid1->setDoubleClickHandler([this] { StringGrid1DblClick(); });
+  StringGrid1->setKeyHandler([this](int key) { StringGrid1KeyDown(key); });
+  setCentralWidget(StringGrid1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setFixedHeight(quill::app::scaled(25, scale_));
+  // A widget, not a temporary message: menu status tips cover it for a moment
+  // and leave the text as it was.
+  statusText_ = new QLabel(StatusBar1);
+  statusText_->setObjectName("StatusText");
+  statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, scale_, true));
+  statusText_->setForegroundRole(QPalette::ButtonText);
+  StatusBar1->addWidget(statusText_, 1);
+  setStatusBar(StatusBar1);
+
+  OpenDialog1 = quill::app::makeOpenDialog(this);
+  SaveDialog1 = quill::app::makeSaveDialog(this);
+
+  host_ = std::make_unique<quill::app::QtEventHost>(this);
+  ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
+      this, StringGrid1, OpenDialog1, [this](const std::string& text) { setStatusLine(text); }});
+  link_ = std::make_unique<quill::SerialLink>(*host_, *ui_);
+  if (auto* t = static_cast<quill::app::QtTimer&>(link_->timer1()).qtimer())
+    t->setObjectName("Timer1");
+  if (auto* t = static_cast<quill::app::QtTimer&>(link_->timer2()).qtimer())
+    t->setObjectName("Timer2");
+}
+
+QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
+                           void (TForm1::*handler)()) {
+  auto* action = new QAction(QString::fromLatin1(caption), this);
+  action->setObjectName(name);
+  connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  if (menu) {
+    menu->addAction(action);
+  } else {
+    MainMenu1->addAction(action);
+  }
+  return action;
+}
+
+void TForm1::buildMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName("MainMenu1");
+  auto submenu = [this](const char* name, const char* caption) {
+    QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(caption));
+    menu->setObjectName(name);
+    return menu;
+  };
+
+  QMenu* import = submenu("Import1", "&Channel list");
+  addAction(import, "ImportList1", "&Open", &TForm1::ImportList1Click);
+  addAction(import, "Save1", "&Save as", &TForm1::Save1Click);
+  addAction(import, "Print1", "&Print to file", &TForm1::Print1Click);
+
+  QMenu* entry = submenu("Entry", "&Entry");
+  addAction(entry, "Inser1", "&Insert", &TForm1::Inser1Click);
+  addAction(entry, "Delete1", "&Delete", &TForm1::Delete1Click);
+
+  addPortItems(submenu("File1", "&Send channel list to instrument"), 1);
+  addPortItems(submenu("UpdateFirmware1", "&Update Main Firmware"), 2);
+  addPortItems(submenu("UpdateSlaveFirmware1", "Updat&e Slave Firmware"), 3);
+
+  addAction(nullptr, "Instrument1", "E&xit", &TForm1::Instrument1Click);
+  addAction(nullptr, "About1", "About", &TForm1::About1Click);
+}
+
+void TForm1::addPortItems(QMenu* menu, int family) {
+  for (const PortItem& item : kPortItems) {
+    if (item.family != family) continue;
+    const std::string caption = (family == 1 ? "On COM&" : "On COM") + std::to_string(item.port);
+    QAction* action = addAction(menu, item.name, caption.c_str(), item.handler);
+    const std::string port = "COM" + std::to_string(item.port);
+    action->setStatusTip(QStringLiteral("%1 is %2").arg(
+        QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
+  }
+}
+
+void TForm1::setEntryDialog(TForm2* dialog) {
+  Form2_ = dialog;
+  gridCommands_.reset();
+  if (dialog) gridCommands_ = std::make_unique<GridCommands>(*this, *dialog);
+}
+
+quill::LinkUi& TForm1::linkUi() { return *ui_; }
+
+// --- Start-up, size, end ---------------------------------------------------
+
+void TForm1::FormCreate() {
+  link_->ClosePort();
+  table_.clearRow(0);
+  for (int c = 0; c < quill::kColumnCount; ++c)
+    table_.setCell(c, 0, quill::kColumnHeaders[c]);
+  setWindowTitle(QString::fromLatin1(kStartCaption));
+  workingFile_ = quill::workingFilePath(quill::currentDirectory());
+  Fileload1Click();
+}
+
+void TForm1::FormResize() {
+  int w = width();
+  int h = height();
+  if (w > kMaxWidth) w = kMaxWidth;
+  if (w < kMinWidth) w = kMinWidth;
+  if (h < kMinHeight) h = kMinHeight;
+  // The window manager may ignore the size hints; put the limits back.
+  if (w != width() || h != height()) resize(w, h);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  FormClose();
+}
+
+void TForm1::FormClose() { exitProgram(); }
+
+void TForm1::Instrument1Click() { exitProgram(); }
+
+void TForm1::exitProgram() {
+  if (link_->isOpen()) link_->ClosePort();
+  if (exitHandler_) {
+    exitHandler_();
+  } else {
+    defaultExit();
+  }
+}
+
+void TForm1::defaultExit() {
+  // Inside a meter operation the loop would only be left after the operation
+  // ran to its end; the program ends now instead. Nothing is saved either way.
+  if (operationDepth_ > 0) {
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
+  QCoreApplication::exit(0);
+}
+
+void TForm1::About1Click() { showMessageBox("About", "Version: 2.34"); }
+
+// --- The list files --------------------------------------------------------
+
+void TForm1::Fileload1Click() {
+  quill::app::ChannelTableModel::BulkChange bulk(*model_);
+  const quill::LoadResult result = quill::loadList(workingFile_, table_);
+  if (!result.opened) return;
+  afterLoad(result);
+}
+
+void TForm1::afterLoad(const quill::LoadResult& result) {
+  setMainCaption(kListCaption + table_.description());
+  setStatusLine(result.dropped > 0 ? quill::droppedEntriesMessage(result.dropped) : std::string());
+  // Moving away and back redraws the current row with its new contents.
+  const int row = currentRow();
+  setCurrentRow(row == 1 ? 2 : 1);
+  setCurrentRow(row);
+}
+
+void TForm1::FileSave1Click() {
+  quill::SaveResult result;
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    result = quill::saveList(workingFile_, table_);
+  }
+  if (!result.ok()) {
+    showFileError("The channel list could not be saved to", workingFile_, result.file.reason);
+    return;
+  }
+  afterLoad(result.load);
+  StringGrid1->viewport()->update();
+}
+
+void TForm1::ImportList1Click() {
+  quill::app::applySettings(*OpenDialog1, kOpenSettings);
+  const auto chosen = quill::app::runFileDialog(*OpenDialog1);
+  if (!chosen) return;
+  const std::string path = quill::app::toLocalPath(*chosen);
+  quill::OpenResult result;
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    result = quill::openListFile(path, workingFile_, table_);
+  }
+  if (!result.ok()) {
+    showFileError("The channel list could not be opened from", path, result.file.reason);
+    return;
+  }
+  afterLoad(result.load);
+}
+
+void TForm1::Save1Click() {
+  quill::app::applySettings(*SaveDialog1, kSaveSettings);
+  const auto chosen = quill::app::runFileDialog(*SaveDialog1);
+  if (!chosen) return;
+  const std::string path = quill::app::toLocalPath(*chosen);
+  if (access(workingFile_.c_str(), F_OK) != 0) {
+    showFileError("Nothing was saved to", path,
+                  "The list has not been written to the working file " + workingFile_ + " yet.");
+    return;
+  }
+  const quill::FileResult result = quill::saveListAs(workingFile_, path);
+  if (!result.ok) showFileError("The channel list could not be saved to", path, result.reason);
+}
+
+void TForm1::Print1Click() {
+  quill::app::applySettings(*SaveDialog1, kPrintSettings);
+  const auto chosen = quill::app::runFileDialog(*SaveDialog1);
+  if (!chosen) return;
+  const std::string path = quill::app::toLocalPath(*chosen);
+  const quill::FileResult result = quill::writeTextExport(path, table_);
+  if (!result.ok) showFileError("The text file could not be written to", path, result.reason);
+}
+
+// --- Grid and entries -------------------------------------------------------
+
+int TForm1::currentRow() const {
+  const QModelIndex index = StringGrid1->currentIndex();
+  return index.isValid() ? index.row() + 1 : 1;
+}
+
+void TForm1::setCurrentRow(int row) {
+  if (row < 1) row = 1;
+  if (row > quill::kEntryCount) row = quill::kEntryCount;
+  const QModelIndex old = StringGrid1->currentIndex();
+  const int column = old.isValid() ? old.column() : 0;
+  const QModelIndex index = model_->index(row - 1, column);
+  StringGrid1->selectionModel()->setCurrentIndex(
+      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  StringGrid1->scrollTo(index);
+}
+
+void TForm1::setMainCaption(const std::string& caption) {
+  setWindowTitle(quill::app::cellText(caption));
+}
+
+bool TForm1::confirmDelete() {
+  return showMessageBox("", "Delete entry, Are you sure?", BoxButtons::OkCancel);
+}
+
+void TForm1::setStatusLine(const std::string& text) {
+  statusText_->setText(quill::app::cellText(text));
+}
+
+QString TForm1::statusLine() const { return statusText_->text(); }
+
+void TForm1::StringGrid1DblClick() {
+  if (gridCommands_) gridCommands_->StringGrid1DblClick();
+}
+
+void TForm1::StringGrid1KeyDown(int key) {
+  if (gridCommands_) gridCommands_->StringGrid1KeyDown(key);
+}
+
+void TForm1::Inser1Click() {
+  if (gridCommands_) gridCommands_->InsertEntry(currentRow());
+}
+
+void TForm1::Delete1Click() {
+  if (gridCommands_) gridCommands_->DeleteEntry(currentRow());
+}
+
+// --- The port items ---------------------------------------------------------
+
+void TForm1::runPortItem(int port, int family) {
+  OperationScope scope(operationDepth_);
+  link_->OpenPort("COM" + std::to_string(port));
+  switch (family) {
+    case 1:
+      SendChannelList();
+      break;
+    case 2:
+      UpdateMainFirmware();
+      break;
+    default:
+      UpdateSlaveFirmware();
+      break;
+  }
+}
+
+void TForm1::SendChannelList() {}
+void TForm1::UpdateMainFirmware() {}
+void TForm1::UpdateSlaveFirmware() {}
+
+void TForm1::OnCOM11Click() { runPortItem(1, 1); }
+void TForm1::OnCOM21Click() { runPortItem(2, 1); }
+void TForm1::OnCOM31Click() { runPortItem(3, 1); }
+void TForm1::OnCOM41Click() { runPortItem(4, 1); }
+void TForm1::OnCOM51Click() { runPortItem(5, 1); }
+void TForm1::OnCOM61Click() { runPortItem(6, 1); }
+void TForm1::OnCOM71Click() { runPortItem(7, 1); }
+void TForm1::OnCOM81Click() { runPortItem(8, 1); }
+void TForm1::OnCOM12Click() { runPortItem(1, 2); }
+void TForm1::OnCOM22Click() { runPortItem(2, 2); }
+void TForm1::OnCom32Click() { runPortItem(3, 2); }
+void TForm1::OnCOM42Click() { runPortItem(4, 2); }
+void TForm1::OnCOM52Click() { runPortItem(5, 2); }
+void TForm1::OnCOM62Click() { runPortItem(6, 2); }
+void TForm1::OnCOM72Click() { runPortItem(7, 2); }
+void TForm1::OnCOM82Click() { runPortItem(8, 2); }
+void TForm1::OnCOM13Click() { runPortItem(1, 3); }
+void TForm1::OnCOM23Click() { runPortItem(2, 3); }
+void TForm1::OnCOM33Click() { runPortItem(3, 3); }
+void TForm1::OnCOM43Click() { runPortItem(4, 3); }
+void TForm1::OnCOM53Click() { runPortItem(5, 3); }
+void TForm1::OnCOM63Click() { runPortItem(6, 3); }
+void TForm1::OnCOM73Click() { runPortItem(7, 3); }
+void TForm1::OnCOM83Click() { runPortItem(8, 3); }

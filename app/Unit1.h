@@ -1,0 +1,148 @@
+// The main window: the channel table's grid, the status line, the menu with
+// the file commands and the port items, and the two timers of the serial link.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "channel_table.h"
+#include "entry_dialog_host.h"
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class GridCommands;
+class TForm2;
+
+namespace quill {
+class LinkUi;
+class SerialLink;
+struct LoadResult;
+namespace app {
+class ChannelGridView;
+class ChannelTableModel;
+class QtEventHost;
+class QtLinkUi;
+}  // namespace app
+}  // namespace quill
+
+class TForm1 : public QMainWindow, public quill::EntryDialogHost {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kStartCaption = "Channel list editor for Velmora Quill.   ";
+  static constexpr const char* kListCaption = "Channel list editor for Velmora Quill.           ";
+  static constexpr int kDesignWidth = 1018;
+  static constexpr int kDesignHeight = 487;
+  static constexpr int kMinWidth = 400;  // screen pixels
+  static constexpr int kMaxWidth = 970;
+  static constexpr int kMinHeight = 360;
+
+  // Runs FormCreate: the working file is fixed in the current directory and loaded.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The entry dialog, created after this window; the grid commands need it.
+  void setEntryDialog(TForm2* dialog);
+
+  // Components, by their names.
+  quill::app::ChannelGridView* StringGrid1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QFileDialog* OpenDialog1 = nullptr;
+  QFileDialog* SaveDialog1 = nullptr;
+
+  // Handlers.
+  void FormCreate();
+  void FormResize();
+  void FormClose();
+  void Fileload1Click();
+  void FileSave1Click() override;
+  void ImportList1Click();
+  void Save1Click();
+  void Print1Click();
+  void Inser1Click();
+  void Delete1Click();
+  void Instrument1Click();
+  void About1Click();
+  void StringGrid1DblClick();
+  void StringGrid1KeyDown(int key);
+
+  void OnCOM11Click();
+  void OnCOM21Click();
+  void OnCOM31Click();
+  void OnCOM41Click();
+  void OnCOM51Click();
+  void OnCOM61Click();
+  void OnCOM71Click();
+  void OnCOM81Click();
+  void OnCOM12Click();
+  void OnCOM22Click();
+  void OnCom32Click();
+  void OnCOM42Click();
+  void OnCOM52Click();
+  void OnCOM62Click();
+  void OnCOM72Click();
+  void OnCOM82Click();
+  void OnCOM13Click();
+  void OnCOM23Click();
+  void OnCOM33Click();
+  void OnCOM43Click();
+  void OnCOM53Click();
+  void OnCOM63Click();
+  void OnCOM73Click();
+  void OnCOM83Click();
+
+  // The entry dialog's view of this window.
+  quill::ChannelTable& table() override { return table_; }
+  int currentRow() const override;
+  void setCurrentRow(int row) override;
+  void setMainCaption(const std::string& caption) override;
+  bool confirmDelete() override;
+
+  void setStatusLine(const std::string& text);
+  QString statusLine() const;
+  const std::string& workingFilePath() const { return workingFile_; }
+  quill::SerialLink& link() { return *link_; }
+  quill::LinkUi& linkUi();
+
+  // How the exit steps end the process. Tests put a recorder here.
+  void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildComponents();
+  void buildMenu();
+  QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+  void addPortItems(QMenu* menu, int family);
+  void runPortItem(int port, int family);
+  void afterLoad(const quill::LoadResult& result);
+  void exitProgram();
+  void defaultExit();
+
+  // The meter operations run from the port items.
+  void SendChannelList();
+  void UpdateMainFirmware();
+  void UpdateSlaveFirmware();
+
+  quill::ChannelTable table_;
+  std::string workingFile_;
+  double scale_ = 1.0;
+  quill::app::ChannelTableModel* model_ = nullptr;
+  QLabel* statusText_ = nullptr;
+  std::unique_ptr<quill::app::QtEventHost> host_;
+  std::unique_ptr<quill::app::QtLinkUi> ui_;
+  std::unique_ptr<quill::SerialLink> link_;
+  std::unique_ptr<GridCommands> gridCommands_;
+  TForm2* Form2_ = nullptr;
+  int operationDepth_ = 0;
+  std::function<void()> exitHandler_;
+};

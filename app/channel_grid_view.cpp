@@ -1,0 +1,50 @@
+#include "channel_grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace quill::app {
+
+int gridCommandKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kKeyEnter;
+    case Qt::Key_Insert:
+      return kKeyInsert;
+    case Qt::Key_Delete:
+      return kKeyDelete;
+    default:
+      return 0;
+  }
+}
+
+ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(true);
+  setTabKeyNavigation(true);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+}
+
+void ChannelGridView::keyPressEvent(QKeyEvent* event) {
+  const int key = gridCommandKey(event->key());
+  if (key != 0 && onKey_) {
+    event->accept();
+    onKey_(key);
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void ChannelGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton && onDoubleClick_) onDoubleClick_();
+}
+
+}  // namespace quill::app

@@ -1,0 +1,35 @@
+// The grid's view: whole-row selection, no cell editor, and the keys and
+// double clicks that the grid commands act on.
+#pragma once
+
+#include <QTableView>
+#include <functional>
+
+namespace quill::app {
+
+// Key codes the grid commands know: Enter 13, Insert 45, Delete 46.
+constexpr int kKeyEnter = 13;
+constexpr int kKeyInsert = 45;
+constexpr int kKeyDelete = 46;
+
+// Qt key to the grid commands' code, or 0 for keys they do not handle.
+int gridCommandKey(int qtKey);
+
+class ChannelGridView final : public QTableView {
+  Q_OBJECT
+ public:
+  explicit ChannelGridView(QWidget* parent = nullptr);
+
+  void setDoubleClickHandler(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
+  void setKeyHandler(std::function<void(int key)> handler) { onKey_ = std::move(handler); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  std::function<void()> onDoubleClick_;
+  std::function<void(int)> onKey_;
+};
+
+}  // namespace quill::app

@@ -1,0 +1,68 @@
+#include "channel_table_model.h"
+
+#include "channel_table.h"
+
+namespace quill::app {
+
+QString cellText(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+std::string cellBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+ChannelTableModel::ChannelTableModel(quill::ChannelTable& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {
+  table_.setChangeListener([this](int row) { rowChanged(row); });
+}
+
+ChannelTableModel::~ChannelTableModel() { table_.setChangeListener({}); }
+
+int ChannelTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : quill::kEntryCount;
+}
+
+int ChannelTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : quill::kColumnCount;
+}
+
+QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  return cellText(table_.cell(index.column(), index.row() + 1));
+}
+
+QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return cellText(table_.cell(section, 0));
+}
+
+Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void ChannelTableModel::rowChanged(int tableRow) {
+  if (bulkDepth_ > 0) {
+    bulkDirty_ = true;
+    return;
+  }
+  if (tableRow == 0) {
+    emit headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
+    return;
+  }
+  emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, quill::kColumnCount - 1));
+}
+
+ChannelTableModel::BulkChange::BulkChange(ChannelTableModel& model) : model_(model) {
+  ++model_.bulkDepth_;
+}
+
+ChannelTableModel::BulkChange::~BulkChange() {
+  if (--model_.bulkDepth_ > 0 || !model_.bulkDirty_) return;
+  model_.bulkDirty_ = false;
+  emit model_.headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
+  emit model_.dataChanged(model_.index(0, 0),
+                          model_.index(quill::kEntryCount - 1, quill::kColumnCount - 1));
+}
+
+}  // namespace quill::app

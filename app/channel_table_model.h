@@ -1,0 +1,50 @@
+// Shows a ChannelTable in a QTableView: table rows 1 to 300 are the view's
+// rows 0 to 299, table row 0 is the horizontal header. Read-only.
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace quill {
+class ChannelTable;
+}
+
+namespace quill::app {
+
+class ChannelTableModel final : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  explicit ChannelTableModel(quill::ChannelTable& table, QObject* parent = nullptr);
+  ~ChannelTableModel() override;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Loads and writes touch every cell; while one of these lives, the view is
+  // told once at the end instead of at every cell.
+  class BulkChange {
+   public:
+    explicit BulkChange(ChannelTableModel& model);
+    ~BulkChange();
+    BulkChange(const BulkChange&) = delete;
+    BulkChange& operator=(const BulkChange&) = delete;
+
+   private:
+    ChannelTableModel& model_;
+  };
+
+ private:
+  void rowChanged(int tableRow);
+
+  quill::ChannelTable& table_;
+  int bulkDepth_ = 0;
+  bool bulkDirty_ = false;
+};
+
+// Cells hold 8-bit texts; Latin-1 maps each byte to one character and back.
+QString cellText(const std::string& bytes);
+std::string cellBytes(const QString& text);
+
+}  // namespace quill::app

@@ -1,0 +1,35 @@
+#include "editor_application.h"
+
+#include <stdexcept>
+
+#include "message_box.h"
+
+namespace quill::app {
+
+EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The application name, not the display name: Qt would add a display name
+  // to every window caption.
+  setApplicationName(QString::fromLatin1(kApplicationTitle));
+}
+
+bool EditorApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    showException(std::current_exception());
+    return false;
+  }
+}
+
+void showException(const std::exception_ptr& error) {
+  QString text;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    text = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+  }
+  showMessageBox(QString::fromLatin1(kApplicationTitle), text);
+}
+
+}  // namespace quill::app

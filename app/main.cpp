@@ -1,0 +1,24 @@
+// Process start: the application, the main window, the entry dialog, the loop.
+#include <exception>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "editor_application.h"
+
+int main(int argc, char** argv) {
+  try {
+    quill::app::EditorApplication app(argc, argv);
+    try {
+      TForm1 Form1;
+      TForm2 Form2(Form1);
+      Form1.setEntryDialog(&Form2);
+      Form1.show();
+      app.exec();
+    } catch (...) {
+      quill::app::showException(std::current_exception());
+    }
+  } catch (...) {
+    // Without an application object there is no box to show it in.
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+#include "message_box.h"
+
+#include <QMessageBox>
+
+namespace quill::app {
+
+namespace {
+MessageBoxHook& hook() {
+  static MessageBoxHook instance;
+  return instance;
+}
+}  // namespace
+
+void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
+
+bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons) {
+  if (hook()) return hook()(caption, text, buttons);
+  const auto standard = buttons == BoxButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                         : QMessageBox::Ok;
+  QMessageBox box(QMessageBox::NoIcon, caption, text, standard, nullptr);
+  box.setObjectName(kMessageBoxName);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(buttons == BoxButtons::OkCancel ? QMessageBox::Cancel : QMessageBox::Ok);
+  return box.exec() == QMessageBox::Ok;
+}
+
+}  // namespace quill::app

@@ -1,0 +1,92 @@
+#include "qt_link_ui.h"
+
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QWidget>
+#include <algorithm>
+#include <climits>
+
+#include "file_dialogs.h"
+#include "message_box.h"
+
+namespace quill::app {
+
+namespace {
+// Texts on the line and in the messages are 8-bit; paths in them are the
+// system's own, so UTF-8 is read where it is valid and Latin-1 otherwise.
+QString fromBytes(const std::string& text) {
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  QString decoded = QString::fromUtf8(bytes);
+  if (decoded.contains(QChar::ReplacementCharacter)) decoded = QString::fromLatin1(bytes);
+  return decoded;
+}
+}  // namespace
+
+QtLinkUi::QtLinkUi(Parts parts) : parts_(std::move(parts)) {}
+
+QtLinkUi::~QtLinkUi() = default;
+
+void QtLinkUi::showMessage(const std::string& caption, const std::string& text) {
+  showMessageBox(fromBytes(caption), fromBytes(text), BoxButtons::Ok);
+}
+
+bool QtLinkUi::askOkCancel(const std::string& caption, const std::string& text) {
+  return showMessageBox(fromBytes(caption), fromBytes(text), BoxButtons::OkCancel);
+}
+
+void QtLinkUi::setStatus(const std::string& text) {
+  if (parts_.setStatus) parts_.setStatus(text);
+}
+
+void QtLinkUi::setMainWindowEnabled(bool enabled) {
+  if (parts_.mainWindow) parts_.mainWindow->setEnabled(enabled);
+}
+
+void QtLinkUi::focusGrid() {
+  if (parts_.grid) parts_.grid->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest& request) {
+  if (!parts_.openDialog) return std::nullopt;
+  QFileDialog& dialog = *parts_.openDialog;
+  // A folder once given stays the dialog's starting folder for later uses.
+  if (!request.initialDir.empty()) dialog.setDirectory(fromLocalPath(request.initialDir));
+  applySettings(dialog, {fromBytes(request.title), fromBytes(request.fileName),
+                         fromBytes(request.filter)});
+  const auto chosen = runFileDialog(dialog);
+  if (!chosen) return std::nullopt;
+  return toLocalPath(*chosen);
+}
+
+void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
+  cancelled_ = false;
+  progressTotal_ = total;
+  // No owner: it must stay usable while a firmware update disables the main window.
+  progress_ = std::make_unique<QProgressDialog>();
+  progress_->setObjectName("ProgressWindow");
+  progress_->setWindowTitle(fromBytes(title));
+  progress_->setAutoClose(false);
+  progress_->setAutoReset(false);
+  progress_->setMinimumDuration(0);
+  progress_->setRange(0, total == 0 ? 0 : static_cast<int>(std::min<uint64_t>(total, INT_MAX)));
+  progress_->setValue(0);
+  QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
+  progress_->show();
+}
+
+void QtLinkUi::progressUpdate(uint64_t done, const std::string& text) {
+  if (!progress_) return;
+  progress_->setLabelText(fromBytes(text));
+  if (progressTotal_ == 0) return;
+  const uint64_t clamped = std::min(done, progressTotal_);
+  const uint64_t value = progressTotal_ > INT_MAX ? clamped * INT_MAX / progressTotal_ : clamped;
+  progress_->setValue(static_cast<int>(value));
+}
+
+void QtLinkUi::progressEnd() { progress_.reset(); }
+
+bool QtLinkUi::cancelRequested() const { return cancelled_; }
+
+QProgressDialog* QtLinkUi::progressWindow() const { return progress_.get(); }
+
+}  // namespace quill::app

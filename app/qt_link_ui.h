@@ -1,0 +1,50 @@
+// What the link and the meter operations show the user, on Qt widgets.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "link_ui.h"
+
+class QFileDialog;
+class QProgressDialog;
+class QWidget;
+
+namespace quill::app {
+
+class QtLinkUi final : public quill::LinkUi {
+ public:
+  struct Parts {
+    QWidget* mainWindow = nullptr;
+    QWidget* grid = nullptr;
+    QFileDialog* openDialog = nullptr;
+    std::function<void(const std::string&)> setStatus;
+  };
+
+  explicit QtLinkUi(Parts parts);
+  ~QtLinkUi() override;
+
+  void showMessage(const std::string& caption, const std::string& text) override;
+  bool askOkCancel(const std::string& caption, const std::string& text) override;
+  void setStatus(const std::string& text) override;
+  void setMainWindowEnabled(bool enabled) override;
+  void focusGrid() override;
+  std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& request) override;
+
+  void progressBegin(const std::string& title, uint64_t total) override;
+  void progressUpdate(uint64_t done, const std::string& text) override;
+  void progressEnd() override;
+  bool cancelRequested() const override;
+
+  // The progress window while one is open (for tests).
+  QProgressDialog* progressWindow() const;
+
+ private:
+  Parts parts_;
+  std::unique_ptr<QProgressDialog> progress_;
+  uint64_t progressTotal_ = 0;
+  bool cancelled_ = false;
+};
+
+}  // namespace quill::app
