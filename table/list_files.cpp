@@ -21,7 +21,8 @@ std::string workingFilePath(const std::string& startDir) {
   std::string dir = startDir;
   if (dir.empty() || dir[0] != '/') {
     std::string cwd = currentDirectory();
-    dir = dir.empty() ? cwd : cwd + "/" + dir;
+    if (!cwd.empty() && cwd.back() != '/') cwd += '/';
+    dir = cwd + dir;
   }
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir + kWorkingFileName;

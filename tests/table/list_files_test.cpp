@@ -1,0 +1,219 @@
+#include "list_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "list_writer.h"
+#include "table_test_support.h"
+#include "text_export.h"
+
+namespace quill {
+namespace {
+
+using test::fixturePath;
+using test::readBytes;
+using test::ScratchDir;
+using test::writeBytes;
+
+const std::string kOldList = "\"VERSION\";2;\"Old\";;;;;;;;;\n";
+
+ChannelTable sampleTable() {
+  ChannelTable table;
+  table.setDescription("New");
+  test::setRow(table, 1, {"Entry", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No", "On",
+                          "0", "DVB"});
+  return table;
+}
+
+// Runs one table command and returns its failure reason, marked when the table changed.
+std::string reasonKeepingTable(const std::function<FileResult(ChannelTable&)>& command) {
+  ChannelTable table = sampleTable();
+  const std::string before = test::snapshot(table);
+  FileResult result = command(table);
+  return result.reason + (test::snapshot(table) == before ? "" : " (table changed)");
+}
+
+// Every command that writes a file, aimed at target: save, Open, Save as, Print to file.
+const std::vector<std::function<std::string(const std::string&)>> kWriters = {
+    [](const std::string& target) {
+      return reasonKeepingTable([&](ChannelTable& t) { return saveList(target, t).file; });
+    },
+    [](const std::string& target) {
+      return reasonKeepingTable([&](ChannelTable& t) {
+        return openListFile(fixturePath("format_example.lst"), target, t).file;
+      });
+    },
+    [](const std::string& target) {
+      return saveListAs(fixturePath("format_example.lst"), target).reason;
+    },
+    [](const std::string& target) { return writeTextExport(target, sampleTable()).reason; },
+};
+
+struct FailureCase {
+  const char* name;
+  bool dropRoot;
+  std::string (*prepare)(const ScratchDir&);  // makes the situation, gives the target
+  const char* reason;
+  void (*inChild)() = nullptr;  // limits for the child that runs the command
+};
+
+class SafeReplacementTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(SafeReplacementTest, FailureKeepsFileAndTableAndSaysWhy) {
+  const FailureCase& c = GetParam();
+  for (size_t w = 0; w < kWriters.size(); ++w) {
+    ScratchDir dir;
+    const std::string target = c.prepare(dir);
+    const std::string folder = target.substr(0, target.rfind('/'));
+    const std::string oldBytes = readBytes(target);
+    const std::vector<std::string> filesBefore = test::listFolder(folder);
+
+    std::string reason = test::runInChild(
+        [&] {
+          if (c.inChild) c.inChild();
+          return kWriters[w](target);
+        },
+        c.dropRoot);
+
+    EXPECT_EQ(reason, c.reason) << c.name << ", writer " << w;
+    EXPECT_EQ(readBytes(target), oldBytes) << c.name << ", writer " << w;
+    EXPECT_EQ(test::listFolder(folder), filesBefore) << c.name << ", writer " << w;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeReplacementTest,
+    ::testing::Values(
+        FailureCase{"read-only folder", true,
+                    [](const ScratchDir& dir) {
+                      mkdir((dir / "ro").c_str(), 0755);
+                      writeBytes(dir / "ro/tuning.tmp", kOldList);
+                      chmod((dir / "ro").c_str(), 0555);
+                      return dir / "ro/tuning.tmp";
+                    },
+                    "Permission denied"},
+        FailureCase{"read-only file", true,
+                    [](const ScratchDir& dir) {
+                      mkdir((dir / "rw").c_str(), 0777);
+                      chmod((dir / "rw").c_str(), 0777);
+                      writeBytes(dir / "rw/tuning.tmp", kOldList);
+                      chmod((dir / "rw/tuning.tmp").c_str(), 0444);
+                      return dir / "rw/tuning.tmp";
+                    },
+                    "Permission denied"},
+        FailureCase{"missing folder", false,
+                    [](const ScratchDir& dir) { return dir / "missing/tuning.tmp"; },
+                    "No such file or directory"},
+        FailureCase{"folder in the way", false,
+                    [](const ScratchDir& dir) {
+                      mkdir((dir / "tuning.tmp").c_str(), 0755);
+                      return dir / "tuning.tmp";
+                    },
+                    "Is a directory"},
+        FailureCase{"write stops half-way", false,
+                    [](const ScratchDir& dir) {
+                      writeBytes(dir / "tuning.tmp", kOldList);
+                      return dir / "tuning.tmp";
+                    },
+                    "File too large",
+                    [] {
+                      // Writes stop after 10 bytes, like on a full disk.
+                      std::signal(SIGXFSZ, SIG_IGN);
+                      rlimit limit{10, RLIM_INFINITY};
+                      setrlimit(RLIMIT_FSIZE, &limit);
+                    }}));
+
+TEST(SaveList, ReplacesTheFileKeepingItsModeAndLinks) {
+  ScratchDir dir;
+  mkdir((dir / "real").c_str(), 0755);
+  writeBytes(dir / "real/list.lst", kOldList);
+  chmod((dir / "real/list.lst").c_str(), 0640);
+  ASSERT_EQ(symlink((dir / "real/list.lst").c_str(), (dir / "tuning.tmp").c_str()), 0);
+
+  ChannelTable table = sampleTable();
+  const std::string expected = serializeList(table);
+  ASSERT_TRUE(saveList(dir / "tuning.tmp", table).ok());
+  EXPECT_EQ(readBytes(dir / "real/list.lst"), expected);
+  struct stat st;
+  ASSERT_EQ(lstat((dir / "tuning.tmp").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  ASSERT_EQ(stat((dir / "real/list.lst").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(test::listFolder(dir / "real"), std::vector<std::string>{"list.lst"});
+}
+
+TEST(OpenListFile, CopiesTheChosenFileInAndLoadsIt) {
+  ScratchDir dir;
+  const std::string working = dir / "tuning.tmp";
+  writeBytes(working, kOldList);
+  ChannelTable table;
+  OpenResult result = openListFile(fixturePath("not_a_list.lst"), working, table);
+  ASSERT_TRUE(result.ok());
+  EXPECT_EQ(readBytes(working), readBytes(fixturePath("not_a_list.lst")));
+  ChannelTable direct;
+  loadList(fixturePath("not_a_list.lst"), direct);
+  EXPECT_EQ(test::snapshot(table), test::snapshot(direct));
+}
+
+TEST(OpenListFile, UnreadableChoiceChangesNothing) {
+  ScratchDir dir;
+  const std::string working = dir / "tuning.tmp";
+  writeBytes(working, kOldList);
+  for (const std::string& chosen : {dir / "absent.lst", dir.path()}) {
+    ChannelTable table = sampleTable();
+    OpenResult result = openListFile(chosen, working, table);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.file.reason,
+              chosen == dir.path() ? "Is a directory" : "No such file or directory");
+    EXPECT_EQ(test::snapshot(table), test::snapshot(sampleTable()));
+    EXPECT_EQ(readBytes(working), kOldList);
+  }
+}
+
+TEST(OpenAndSaveAs, TheWorkingFileItselfKeepsItsContents) {
+  ScratchDir dir;
+  const std::string working = dir / "tuning.tmp";
+  const std::string list = readBytes(fixturePath("format_example.lst"));
+  writeBytes(working, list);
+
+  ChannelTable table;
+  OpenResult opened = openListFile(working, working, table);
+  ASSERT_TRUE(opened.ok());
+  EXPECT_EQ(opened.load.entries, 2);
+  EXPECT_EQ(table.cell(ColName, 2), "Sample B");
+  EXPECT_EQ(readBytes(working), list);
+
+  ASSERT_TRUE(saveListAs(working, working).ok);
+  ASSERT_TRUE(saveListAs(working, dir / "./tuning.tmp").ok);
+  EXPECT_EQ(readBytes(working), list);
+  EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
+}
+
+TEST(SaveListAs, CopiesTheWorkingFileOutOrCreatesNothing) {
+  ScratchDir dir;
+  const std::string working = dir / "tuning.tmp";
+  FileResult none = saveListAs(working, dir / "copy.lst");
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.reason, "No such file or directory");
+  EXPECT_TRUE(test::listFolder(dir.path()).empty());
+
+  writeBytes(working, kOldList);
+  writeBytes(dir / "copy.lst", "older and longer contents");
+  ASSERT_TRUE(saveListAs(working, dir / "copy.lst").ok);
+  EXPECT_EQ(readBytes(dir / "copy.lst"), kOldList);
+}
+
+TEST(WorkingFilePath, IsAbsoluteInTheStartFolder) {
+  const std::string cwd = currentDirectory();
+  ASSERT_FALSE(cwd.empty());
+  EXPECT_EQ(workingFilePath("/home/user/lists"), "/home/user/lists/tuning.tmp");
+  EXPECT_EQ(workingFilePath("/home/user/lists/"), "/home/user/lists/tuning.tmp");
+  EXPECT_EQ(workingFilePath("/"), "/tuning.tmp");
+  EXPECT_EQ(workingFilePath(""), (cwd == "/" ? "" : cwd) + "/tuning.tmp");
+  EXPECT_EQ(workingFilePath("sub"), (cwd == "/" ? "" : cwd) + "/sub/tuning.tmp");
+}
+
+}  // namespace
+}  // namespace quill

@@ -1,0 +1,196 @@
+#include "list_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "table_test_support.h"
+
+namespace quill {
+namespace {
+
+using test::fixturePath;
+using test::rowCells;
+using Cells = std::vector<std::string>;
+
+const std::string kHeader = "\"VERSION\";2;\"d\";;;;;;;;;\n";
+
+// Grid order: Name Freq SR H/V FEC TSID ONID Pos E/W DiSEqC 22KHz LNBType System
+const Cells kSampleA = {"Sample A", "11778", "27500", "V", "3/4", "1051", "1",
+                        "19.2", "E", "2", "On", "0", "DVB"};
+const Cells kSampleB = {"Sample B", "12515", "22000", "H21", "5/6", "7", "318",
+                        "5.0", "W", "No", "Off", "3", "DSS"};
+const Cells kEmptyRow(kColumnCount);
+
+TEST(LoadList, ReadsTheFormatExampleWithLfOrCrLf) {
+  for (const char* name : {"format_example.lst", "format_example_crlf.lst"}) {
+    ChannelTable table;
+    LoadResult result = loadList(fixturePath(name), table);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.entries, 2) << name;
+    EXPECT_EQ(result.dropped, 0);
+    EXPECT_EQ(table.description(), "Sample list");
+    EXPECT_EQ(rowCells(table, 1), kSampleA) << name;
+    EXPECT_EQ(rowCells(table, 2), kSampleB) << name;
+    EXPECT_EQ(rowCells(table, 3), kEmptyRow);
+  }
+}
+
+TEST(LoadList, EmptiesEveryRowBeforeReading) {
+  for (const char* name : {"header_only.lst", "empty.lst"}) {
+    ChannelTable table;
+    for (int row = 1; row <= kEntryCount; ++row) table.setCell(ColName, row, "old");
+    table.setDescription("old");
+    LoadResult result = loadList(fixturePath(name), table);
+    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.entries, 0);
+    for (int row = 1; row <= kEntryCount; ++row) ASSERT_EQ(rowCells(table, row), kEmptyRow) << row;
+    EXPECT_EQ(table.description(), std::string(name) == "empty.lst" ? "" : "Only a header");
+    EXPECT_EQ(table.cell(ColName, 0), "Name");
+  }
+}
+
+TEST(LoadList, MissingFileChangesNothingAndSaysWhy) {
+  ChannelTable table;
+  table.setCell(ColName, 1, "kept");
+  table.setDescription("kept");
+  test::ScratchDir dir;
+  LoadResult result = loadList(dir / "absent.lst", table);
+  EXPECT_FALSE(result.opened);
+  EXPECT_EQ(result.reason, "No such file or directory");
+  EXPECT_EQ(table.cell(ColName, 1), "kept");
+  EXPECT_EQ(table.description(), "kept");
+}
+
+TEST(LoadList, OldLayoutAndVersionWithoutNumber) {
+  ChannelTable table;
+  loadList(fixturePath("old_layout.lst"), table);
+  EXPECT_EQ(rowCells(table, 1), (Cells{"Old A", "11778", "27500", "V", "3/4", "1051", "1", "19.2",
+                                        "E", "No", "LNB", "0", "DVB"}));
+  EXPECT_EQ(rowCells(table, 2), (Cells{"Old B", "12515", "22000", "L21", "7/8", "7", "318", "-5.0",
+                                        "W", "No", "LNB", "0", "DSS"}));
+
+  // No number reads as 0, the old layout; 3 reads like 2.
+  const std::string oldLine = "\"DVB\";\"N\";11778;0;27500;2;1051;1;\"E\";192\n";
+  for (const char* version : {"x", "", "-4", "1"}) {
+    ChannelTable t;
+    loadListFromBytes(std::string("\"VERSION\";") + version + ";\"d\";;;;;;;;;\n" + oldLine, t);
+    EXPECT_EQ(t.cell(ColTSID, 1), "1051") << version;
+    EXPECT_EQ(t.cell(Col22KHz, 1), "LNB") << version;
+  }
+  ChannelTable v3;
+  loadListFromBytes("\"VERSION\";3;\"d\";;;;;;;;;\n\"DVB\";\"N\";1;0;2;2;1;3;4;\"E\";5;26\n", v3);
+  EXPECT_EQ(v3.cell(Col22KHz, 1), "On");
+  EXPECT_EQ(v3.cell(ColLnbType, 1), "3");
+}
+
+TEST(LoadList, OverlongFieldsAreCutAndRealigned) {
+  ChannelTable table;
+  loadList(fixturePath("long_fields.lst"), table);
+  EXPECT_EQ(table.description(), "A description of 30 c");
+  EXPECT_EQ(rowCells(table, 1), (Cells{"ABCDEFGHIJKLMNOPQRSTU", "11778", "27500", "V", "3/4", "1051",
+                                        "1", "19.2", "E", "2", "On", "0", "DVB"}));
+  // Freq keeps 21 digits, the other four are the H/V field; each field up to
+  // ONID gets the one before its own; the quoted E/W realigns the rest.
+  EXPECT_EQ(rowCells(table, 2), (Cells{"Long freq", "123456789012345678901", "0", "H21", "3/4", "1",
+                                        "1051", "19.2", "E", "2", "LNB", "0", "DVB"}));
+  EXPECT_EQ(rowCells(table, 3), (Cells{"After", "12515", "22000", "H21", "5/6", "7", "318", "5.0",
+                                        "W", "No", "Off", "3", "DSS"}));
+}
+
+struct CodeCase {
+  const char* hv;
+  const char* fec;
+  const char* tone;
+  const char* pos;
+  const char* lnb;
+  // expected cells
+  const char* hvCell;
+  const char* fecCell;
+  const char* toneCell;
+  const char* posCell;
+  const char* diseqcCell;
+  const char* lnbCell;
+};
+
+class CodeTablesTest : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(CodeTablesTest, DecodesEachField) {
+  const CodeCase& c = GetParam();
+  ChannelTable table;
+  loadListFromBytes(kHeader + "\"DVB\";\"N\";11778;" + c.hv + ";27500;" + c.fec + ";" + c.tone +
+                        ";1;2;\"E\";" + c.pos + ";" + c.lnb + "\n",
+                    table);
+  EXPECT_EQ(table.cell(ColHV, 1), c.hvCell);
+  EXPECT_EQ(table.cell(ColFEC, 1), c.fecCell);
+  EXPECT_EQ(table.cell(Col22KHz, 1), c.toneCell);
+  EXPECT_EQ(table.cell(ColPos, 1), c.posCell);
+  EXPECT_EQ(table.cell(ColDiSEqC, 1), c.diseqcCell);
+  EXPECT_EQ(table.cell(ColLnbType, 1), c.lnbCell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, CodeTablesTest,
+    ::testing::Values(
+        CodeCase{"0", "0", "0", "192", "26", "V", "1/2", "Off", "19.2", "2", "3"},
+        CodeCase{"1", "1", "1", "050", "0", "H", "2/3", "On", "5.0", "No", "0"},
+        CodeCase{"2", "2", "2", "7", "259", "R", "3/4", "LNB", "0.7", "3", "0"},
+        CodeCase{"3", "3", "x", "2000", "-1", "L", "5/6", "LNB", "200.0", "7", "31"},
+        CodeCase{"4", "4", "", "-50", "248", "V21", "6/7", "LNB", "-5.0", "No", "31"},
+        CodeCase{"5", "5", "10", "", "", "H21", "7/8", "On", "0.0", "No", "0"},
+        CodeCase{"6", "6", "01", "abc", "abc", "R21", "", "Off", "0.0", "No", "0"},
+        CodeCase{"7", "", "1", "-0", "7", "L21", "", "On", "-0.0", "7", "0"},
+        // The highest code digit anywhere in the field decides; none leaves it empty.
+        CodeCase{"12", "25", "1", "1.5", "255", "R", "3/4", "On", "0.2", "7", "31"},
+        CodeCase{"8", "x", "1", "1e40", "99999999999", "", "", "On", "inf", "7", "31"},
+        CodeCase{"a7b3", " 1", "1", "-192", "-256", "L21", "", "On", "-19.2", "No", "0"}));
+
+TEST(LoadList, TruncatedLastEntryKeepsWhatWasRead) {
+  ChannelTable table;
+  LoadResult result = loadList(test::fixturePath("truncated.lst"), table);
+  EXPECT_EQ(result.entries, 2);
+  EXPECT_EQ(table.cell(ColName, 1), "Whole");
+  EXPECT_EQ(rowCells(table, 2), (Cells{"Cut off", "12515", "22", "H21", "", "", "", "0.0", "", "No",
+                                        "LNB", "0", "DSS"}));
+}
+
+TEST(LoadList, HeaderCutShortStopsBeforeEntries) {
+  ChannelTable table;
+  table.setCell(ColFreq, 1, "11778");
+  LoadResult result = loadListFromBytes("\"VERSION\";2;\"Part", table);
+  EXPECT_EQ(result.entries, 0);
+  EXPECT_EQ(table.description(), "Part");
+  EXPECT_EQ(table.cell(ColFreq, 1), "");
+}
+
+TEST(LoadList, KeepsTheFirst300EntriesAndCountsTheRest) {
+  std::string bytes = kHeader;
+  for (int i = 1; i <= 305; ++i) {
+    bytes += "\"DVB\";\"E" + std::to_string(i) + "\";" + std::to_string(10000 + i) +
+             ";0;27500;2;1;1;1;\"E\";192;0\n";
+  }
+  ChannelTable table;
+  LoadResult result = loadListFromBytes(bytes, table);
+  EXPECT_EQ(result.entries, 300);
+  EXPECT_EQ(result.dropped, 5);
+  EXPECT_EQ(table.cell(ColName, 300), "E300");
+  EXPECT_EQ(table.cell(ColFreq, 300), "10300");
+  EXPECT_EQ(droppedEntriesMessage(result.dropped),
+            "Only the first 300 entries were loaded; 5 more were left out.");
+}
+
+TEST(LoadList, AnyBytesLoadWithoutHarm) {
+  ChannelTable table;
+  loadList(fixturePath("not_a_list.lst"), table);
+  std::string bytes;
+  for (int i = 0; i < 4096; ++i) bytes.push_back(static_cast<char>((i * 131 + i / 7) & 0xFF));
+  LoadResult result = loadListFromBytes(bytes, table);
+  EXPECT_LE(result.entries, kEntryCount);
+  for (int row = 1; row <= kEntryCount; ++row) {
+    for (int col : {ColName, ColFreq, ColSR, ColTSID, ColONID, ColEW, ColSystem}) {
+      ASSERT_LE(table.cell(col, row).size(), 21u);
+      ASSERT_EQ(table.cell(col, row).find('\0'), std::string::npos);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quill

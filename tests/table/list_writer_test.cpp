@@ -1,0 +1,143 @@
+#include "list_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "table_test_support.h"
+
+namespace quill {
+namespace {
+
+using test::rowCells;
+using test::setRow;
+using Cells = std::vector<std::string>;
+
+const Cells kSampleA = {"Sample A", "11778", "27500", "V", "3/4", "1051", "1",
+                        "19.2", "E", "2", "On", "0", "DVB"};
+const Cells kSampleB = {"Sample B", "12515", "22000", "H21", "5/6", "7", "318",
+                        "5.0", "W", "No", "Off", "3", "DSS"};
+
+TEST(SerializeList, WritesTheFormatExampleByteForByte) {
+  ChannelTable table;
+  table.setDescription("Sample list");
+  setRow(table, 1, kSampleA);
+  setRow(table, 3, kSampleB);
+  EXPECT_EQ(serializeList(table), test::readBytes(test::fixturePath("format_example.lst")));
+  EXPECT_EQ(buildEntryLine(table, 1).size(), 52u);
+}
+
+TEST(SerializeList, HeaderAloneWithoutEntriesInUse) {
+  ChannelTable table;
+  table.setDescription("abc");
+  // Not in use: no number, 0, a blank; the other cells do not matter.
+  setRow(table, 1, {"x", ""});
+  setRow(table, 2, {"x", "0"});
+  setRow(table, 3, {"x", " "});
+  setRow(table, 4, {"x", "FM"});
+  EXPECT_EQ(serializeList(table), "\"VERSION\";2;\"abc\";;;;;;;;;\n");
+  EXPECT_EQ(serializeList(table).size(), 24u + 3u);
+}
+
+struct LineCase {
+  Cells cells;
+  const char* line;
+};
+
+class EntryLineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(EntryLineTest, EncodesTheCells) {
+  ChannelTable table;
+  setRow(table, 1, GetParam().cells);
+  EXPECT_EQ(buildEntryLine(table, 1), GetParam().line);
+}
+
+// Grid order: Name Freq SR H/V FEC TSID ONID Pos E/W DiSEqC 22KHz LNBType System
+INSTANTIATE_TEST_SUITE_P(
+    Codes, EntryLineTest,
+    ::testing::Values(
+        // Empty cells: DVB, codes 0, 0 and 2, position 000, field 0.
+        LineCase{{"", "-5"}, "\"DVB\";\"\";-5;0;;0;2;;;\"\";000;0\n"},
+        LineCase{{"n", "1", "2", "V21", "7/8", "3", "4", "24.8", "W", "No", "Off", "-1", "DSS"},
+                 "\"DSS\";\"n\";1;4;2;5;0;3;4;\"W\";248;248\n"},
+        LineCase{{"n", "1", "2", "H21", "2/3", "3", "4", "0.7", "E", "4", "LNB", "19", "xDSSx"},
+                 "\"DSS\";\"n\";1;5;2;1;2;3;4;\"E\";007;156\n"},
+        LineCase{{"n", "1", "2", "R21", "1/2 6/7", "3", "4", "-5.0", "E", "9", "On", "31", "dvb"},
+                 "\"DVB\";\"n\";1;6;2;4;1;3;4;\"E\";-50;249\n"},
+        LineCase{{"n", "1", "2", "L21", "5/6", "", "", "200.0", "", "-1", "OnOff", "abc", ""},
+                 "\"DVB\";\"n\";1;7;2;3;0;;;\"\";2000;7\n"},
+        LineCase{{"n", "1", "2", "h", "x", "", "", "19.25", "", "x", "on", "3", ""},
+                 "\"DVB\";\"n\";1;0;2;0;2;;;\"\";192;24\n"},
+        LineCase{{"n", "1", "2", "L", "3/4", "", "", "-0.5", "", "No 3", "", "40", ""},
+                 "\"DVB\";\"n\";1;3;2;2;2;;;\"\";-05;64\n"},
+        // Quotes in a name are written as they are.
+        LineCase{{"a\"b", "1", "", "R", "", "", "", "1e30", "", "", "", "", ""},
+                 "\"DVB\";\"a\"b\";1;2;;0;2;;;\"\";2147483647;0\n"}));
+
+TEST(PositionTenths, DropsDigitsAfterTheFirstDecimalAndSaturates) {
+  const int32_t max = std::numeric_limits<int32_t>::max();
+  const int32_t min = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* cell;
+    int32_t tenths;
+  } cases[] = {{"19.2", 192},          {"24.8", 248},        {"0.7", 7},          {"19.25", 192},
+               {"-5.0", -50},          {"", 0},              {"abc", 0},          {" +3.14x", 31},
+               {"1e2", 1000},          {".5", 5},            {"5.", 50},          {"1e", 10},
+               {"1e-5", 0},            {"-0.05", 0},         {"0e999999999999", 0}, {"inf", 0},
+               {"214748364.7", max},   {"214748364.8", max}, {"1e30", max},
+               {"-214748364.8", min},  {"-1e30", min},       {"2.5e-1", 2},
+               {"0000000000000000000000001.5", 15}};
+  for (const Case& c : cases) EXPECT_EQ(positionTenths(c.cell), c.tenths) << c.cell;
+}
+
+TEST(BuildEntryLine, WritesLongCellsWhole) {
+  ChannelTable table;
+  const std::string f21(21, '7');
+  setRow(table, 1, {std::string(21, 'n'), f21, f21, "", "", f21, f21, "-1e30",
+                    std::string(21, 'e'), "7", "", "31", ""});
+  EXPECT_EQ(buildEntryLine(table, 1).size(), 164u);
+  table.setCell(ColName, 1, std::string(5000, 'n'));
+  EXPECT_EQ(buildEntryLine(table, 1).size(), 164u - 21u + 5000u);
+}
+
+TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
+  test::ScratchDir dir;
+  const std::string path = dir / "tuning.tmp";
+  ChannelTable table;
+  table.setDescription("A description of 30 characters");
+  setRow(table, 1, kSampleA);
+  setRow(table, 3, kSampleB);
+  setRow(table, 5, {"gone", "0", "1", "V"});
+  setRow(table, 7, {"Seven", "-5", "", "", "", "", "", "", "", "", "", "", ""});
+  // A dialog-cleared entry keeps its last four cells but is not in use.
+  setRow(table, 9, {"", "", "", "", "", "", "", "", "", "3", "On", "2", "DSS"});
+
+  const std::string written = serializeList(table);
+  SaveResult result = saveList(path, table);
+  ASSERT_TRUE(result.ok()) << result.file.reason;
+  EXPECT_EQ(result.load.entries, 3);
+  EXPECT_EQ(test::readBytes(path), written);
+  EXPECT_EQ(table.description(), "A description of 30 c");
+  EXPECT_EQ(rowCells(table, 1), kSampleA);
+  EXPECT_EQ(rowCells(table, 2), kSampleB);
+  EXPECT_EQ(rowCells(table, 3), (Cells{"Seven", "-5", "", "V", "1/2", "", "", "0.0", "", "No",
+                                        "LNB", "0", "DVB"}));
+  for (int row = 4; row <= kEntryCount; ++row) ASSERT_EQ(rowCells(table, row), Cells(kColumnCount));
+  EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
+}
+
+TEST(SaveList, ReloadIsAFixedPointForOrdinaryCells) {
+  test::ScratchDir dir;
+  ChannelTable table;
+  table.setDescription("Round trip");
+  setRow(table, 1, kSampleA);
+  setRow(table, 2, {"Cell with ; and \n", "12345", "30000", "L21", "6/7", "65536", "0", "-12.3",
+                    "W", "4", "LNB", "19", "DSS"});
+  const std::string first = serializeList(table);
+  ASSERT_TRUE(saveList(dir / "tuning.tmp", table).ok());
+  EXPECT_EQ(serializeList(table), first);
+  EXPECT_EQ(table.cell(ColName, 2), "Cell with ; and \n");
+}
+
+}  // namespace
+}  // namespace quill
