@@ -1,0 +1,129 @@
+// quill-list run as a real child process.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "list_reader.h"
+#include "list_writer.h"
+#include "table_test_support.h"
+#include "text_export.h"
+
+extern char** environ;
+
+namespace quill {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+ToolRun runQuillList(const std::vector<std::string>& args) {
+  test::ScratchDir dir;
+  const std::string outPath = dir / "stdout", errPath = dir / "stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> all = {QUILL_LIST_PATH};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  ToolRun run;
+  pid_t pid;
+  if (posix_spawn(&pid, QUILL_LIST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = test::readBytes(outPath);
+  run.err = test::readBytes(errPath);
+  return run;
+}
+
+const std::string kHeadings =
+    "Row\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n";
+
+TEST(QuillList, ShowPrintsTheRowsThatHoldText) {
+  ToolRun run = runQuillList({"show", test::fixturePath("format_example.lst")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Description\tSample list\n" + kHeadings +
+                         "1\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n"
+                         "2\tSample B\t12515\t22000\tH21\t5/6\t7\t318\t5.0\tW\tNo\tOff\t3\tDSS\n");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(QuillList, ShowEscapesControlCharactersAndBackslash) {
+  test::ScratchDir dir;
+  // A truncated second entry leaves only its System cell: still a row with text.
+  test::writeBytes(dir / "odd.lst",
+                   "\"VERSION\";2;\"a\tb\\c\";;;;;;;;;\n"
+                   "\"DVB\";\"x\ry\nz\";1;0;2;2;1;3;4;\"E\";5;26\n\"D\\V");
+  ToolRun run = runQuillList({"show", dir / "odd.lst"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "Description\ta\\tb\\\\c\n" + kHeadings +
+                         "1\tx\\ry\\nz\t1\t2\tV\t3/4\t3\t4\t0.5\tE\t2\tOn\t3\tDVB\n"
+                         "2\t\t\t\t\t\t\t\t\t\t\t\t\tD\\\\V\n");
+}
+
+TEST(QuillList, NormalizeAndExportWriteWhatTheEditorWrites) {
+  test::ScratchDir dir;
+  for (const char* name : {"long_fields.lst", "old_layout.lst", "format_example_crlf.lst",
+                           "not_a_list.lst", "empty.lst"}) {
+    ChannelTable table;
+    loadList(test::fixturePath(name), table);
+    const std::string listed = serializeList(table);
+    const std::string exported = exportText(table);
+    // The editor's save path gives the same bytes.
+    ChannelTable editor;
+    loadList(test::fixturePath(name), editor);
+    ASSERT_TRUE(saveList(dir / "tuning.tmp", editor).ok());
+
+    EXPECT_EQ(runQuillList({"normalize", test::fixturePath(name), dir / "n.lst"}).status, 0);
+    EXPECT_EQ(test::readBytes(dir / "n.lst"), listed) << name;
+    EXPECT_EQ(test::readBytes(dir / "tuning.tmp"), listed) << name;
+    EXPECT_EQ(runQuillList({"export", test::fixturePath(name), dir / "e.txt"}).status, 0);
+    EXPECT_EQ(test::readBytes(dir / "e.txt"), exported) << name;
+  }
+}
+
+TEST(QuillList, ExitStatusTellsWhatWentWrong) {
+  test::ScratchDir dir;
+  const std::string good = test::fixturePath("format_example.lst");
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* errStart;
+  } cases[] = {
+      {{"show", dir / "absent.lst"}, 2, "quill-list: "},
+      {{"normalize", dir / "absent.lst", dir / "out.lst"}, 2, "quill-list: "},
+      {{"normalize", good, dir / "no/such/folder.lst"}, 2, "quill-list: "},
+      {{"export", good, dir.path()}, 2, "quill-list: "},
+      {{}, 64, "usage:"},
+      {{"show"}, 64, "usage:"},
+      {{"show", good, good}, 64, "usage:"},
+      {{"export", good}, 64, "usage:"},
+      {{"frobnicate", good}, 64, "usage:"},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = runQuillList(c.args);
+    const std::string what = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(run.status, c.status) << what;
+    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << what << ": " << run.err;
+    EXPECT_EQ(run.out, "") << what;
+    if (c.status == 2) {
+      EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+  }
+  EXPECT_FALSE(test::fileExists(dir / "out.lst"));
+}
+
+}  // namespace
+}  // namespace quill
