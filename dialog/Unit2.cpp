@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -212,6 +213,9 @@ void TForm2::buildControls() {
   diseqc_ = group({RadioButton15, RadioButton11, RadioButton12, RadioButton13, RadioButton14});
   system_ = group({RadioButton19, RadioButton20});
 
+  for (QButtonGroup* g : {polarisation_, eastWest_, tone_, diseqc_, system_})
+    for (QAbstractButton* b : g->buttons()) b->installEventFilter(this);
+
   RadioButton3->setChecked(true);
   RadioButton7->setChecked(true);
   RadioButton15->setChecked(true);
@@ -251,8 +255,8 @@ void TForm2::showEntry(int row) {
   using namespace quill;
   row_ = row;
   if (!isVisible()) returnTo_ = QApplication::activeWindow();
+  if (isVisible()) raise();
   show();
-  raise();
   activateWindow();
   Button2->setFocus();
   setWindowTitle(QString("Memory %1").arg(row - 1));
@@ -388,6 +392,20 @@ void TForm2::onFocusWindowChanged(QWindow* window) {
   if (!window || !isVisible() || window == windowHandle()) return;
   if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
   FormDeactivate();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+  // Tab into a panel lands on its selected button, not on its first one.
+  if (event->type() == QEvent::FocusIn) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (button && button->group() &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+      QAbstractButton* selected = button->group()->checkedButton();
+      if (selected && selected != button) selected->setFocus(reason);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

@@ -89,6 +89,7 @@ class TForm2 : public QWidget {
   QPushButton* Button2;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,0 +1,284 @@
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "fake_host.h"
+
+using namespace quill;
+
+namespace {
+
+QLineEdit* edit(TForm2& form, const char* name) {
+  auto* e = form.findChild<QLineEdit*>(name);
+  EXPECT_NE(e, nullptr) << name;
+  return e;
+}
+
+}  // namespace
+
+class EntryDialog : public DialogFixture {};
+
+TEST_F(EntryDialog, StartsHiddenWithItsControlsAndStartSelections) {
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.windowTitle(), "Memory 0");
+  const Qt::WindowFlags flags = form.windowFlags();
+  EXPECT_TRUE(flags & Qt::Window);
+  EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint));
+
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_NE(form.findChild<QLineEdit*>(QString("Edit%1").arg(i)), nullptr) << i;
+  for (int i = 1; i <= 20; ++i)
+    EXPECT_NE(form.findChild<QRadioButton*>(QString("RadioButton%1").arg(i)), nullptr) << i;
+  for (int i = 1; i <= 12; ++i)
+    EXPECT_NE(form.findChild<QWidget*>(QString("Label%1").arg(i)), nullptr) << i;
+  for (const char* name : {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Bevel1", "Bevel2"})
+    EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
+  EXPECT_EQ(form.Button2->text(), "Ok");
+
+  EXPECT_TRUE(form.RadioButton3->isChecked());
+  EXPECT_TRUE(form.RadioButton7->isChecked());
+  EXPECT_TRUE(form.RadioButton15->isChecked());
+  EXPECT_TRUE(form.RadioButton19->isChecked());
+  EXPECT_FALSE(form.RadioButton16->isChecked() || form.RadioButton17->isChecked() ||
+               form.RadioButton18->isChecked());
+
+  ASSERT_EQ(form.ComboBox2->count(), kLnbTypeCount);
+  for (int i = 0; i < kLnbTypeCount; ++i) EXPECT_EQ(form.ComboBox2->itemText(i), kLnbTypeNames[i]);
+  ASSERT_EQ(form.ComboBox1->count(), 6);
+  EXPECT_EQ(form.ComboBox1->itemText(5), "7/8");
+
+  EXPECT_EQ(form.size(), QSize(form.scaled(280), form.scaled(503)));
+  EXPECT_EQ(form.Button2->geometry(),
+            QRect(form.scaled(154), form.scaled(448), form.scaled(109), form.scaled(33)));
+}
+
+TEST_F(EntryDialog, ButtonsOfOnePanelExcludeEachOtherOnly) {
+  form.RadioButton17->setChecked(true);
+  form.RadioButton18->setChecked(true);
+  EXPECT_FALSE(form.RadioButton17->isChecked());
+  form.RadioButton8->setChecked(true);
+  EXPECT_FALSE(form.RadioButton7->isChecked());
+  EXPECT_TRUE(form.RadioButton18->isChecked());
+  EXPECT_TRUE(form.RadioButton3->isChecked());
+}
+
+// One field changed on a full entry, then the commit: the clamps and defaults.
+TEST_F(EntryDialog, CommitClampsAndDefaults) {
+  const std::vector<std::pair<int, std::string>> cleared = {
+      {ColName, ""}, {ColFreq, ""}, {ColSR, ""},  {ColHV, ""},       {ColFEC, ""},
+      {ColTSID, ""}, {ColONID, ""}, {ColPos, ""}, {ColEW, ""},       {ColDiSEqC, "2"},
+      {Col22KHz, "On"}, {ColLnbType, "6"}, {ColSystem, "DSS"}};
+  struct Case {
+    const char* field;
+    std::string text;
+    std::vector<std::pair<int, std::string>> expect;
+  };
+  const std::vector<Case> cases = {
+      {"Edit2", "799", cleared},
+      {"Edit2", "12a", cleared},
+      {"Edit2", "", cleared},
+      {"Edit2", "800", {{ColFreq, "800"}, {ColName, "Astra 1"}}},
+      {"Edit2", " 1200", {{ColFreq, "1200"}}},
+      {"Edit2", " 12000", {{ColFreq, "12000"}}},  // longer than the typing limit
+      {"Edit1", "65536", {{ColTSID, "65536"}}},
+      {"Edit1", "65537", {{ColTSID, "0"}}},
+      {"Edit1", "-1", {{ColTSID, "-1"}}},
+      {"Edit1", "x", {{ColTSID, "0"}}},
+      {"Edit5", "65537", {{ColONID, "0"}}},
+      {"Edit5", "65536", {{ColONID, "65536"}}},
+      {"Edit4", "30000", {{ColSR, "30000"}}},
+      {"Edit4", "30001", {{ColSR, "30000"}}},
+      {"Edit4", "99999", {{ColSR, "30000"}}},
+      {"Edit4", "-5", {{ColSR, "-5"}}},
+      {"Edit6", "200", {{ColPos, "200.0"}}},
+      {"Edit6", "200.1", {{ColPos, "0.0"}}},
+      {"Edit6", "-12.5", {{ColPos, "-12.5"}}},
+      {"Edit6", "abc", {{ColPos, "0.0"}}},
+      {"Edit6", " 1E2W", {{ColPos, "100.0"}}},
+      {"Edit6", "-1e39", {{ColPos, "0.0"}}},  // beyond single precision
+      {"Edit3", "A much longer channel name", {{ColName, "A much longer ch"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = '" + c.text + "'");
+    putEntry(4, kSample);
+    open(4);
+    form.Edit7->setText("Sat list");
+    edit(form, c.field)->setText(QString::fromStdString(c.text));
+    form.FormDeactivate();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(host.caption, kCaptionPrefix + "Sat list");
+    EXPECT_EQ(host.table().description(), "Sat list");
+    Entry want = kSample;
+    for (const auto& [col, text] : c.expect) want[col] = text;
+    EXPECT_EQ(entryAt(4), want);
+  }
+  EXPECT_EQ(host.saves, 0);  // a commit alone never writes the working file
+}
+
+// Entries made of texts the program writes come back unchanged through the dialog.
+TEST_F(EntryDialog, OpeningAndCommittingKeepsProgramWrittenEntries) {
+  const std::vector<Entry> entries = {
+      kSample,
+      {"B", "10714", "22000", "V21", "7/8", "0", "65536", "-12.5", "W", "No", "Off", "19", "DVB"},
+      {"C", "3800", "30000", "L21", "1/2", "9", "9", "200.0", "E", "4", "LNB", "0", "DVB"},
+      {"D", "12000", "1", "H21", "5/6", "1", "2", "0.0", "W", "1", "On", "-1", "DSS"},
+      {"E", "800", "0", "R21", "6/7", "1", "2", "0.0", "W", "3", "Off", "12", "DVB"},
+      {"F", "11000", "5", "R", "3/4", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
+      {"G", "11000", "5", "L", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
+      {"H", "11000", "5", "H", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
+  };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(i);
+    putEntry(7, entries[i]);
+    open(7);
+    form.FormDeactivate();
+    EXPECT_EQ(entryAt(7), entries[i]);
+  }
+}
+
+TEST_F(EntryDialog, OpeningSetsTheChoiceControlsFromTheCells) {
+  putEntry(5, {"N", "11000", "1", "V21", "", "1", "1", "1.0", "", "3", "Off", "19", "x"});
+  open(5);
+  EXPECT_EQ(form.windowTitle(), "Memory 4");
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(form.RadioButton5->isChecked());   // V21 is V-21V, not V
+  EXPECT_TRUE(form.RadioButton8->isChecked());   // empty E/W: W
+  EXPECT_EQ(form.ComboBox1->currentText(), "1/2");  // empty FEC: item 0
+  EXPECT_TRUE(form.RadioButton13->isChecked());
+  EXPECT_TRUE(form.RadioButton17->isChecked());
+  EXPECT_TRUE(form.RadioButton19->isChecked());  // neither DVB nor DSS: DVB
+  EXPECT_EQ(form.ComboBox2->currentText(), "Dr SL5SWM");
+  form.FormDeactivate();
+
+  // Cells naming no polarisation and no 22KHz setting keep what was selected.
+  putEntry(6, {"N", "11000", "1", "H21", "", "1", "1", "1.0", "E", "", "", "3", "DSS"});
+  open(6);
+  form.FormDeactivate();
+  putEntry(7, {"N", "11000", "1", "", "", "1", "1", "1.0", "E", "", "", "-1", ""});
+  open(7);
+  EXPECT_TRUE(form.RadioButton6->isChecked());
+  EXPECT_TRUE(form.RadioButton17->isChecked());
+  EXPECT_TRUE(form.RadioButton15->isChecked());  // empty DiSEqC: No
+  EXPECT_EQ(form.ComboBox2->currentIndex(), -1);
+  EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox2), -1);
+
+  for (const auto& [cell, index] : std::vector<std::pair<std::string, int>>{
+           {"25", -1}, {"3", 3}, {"", 0}, {"abc", 0}, {" 12", 12}}) {
+    host.table().setCell(ColLnbType, 7, cell);
+    open(7);
+    EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox2), index) << "'" << cell << "'";
+  }
+  EXPECT_EQ(form.ComboBox2->currentText(), "10.75 Uni");
+}
+
+TEST_F(EntryDialog, EmptyChoiceCellsCommitTheirDefaults) {
+  putEntry(3, {"", "11000", "", "", "", "", "", "", "", "", "", "", ""});
+  open(3);
+  form.FormDeactivate();
+  const Entry want = {"", "11000", "0", "V", "1/2", "0", "0", "0.0", "W", "No", "LNB", "0", "DVB"};
+  EXPECT_EQ(entryAt(3), want);
+}
+
+TEST_F(EntryDialog, TypedTextInTheListsSelectsNoItem) {
+  putEntry(3, {"N", "11000", "1", "V", "5/6", "1", "1", "1.0", "E", "No", "On", "4", "DVB"});
+  open(3);
+  QTest::keyClicks(form.ComboBox1, "x");  // appended to "5/6"
+  form.ComboBox2->lineEdit()->clear();
+  QTest::keyClicks(form.ComboBox2, "Universal");  // the text of another item
+  EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox1), -1);
+  EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox2), -1);
+  EXPECT_EQ(form.ComboBox2->count(), kLnbTypeCount);
+  form.FormDeactivate();
+  EXPECT_EQ(host.table().cell(ColFEC, 3), "5/6");
+  EXPECT_EQ(host.table().cell(ColLnbType, 3), "-1");
+
+  // Reopening shows the cell's item again, not the text typed before.
+  open(3);
+  EXPECT_EQ(form.ComboBox1->currentText(), "5/6");
+  EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox1), 3);
+}
+
+TEST_F(EntryDialog, TypingStopsAtTheFieldLimitButCellTextsShowWhole) {
+  putEntry(2, {"Seventeen chars..", " 12000", "1", "V", "", "1", "1", "1.0", "E", "", "", "", ""});
+  open(2);
+  EXPECT_EQ(form.Edit2->text(), " 12000");
+  EXPECT_EQ(form.Edit3->text(), "Seventeen chars..");
+  form.Edit2->clear();
+  QTest::keyClicks(form.Edit2, "1234567");
+  EXPECT_EQ(form.Edit2->text(), "12345");
+  form.Edit3->clear();
+  QTest::keyClicks(form.Edit3, "abcdefghijklmnopqrstu");
+  EXPECT_EQ(form.Edit3->text(), "abcdefghijklmnop");
+  form.Edit6->clear();
+  QTest::keyClicks(form.Edit6, "123.456789012345");
+  EXPECT_EQ(form.Edit6->text(), "123.456789012345");
+}
+
+TEST_F(EntryDialog, CellBytesRoundTripThroughTheDialog) {
+  const std::string name = "Caf\xe9 \xff\x01";
+  putEntry(2, kSample);
+  host.table().setCell(ColName, 2, name);
+  host.table().setDescription("D\xfc" "sseldorf");
+  open(2);
+  form.FormDeactivate();
+  EXPECT_EQ(host.table().cell(ColName, 2), name);
+  EXPECT_EQ(host.table().description(), "D\xfc" "sseldorf");
+}
+
+TEST_F(EntryDialog, CommittingTwiceWritesTheSameRow) {
+  putEntry(1, kSample);
+  open(1);
+  form.Edit2->setText("12100");
+  form.FormDeactivate();
+  const Entry first = entryAt(1);
+  host.rowMoves.clear();
+  form.FormDeactivate();
+  EXPECT_EQ(entryAt(1), first);
+  EXPECT_EQ(first[ColFreq], "12100");
+  EXPECT_EQ(host.rowMoves, (std::vector<int>{2, 1}));  // row 1 steps down and back
+  EXPECT_EQ(entryAt(2), Entry{});
+}
+
+TEST_F(EntryDialog, DescriptionIsKeptTo199Characters) {
+  putEntry(1, kSample);
+  open(1);
+  form.Edit7->setText(QString(250, 'd'));
+  form.FormDeactivate();
+  EXPECT_EQ(host.table().description(), std::string(199, 'd'));
+  EXPECT_EQ(host.caption, kCaptionPrefix + std::string(199, 'd'));
+}
+
+TEST_F(EntryDialog, OkWritesTheFileAndClosesTheGaps) {
+  for (int r = 1; r <= 5; ++r)
+    putEntry(r, {"In use", std::to_string(10000 + r), "1", "V", "", "1", "1", "1.0", "E", "",
+                 "", "", ""});
+  putEntry(10, kSample);
+  open(10);
+  const std::string description = "Thirty characters of describe";
+  form.Edit7->setText(QString::fromStdString(description + "!"));
+  form.Edit2->setText("12345");
+  QTest::mouseClick(form.Button2, Qt::LeftButton);
+
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(host.currentRow(), 10);
+  Entry moved = kSample;
+  moved[ColFreq] = "12345";
+  EXPECT_EQ(entryAt(6), moved);
+  for (int r = 7; r <= 10; ++r) EXPECT_FALSE(host.table().entryInUse(r)) << r;
+  EXPECT_EQ(host.table().description(), description.substr(0, 21));
+  EXPECT_EQ(host.caption, kCaptionPrefix + description.substr(0, 21));
+  EXPECT_NE(readFile(host.path()).find(";12345;"), std::string::npos);
+}
+
+TEST_F(EntryDialog, EscapeDoesNotDismissTheDialog) {
+  open(1);
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+}

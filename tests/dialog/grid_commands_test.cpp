@@ -1,0 +1,108 @@
+#include "grid_commands.h"
+
+#include <QLineEdit>
+
+#include "fake_host.h"
+
+using namespace quill;
+
+namespace {
+Entry numbered(int n) {
+  return {"Entry " + std::to_string(n), std::to_string(10000 + n), "27500", "H", "3/4", "1", "1",
+          "13.0", "E", "No", "Off", "1", "DVB"};
+}
+}  // namespace
+
+class GridCommandsTest : public DialogFixture {
+ protected:
+  void SetUp() override {
+    for (int r = 1; r <= 4; ++r) putEntry(r, numbered(r));
+    host.FileSave1Click();
+    host.saves = 0;
+    fileBefore = readFile(host.path());
+    host.setCurrentRow(2);
+  }
+
+  GridCommands commands{host, form};
+  std::string fileBefore;
+};
+
+TEST_F(GridCommandsTest, DeleteKeyWithOkDeletesAndWrites) {
+  commands.StringGrid1KeyDown(GridCommands::kKeyDelete);
+  EXPECT_EQ(host.questions, 1);
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(entryAt(1), numbered(1));
+  EXPECT_EQ(entryAt(2), numbered(3));
+  EXPECT_EQ(entryAt(3), numbered(4));
+  EXPECT_EQ(entryAt(4), Entry{});
+  EXPECT_EQ(host.currentRow(), 2);
+  EXPECT_EQ(readFile(host.path()).find("Entry 2"), std::string::npos);
+  EXPECT_NE(readFile(host.path()).find("Entry 4"), std::string::npos);
+}
+
+TEST_F(GridCommandsTest, DeleteKeyWithCancelChangesNothing) {
+  host.answerOk = false;
+  commands.StringGrid1KeyDown(GridCommands::kKeyDelete);
+  EXPECT_EQ(host.questions, 1);
+  EXPECT_EQ(host.saves, 0);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
+  EXPECT_EQ(readFile(host.path()), fileBefore);
+}
+
+TEST_F(GridCommandsTest, MenuDeleteAsksNothingAndEmptiesRow300) {
+  putEntry(300, numbered(300));
+  commands.DeleteEntry(1);
+  EXPECT_EQ(host.questions, 0);
+  EXPECT_EQ(host.saves, 1);
+  EXPECT_EQ(entryAt(300), Entry{});
+  // The reload closed the gap: 2, 3, 4 and the former row 300 from row 1 up.
+  EXPECT_EQ(entryAt(1), numbered(2));
+  EXPECT_EQ(entryAt(4), numbered(300));
+  EXPECT_EQ(host.currentRow(), 2);
+}
+
+TEST_F(GridCommandsTest, InsertDropsRow300AndOpensTheEmptyRow) {
+  for (int r = 1; r <= kEntryCount; ++r) putEntry(r, numbered(r));
+  host.setCurrentRow(5);
+  commands.StringGrid1KeyDown(GridCommands::kKeyInsert);
+  EXPECT_EQ(entryAt(4), numbered(4));
+  EXPECT_EQ(entryAt(5), Entry{});
+  EXPECT_EQ(entryAt(6), numbered(5));
+  EXPECT_EQ(entryAt(300), numbered(299));
+  EXPECT_EQ(host.saves, 0);
+  EXPECT_EQ(readFile(host.path()), fileBefore);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.windowTitle(), "Memory 4");
+  EXPECT_EQ(form.Edit2->text(), "");
+  EXPECT_EQ(host.currentRow(), 5);
+
+  // Left without a frequency, the new row stays out of use and the next
+  // write closes the gap.
+  form.FormDeactivate();
+  EXPECT_FALSE(host.table().entryInUse(5));
+  commands.DeleteEntry(300);
+  EXPECT_EQ(entryAt(5), numbered(5));
+  EXPECT_EQ(entryAt(298), numbered(298));
+  EXPECT_EQ(entryAt(299), Entry{});
+}
+
+TEST_F(GridCommandsTest, EnterOpensLikeADoubleClick) {
+  commands.StringGrid1KeyDown(GridCommands::kKeyEnter);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.windowTitle(), "Memory 1");
+  EXPECT_EQ(form.Edit2->text(), "10002");
+  form.FormDeactivate();
+
+  host.setCurrentRow(3);
+  commands.StringGrid1DblClick();
+  EXPECT_EQ(form.windowTitle(), "Memory 2");
+  EXPECT_EQ(form.Edit3->text(), "Entry 3");
+  form.FormDeactivate();
+}
+
+TEST_F(GridCommandsTest, OtherKeysDoNothing) {
+  for (int key : {0, 8, 32, 65, 112}) commands.StringGrid1KeyDown(key);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(host.questions, 0);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
+}
