@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "pty_peer.h"
+#include "real_time_event_host.h"
+#include "recording_link_ui.h"
+#include "serial_link.h"
+#include "serial_port_posix.h"
+
+namespace quill {
+namespace {
+
+using testing::PtyPeer;
+
+bool readable(int fd, int timeoutMs) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, timeoutMs) == 1;
+}
+
+TEST(PosixSerialPort, RawLineBothWays) {
+  PtyPeer peer;
+  PosixSerialPort port;
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  const ConfigureResult result = port.configure(115200);
+  EXPECT_TRUE(result.stateRead);
+  EXPECT_TRUE(result.stateSet);  // no modem lines on a pty: still no fault
+
+  termios t{};
+  ASSERT_EQ(::tcgetattr(port.fd(), &t), 0);
+  EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_EQ(t.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+  EXPECT_EQ(t.c_cflag & (CLOCAL | CREAD), static_cast<tcflag_t>(CLOCAL | CREAD));
+  EXPECT_EQ(t.c_iflag & (IXON | IXOFF | ICRNL), 0u);
+  EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  EXPECT_EQ(t.c_oflag & OPOST, 0u);
+  EXPECT_EQ(::cfgetospeed(&t), static_cast<speed_t>(B115200));
+
+  const std::string out = "+++TERMX\r\n\x00\xff";
+  ASSERT_TRUE(port.write(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
+  ASSERT_TRUE(readable(peer.masterFd(), 2000));
+  char got[64] = {};
+  ASSERT_EQ(::read(peer.masterFd(), got, sizeof got), static_cast<ssize_t>(out.size()));
+  EXPECT_EQ(std::string(got, out.size()), out);
+
+  size_t waiting = 99;
+  ASSERT_TRUE(port.bytesWaiting(waiting));
+  EXPECT_EQ(waiting, 0u);
+  uint8_t none[4];
+  size_t count = 99;
+  ASSERT_TRUE(port.read(none, sizeof none, count));  // never blocks
+  EXPECT_EQ(count, 0u);
+
+  ASSERT_EQ(::write(peer.masterFd(), "C\r\x15", 3), 3);
+  ASSERT_TRUE(readable(port.fd(), 2000));
+  ASSERT_TRUE(port.bytesWaiting(waiting));
+  uint8_t in[8] = {};
+  ASSERT_TRUE(port.read(in, waiting, count));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(in), count), "C\r\x15");
+  EXPECT_TRUE(port.drain());
+}
+
+TEST(PosixSerialPort, SecondOpenIsRefusedWhileTheFirstHoldsTheDevice) {
+  PtyPeer peer;
+  PosixSerialPort first, second;
+  ASSERT_TRUE(first.open(peer.devicePath()));
+  EXPECT_FALSE(second.open(peer.devicePath()));
+  EXPECT_EQ(second.openError(), OpenError::InUse);
+  EXPECT_EQ(second.lastError(), peer.devicePath() + " is in use by another program.");
+  first.close();
+  EXPECT_TRUE(second.open(peer.devicePath())) << second.lastError();
+}
+
+TEST(PosixSerialPort, MissingDevice) {
+  PosixSerialPort port;
+  EXPECT_FALSE(port.open("/dev/quill-no-such-tty"));
+  EXPECT_EQ(port.openError(), OpenError::NoSuchDevice);
+  EXPECT_EQ(port.lastError(), "There is no device /dev/quill-no-such-tty.");
+}
+
+TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {
+  PtyPeer peer;
+  RealTimeEventHost host;
+  testing::RecordingLinkUi ui;
+  SerialLink link(host, ui);
+  link.OpenPort(peer.devicePath());
+  ASSERT_TRUE(link.isOpen()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_EQ(::write(peer.masterFd(), "Wel", 3), 3);
+  link.Pause(100);
+  EXPECT_EQ(link.fillCount(), 3u);
+  peer.hangUp();
+  EXPECT_FALSE(link.WaitForText("come", 10000));
+  EXPECT_TRUE(link.portLost());
+  EXPECT_FALSE(link.isOpen());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Lost the connection on '" + peer.devicePath() + "': ", 0), 0u)
+      << ui.messages[0].text;
+}
+
+}  // namespace
+}  // namespace quill

@@ -1,0 +1,162 @@
+#include "pty_peer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace quill::testing {
+
+namespace {
+
+void setCloexec(int fd) { ::fcntl(fd, F_SETFD, FD_CLOEXEC); }
+
+bool writeAll(int fd, const uint8_t* bytes, size_t count) {
+  while (count > 0) {
+    const ssize_t n = ::write(fd, bytes, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes += n;
+    count -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+pid_t spawnWithStdio(const std::vector<std::string>& argv, int in, int out) {
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, 0);
+  posix_spawn_file_actions_adddup2(&actions, out, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int err = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (err != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(err));
+  return pid;
+}
+
+PtyPeer::PtyPeer() {
+  char name[256] = {};
+  if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    throw std::runtime_error(std::string("openpty: ") + std::strerror(errno));
+  setCloexec(master_);
+  setCloexec(slave_);
+  termios raw{};
+  ::tcgetattr(slave_, &raw);
+  ::cfmakeraw(&raw);
+  ::tcsetattr(slave_, TCSANOW, &raw);
+  devicePath_ = name;
+  if (::pipe2(stop_, O_CLOEXEC) != 0) throw std::runtime_error("pipe2");
+}
+
+PtyPeer::~PtyPeer() {
+  if (thread_.joinable()) {
+    const char stop = 1;
+    (void)!::write(stop_[1], &stop, 1);
+    thread_.join();
+  }
+  waitProgram(0);
+  for (pid_t& pid : deviceChildren_) waitChild(pid, 0);
+  hangUp();
+  if (socket_ >= 0) ::close(socket_);
+  ::close(stop_[0]);
+  ::close(stop_[1]);
+}
+
+void PtyPeer::hangUp() {
+  if (slave_ >= 0) ::close(slave_);
+  if (master_ >= 0) ::close(master_);
+  slave_ = master_ = -1;
+}
+
+pid_t PtyPeer::runOnDevice(const std::vector<std::string>& argv) {
+  const pid_t pid = spawnWithStdio(argv, slave_, slave_);
+  deviceChildren_.push_back(pid);
+  return pid;
+}
+
+void PtyPeer::startRelay(std::vector<std::string> argv, bool echoCommand) {
+  argv_ = std::move(argv);
+  if (!echoCommand) spawnRelayed();
+  thread_ = std::thread([this, echoCommand] { relay(echoCommand); });
+}
+
+void PtyPeer::spawnRelayed() {
+  int pair[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) throw std::runtime_error("socketpair");
+  relayChild_ = spawnWithStdio(argv_, pair[1], pair[1]);
+  ::close(pair[1]);
+  socket_ = pair[0];
+}
+
+void PtyPeer::relay(bool echoing) {
+  uint8_t buffer[4096];
+  for (;;) {
+    pollfd fds[3] = {{master_, POLLIN, 0}, {socket_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    if (::poll(fds, 3, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (fds[2].revents) return;
+    if (fds[0].revents & POLLIN) {
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) return;
+      size_t echoed = 0;
+      if (echoing) {
+        const void* cr = std::memchr(buffer, '\r', static_cast<size_t>(n));
+        echoed = cr ? static_cast<size_t>(static_cast<const uint8_t*>(cr) - buffer) + 1 : static_cast<size_t>(n);
+        writeAll(master_, buffer, echoed);
+        if (cr) {
+          echoing = false;
+          spawnRelayed();
+        }
+      }
+      if (!echoing && static_cast<size_t>(n) > echoed) writeAll(socket_, buffer + echoed, static_cast<size_t>(n) - echoed);
+    } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+      return;
+    }
+    if (socket_ >= 0 && (fds[1].revents & (POLLIN | POLLHUP))) {
+      const ssize_t n = ::read(socket_, buffer, sizeof buffer);
+      if (n <= 0) return;  // the program has ended
+      writeAll(master_, buffer, static_cast<size_t>(n));
+    }
+  }
+}
+
+int PtyPeer::waitChild(pid_t& pid, int timeoutMs) {
+  if (pid <= 0) return -1;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 || std::chrono::steady_clock::now() >= end) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      pid = -1;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  pid = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace quill::testing

@@ -1,0 +1,65 @@
+// A real pseudo-terminal for tests and benchmarks. The link opens its device;
+// the far end can play a shell that echoes one command line and then runs a
+// program (lrzsz's rx) on the line. The program sits behind a socketpair and
+// a relay thread, because rx run straight on a pty flushes its own last ACK.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace quill::testing {
+
+class PtyPeer {
+ public:
+  PtyPeer();
+  ~PtyPeer();
+  PtyPeer(const PtyPeer&) = delete;
+  PtyPeer& operator=(const PtyPeer&) = delete;
+
+  const std::string& devicePath() const { return devicePath_; }
+  int masterFd() const { return master_; }
+  // Closes our ends of the line, as an unplugged adapter would.
+  void hangUp();
+
+  // Echoes what arrives up to and including the first CR (the shell's echo of
+  // the command), then runs `argv` with the line as its input and output.
+  void runAfterCommand(std::vector<std::string> argv) { startRelay(std::move(argv), true); }
+  // Runs `argv` on the line at once.
+  void runNow(std::vector<std::string> argv) { startRelay(std::move(argv), false); }
+  // Runs `argv` with the pty device itself as its terminal (the sending side
+  // of a program-to-program comparison); returns its process id.
+  pid_t runOnDevice(const std::vector<std::string>& argv);
+
+  // Waits up to `timeoutMs` for the program behind the relay (or `pid`) to
+  // end: its exit status, or -1 after the time-out (then it is killed).
+  int waitProgram(int timeoutMs) {
+    pid_t pid = relayChild_.exchange(-1);
+    return waitChild(pid, timeoutMs);
+  }
+  static int waitChild(pid_t& pid, int timeoutMs);
+
+ private:
+  void startRelay(std::vector<std::string> argv, bool echoCommand);
+  void relay(bool echoCommand);
+  void spawnRelayed();
+
+  int master_ = -1;
+  int slave_ = -1;
+  int stop_[2] = {-1, -1};
+  int socket_ = -1;
+  std::string devicePath_;
+  std::vector<std::string> argv_;
+  std::atomic<pid_t> relayChild_{-1};
+  std::vector<pid_t> deviceChildren_;
+  std::thread thread_;
+};
+
+// Starts `argv` with the given descriptors as standard input and output and
+// /dev/null as standard error. No shell is involved.
+pid_t spawnWithStdio(const std::vector<std::string>& argv, int in, int out);
+
+}  // namespace quill::testing
