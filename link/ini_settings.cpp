@@ -176,11 +176,13 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
   if (FILE* in = std::fopen(path.c_str(), "rb")) {
     char chunk[4096];
     size_t n;
+    errno = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) old.append(chunk, n);
-    bool failed = std::ferror(in);
+    const bool failed = std::ferror(in);
+    const int readError = errno;
     std::fclose(in);
     if (failed) {
-      if (error) *error = "cannot read it";
+      if (error) *error = readError ? errnoText(readError) : "cannot read it";
       return false;
     }
   } else if (errno != ENOENT) {

@@ -169,6 +169,7 @@ FirmwareReport MainUpdate::run() {
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     link_.SendBytesAndDrain(chunk.data(), chunk.size());
+    if (link_.portLost()) return end(false, "the port was lost");
     sent += chunk.size();
     const uint64_t left = length - sent;
     ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");

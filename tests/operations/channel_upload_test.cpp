@@ -1,0 +1,181 @@
+#include "channel_upload.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "channel_table.h"
+#include "favourites_file.h"
+#include "list_writer.h"
+#include "operation_rig.h"
+
+namespace quill {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+ChannelTable TableWithEntries(int count) {
+  ChannelTable table;
+  table.setDescription("test list");
+  for (int row = 1; row <= count; ++row) {
+    table.setCell(ColName, row, "Channel " + std::to_string(row));
+    table.setCell(ColFreq, row, std::to_string(10700 + row));
+    table.setCell(ColSR, row, "27500");
+  }
+  return table;
+}
+
+struct Upload : OperationRig {
+  explicit Upload(const sim::MeterOptions& options = {}, int entries = 3)
+      : OperationRig(options), table(TableWithEntries(entries)), workingFile(file("tuning.tmp")) {
+    WriteFile(workingFile, serializeList(table));
+  }
+  UploadReport run(const std::string& port = "COM1") {
+    link.OpenPort(port);
+    return SendChannelList(link, ui, table, workingFile);
+  }
+  ChannelTable table;
+  std::string workingFile;
+};
+
+const Strings kAllStatuses = {"Contacting Instrument.", "Sending channel list.", "Update favourites.",
+                              "Restarting instrument.", ""};
+
+TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
+  Upload u({}, 300);
+  UploadReport report = u.run();
+  EXPECT_TRUE(report.ok) << report.problem;
+
+  const std::string favourites = FavouritesText(300);
+  EXPECT_EQ(ReadFile("favourites.lst"), favourites);
+  auto& files = u.meter.model().files();
+  ASSERT_EQ(files.count("/flash/tuning.csv"), 1u);
+  ASSERT_EQ(files.count("/flash/favourites.csv"), 1u);
+  EXPECT_EQ(files.at("/flash/tuning.csv"), WithXmodemPadding(ReadFile(u.workingFile)));
+  EXPECT_EQ(files.at("/flash/favourites.csv"), WithXmodemPadding(favourites));
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync", "reboot"}));
+  EXPECT_EQ(u.meter.model().welcomeCount(), 1);
+
+  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+  EXPECT_TRUE(u.ui.messages().empty());
+  EXPECT_FALSE(u.link.isOpen());
+}
+
+TEST(ChannelUpload, ProgressCountsTheAcceptedBytesOfEachFile) {
+  Upload u;
+  Strings seen;
+  UploadProgress progress = [&](const std::string& what, uint64_t done, uint64_t total) {
+    seen.push_back(what + " " + std::to_string(done) + "/" + std::to_string(total));
+  };
+  u.link.OpenPort("COM1");
+  ASSERT_TRUE(SendChannelList(u.link, u.ui, u.table, u.workingFile, "favourites.lst", progress).ok);
+  const std::string listSize = std::to_string(ReadFile(u.workingFile).size());
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front().rfind("Sending channel list. ", 0), 0u);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sending channel list. " + listSize + "/" + listSize), seen.end());
+  EXPECT_EQ(seen.back(), "Update favourites. 14/14");
+}
+
+TEST(ChannelUpload, NoPortTellsTheUserAndWritesNothing) {
+  Upload u;
+  u.meter.present = false;
+  UploadReport report = u.run("COM7");
+  EXPECT_FALSE(report.ok);
+  Strings messages = u.ui.messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].rfind("|ERROR, Can't use comport 'COM7'.", 0), 0u);
+  EXPECT_EQ(messages[1], "ERROR|Select the comport that the\r\nInstrument is connected to...");
+  EXPECT_EQ(u.ui.calls.back(), "focusGrid");
+  EXPECT_FALSE(FileExists("favourites.lst"));
+}
+
+// Only the first prompt decides: a meter that does not answer in 1000 ms is
+// "no contact", and nothing follows the escape code.
+TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
+  struct Case {
+    const char* name;
+    bool silent;
+    int64_t delayMs;
+    bool contact;
+  };
+  const Case cases[] = {{"silent", true, 0, false}, {"prompt after 1100 ms", false, 1100, false},
+                        {"prompt after 700 ms", false, 700, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::MeterOptions options;
+    options.silent = c.silent;
+    options.delayMs = c.delayMs;
+    Upload u(options);
+    const int64_t start = u.host.nowMs();
+    UploadReport report = u.run();
+    if (c.contact) {
+      EXPECT_EQ(u.commands().at(1), "rx /flash/tuning.csv");
+      continue;
+    }
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(std::string(u.meter.written.begin(), u.meter.written.end()), "+++TERMX\r");
+    EXPECT_EQ(u.ui.messages(), Strings{"ERROR|No contact with instrument."});
+    EXPECT_EQ(u.ui.statuses(), (Strings{"Contacting Instrument.", ""}));
+    EXPECT_TRUE(u.link.isOpen());  // as the editor always left it
+    EXPECT_TRUE(FileExists("favourites.lst"));
+    EXPECT_LT(u.host.nowMs() - start, 1100);
+  }
+}
+
+TEST(ChannelUpload, CancelledTransferStillRunsTheRemainingSteps) {
+  sim::MeterOptions options;
+  options.receiver.cancelAfterBlocks = 1;
+  Upload u(options, 300);
+  UploadReport report = u.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.problem, "the instrument did not accept the channel list");
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync", "reboot"}));
+  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+  EXPECT_TRUE(u.ui.messages().empty());
+}
+
+TEST(ChannelUpload, MissingWorkingFileSkipsItsTransferOnly) {
+  Upload u;
+  std::remove(u.workingFile.c_str());
+  UploadReport report = u.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.problem, "cannot open " + u.workingFile);
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
+  EXPECT_EQ(u.meter.model().files().at("/flash/favourites.csv"), WithXmodemPadding(FavouritesText(3)));
+  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+}
+
+TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
+  Upload u({}, 300);
+  // Pulled out while the channel list is on its way.
+  u.ui.onCall = [&](const std::string& line) {
+    if (line == "status Sending channel list.") u.host.scheduleAfter(500, [&] { u.meter.broken = true; });
+  };
+  const int64_t start = u.host.nowMs();
+  UploadReport report = u.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.problem, "the port was lost");
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv"}));
+  EXPECT_EQ(u.ui.statuses(), (Strings{"Contacting Instrument.", "Sending channel list.", ""}));
+  Strings messages = u.ui.messages();
+  ASSERT_EQ(messages.size(), 1u);  // the link's own
+  EXPECT_EQ(messages[0].rfind("|ERROR, ", 0), 0u);
+  EXPECT_FALSE(u.link.isOpen());
+  EXPECT_LT(u.host.nowMs() - start, 5000);
+}
+
+TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {
+  Upload u;
+  std::string folder = u.file("favourites.lst");
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);  // a folder where the file should go
+  UploadReport report = u.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_TRUE(u.meter.written.empty());
+  EXPECT_TRUE(u.ui.messages().empty());
+  EXPECT_TRUE(u.link.isOpen());
+}
+
+}  // namespace
+}  // namespace quill

@@ -1,0 +1,192 @@
+#include "slave_firmware_update.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "operation_rig.h"
+#include "real_time_event_host.h"
+
+namespace quill {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const char* const kConfirm =
+    "ask INFO|1. Remove one battery from velmora quill.\n2. Connect the charger.\n3. Wait until the "
+    "instrument has started.\n4. Then press OK.\n\nThis operation will take less then 1 minute. \n"
+    "Please don't use the computer when this is in progress.";
+const char* const kCheck =
+    "message Check|Please check the result.\r\nDisregard the warnings.\r\nCheck the last row, it should "
+    "state:\r\nWRITE OK  at XX:XX,   time:X.XXX sec";
+const char* const kRestart =
+    "message Restart|Please remove power from instrument, wait a few seconds\r\nand then insert it "
+    "again to restart.";
+
+void expectNoChildren() {
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
+}
+
+// Sets an environment variable for one test.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const std::string& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~EnvVar() {
+    if (old_) setenv(name_, old_->c_str(), 1);
+    else unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct Slave : OperationRig {
+  Slave(const sim::MeterOptions& options = {}) : OperationRig(options) {
+    WriteFile(file("slave.hex"), ":00000001FF\n");
+    ui.fileToChoose = file("slave.hex");
+  }
+  FirmwareReport run(const std::string& port = "COM1") {
+    link.OpenPort(port);
+    return UpdateSlaveFirmware(link, ui, programmer);
+  }
+  void expectCleanEnd(const std::string& status = "") {
+    EXPECT_EQ(ui.status, status);
+    EXPECT_TRUE(ui.enabled);
+    EXPECT_FALSE(ui.progressOpen);
+    EXPECT_FALSE(link.isOpen());
+    expectNoChildren();
+  }
+  SlaveProgrammer programmer{"quill-no-such-programmer.exe", "tinybld.ini"};
+};
+
+TEST(SlaveFirmware, ProgrammerNotFoundAfterThePortWasHandedOver) {
+  Slave s;
+  WriteFile("tinybld.ini", "; programmer settings\r\n[Main]\r\nlang=en\r\n[pic]\r\nbaud=19200\r\ncomport=COM1\r\n");
+  FirmwareReport report = s.run("COM4");
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(s.ui.callsStartingWith("choose "), Strings{".|Open slave firmware.|*.hex|Main Firmware (*.hex)|*.HEX"});
+  EXPECT_EQ(s.ui.callsStartingWith("ask ").size(), 1u);
+  EXPECT_NE(std::find(s.ui.calls.begin(), s.ui.calls.end(), kConfirm), s.ui.calls.end());
+  EXPECT_EQ(s.ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
+                                      "Failed starting external programmer."}));
+  EXPECT_EQ(s.commands(), (Strings{"+++TERMX", "exit", "+++AUX"}));
+  EXPECT_EQ(ReadFile("tinybld.ini"),
+            "; programmer settings\r\n[Main]\r\nlang=en\r\n[pic]\r\nbaud=19200\r\ncomport=COM4\r\n");
+  EXPECT_TRUE(s.ui.messages().empty());
+  s.expectCleanEnd("Failed starting external programmer.");
+}
+
+TEST(SlaveFirmware, EarlyEndsLeaveTheWindowEnabledAndThePortClosed) {
+  struct Case {
+    const char* name;
+    bool silentMeter;
+    bool readableImage;
+    bool writableSettings;
+    Strings messages;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"no contact", true, true, true, {"ERROR|No contact with instrument."}, "+++TERMX\r"},
+      {"unreadable image", false, false, true, {}, ""},
+      {"settings file cannot be written", false, true, false,
+       {"ERROR|Can't write the settings file 'tinybld.ini': Is a directory."}, "+++TERMX\rexit\r+++AUX\r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sim::MeterOptions options;
+    options.silent = c.silentMeter;
+    Slave s(options);
+    if (!c.readableImage) s.ui.fileToChoose = s.file("no such.hex");
+    if (!c.writableSettings) {
+      ASSERT_EQ(mkdir("tinybld.ini", 0700), 0);
+    }
+    EXPECT_FALSE(s.run().ok);
+    EXPECT_EQ(s.ui.messages(), c.messages);
+    EXPECT_EQ(std::string(s.meter.written.begin(), s.meter.written.end()), c.sent);
+    s.expectCleanEnd();
+  }
+}
+
+// The programmer never lets go of the port: Cancel, or the 10-minute bound.
+TEST(SlaveFirmware, WaitForThePortCanBeAbandoned) {
+  for (bool userCancels : {true, false}) {
+    SCOPED_TRACE(userCancels ? "cancelled" : "given up");
+    Slave s;
+    s.meter.lockFile = s.file("port.lock");
+    s.programmer.command = std::string(QUILL_STAND_IN_DIR) + "/tinybldWin.exe";
+    EnvVar stay("QUILL_STAND_IN_STAY", "1");
+    int holder = -1;  // the port as the programmer holds it
+    s.ui.onCall = [&](const std::string& line) {
+      if (line == "status Starting external programmer.") {
+        holder = open(s.meter.lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
+      }
+      if (userCancels && line.rfind("progress 0|", 0) == 0)
+        s.host.scheduleAfter(30000, [&] { s.ui.cancel = true; });
+    };
+    FirmwareReport report = s.run();
+    close(holder);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(s.ui.messages(), userCancels ? Strings{}
+                                           : Strings{"ERROR|The programmer did not release the port 'COM1' within 10 minutes."});
+    EXPECT_EQ(s.meter.opens, 1);
+    s.expectCleanEnd();
+  }
+}
+
+// In real time with the stand-in programmer as a real child process on PATH.
+TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
+  TempDir dir;
+  InFolder inDir(dir.path());
+  const std::string lockFile = dir.path() + "/ttyMeter";
+  const std::string image = dir.path() + "/new firmware; $(rm -rf x) & 'v2'.hex";
+  WriteFile(image, ":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n:00000001FF\n");
+  WriteFile("tinybld.ini", "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM9\nbaud=115200\n");
+  EnvVar path("PATH", std::string(QUILL_STAND_IN_DIR) + ":" + std::getenv("PATH"));
+  EnvVar device("QUILL_COM3", lockFile);
+  EnvVar stay("QUILL_STAND_IN_STAY", "1");
+  EnvVar hold("QUILL_STAND_IN_HOLD_MS", "2500");
+
+  RealTimeEventHost host;
+  RecordingUi ui;
+  SimulatedMeter meter(host, sim::MeterOptions{});
+  meter.lockFile = lockFile;
+  SerialLink link(host, ui, [&] { return meter.makePort(); });
+  ui.fileToChoose = image;
+  std::string resultWhenChecked;
+  ui.onCall = [&](const std::string& line) {
+    if (line == kCheck) resultWhenChecked = ReadFile("stand-in-result.txt");
+  };
+
+  link.OpenPort("COM3");
+  FirmwareReport report = UpdateSlaveFirmware(link, ui);
+  EXPECT_TRUE(report.ok) << report.problem;
+
+  const std::string seen = "args=1\nimage=" + image + "\nimage-bytes=56\nport=COM3\ndevice=" + lockFile +
+                           "\nheld\nreleased\n";
+  EXPECT_EQ(resultWhenChecked, seen);  // the port came back only once the programmer let go
+  EXPECT_EQ(ReadFile("stand-in-result.txt"), seen + "terminated\n");
+  EXPECT_EQ(ReadFile("tinybld.ini"), "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM3\nbaud=115200\n");
+  EXPECT_EQ(ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
+                                    "Starting external programmer.", "Restarting instrument.", ""}));
+  EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
+  EXPECT_EQ(meter.opens, 2);
+  EXPECT_TRUE(ui.enabled);
+  EXPECT_FALSE(link.isOpen());
+  expectNoChildren();
+}
+
+}  // namespace
+}  // namespace quill
