@@ -85,7 +85,9 @@ void QtLinkUi::progressUpdate(uint64_t done, const std::string& text) {
 
 void QtLinkUi::progressEnd() { progress_.reset(); }
 
-bool QtLinkUi::cancelRequested() const { return cancelled_; }
+bool QtLinkUi::cancelRequested() const {
+  return cancelled_ || (progress_ && progress_->wasCanceled());
+}
 
 QProgressDialog* QtLinkUi::progressWindow() const { return progress_.get(); }
 

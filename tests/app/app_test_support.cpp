@@ -1,0 +1,76 @@
+#include "app_test_support.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "editor_application.h"
+
+namespace apptest {
+
+void ensureApp() {
+  if (QApplication::instance()) return;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "app_test";
+  static char* argv[] = {name, nullptr};
+  new quill::app::EditorApplication(argc, argv);
+}
+
+ScratchDir::ScratchDir() {
+  char pattern[] = "/tmp/quill-app-XXXXXX";
+  path_ = mkdtemp(pattern);
+  previous_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::current_path(previous_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
+
+BoxRecorder::BoxRecorder(bool a) : answer(a) {
+  quill::app::setMessageBoxHook(
+      [this](const QString& caption, const QString& text, quill::app::BoxButtons buttons) {
+        boxes.push_back({caption, text, buttons});
+        return answer;
+      });
+}
+
+BoxRecorder::~BoxRecorder() { quill::app::setMessageBoxHook({}); }
+
+void whenModalShows(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    action(modal);
+  });
+  poll->start();
+}
+
+}  // namespace apptest

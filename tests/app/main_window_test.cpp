@@ -1,0 +1,403 @@
+// The main window on Qt's offscreen platform: start-up, menu, size limits,
+// the list file commands through their dialogs, the port items and the exit.
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "app_test_support.h"
+#include "channel_grid_view.h"
+#include "design_scale.h"
+#include "file_dialogs.h"
+#include "list_writer.h"
+#include "serial_link.h"
+#include "text_export.h"
+
+using apptest::BoxRecorder;
+using apptest::ScratchDir;
+using quill::app::BoxButtons;
+
+namespace {
+
+const QString kStart = "Channel list editor for Velmora Quill.   ";
+const QString kLoaded = "Channel list editor for Velmora Quill.           ";
+
+// A list in the channel list format with `count` entries in use.
+std::string listBytes(const std::string& description, int count) {
+  quill::ChannelTable table;
+  table.setDescription(description);
+  for (int r = 1; r <= count; ++r) {
+    table.setCell(quill::ColName, r, "Mux " + std::to_string(r));
+    table.setCell(quill::ColFreq, r, std::to_string(11000 + r));
+    table.setCell(quill::ColHV, r, "H");
+    table.setCell(quill::ColSR, r, "27500");
+  }
+  return quill::serializeList(table);
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { apptest::ensureApp(); }
+  void TearDown() override { quill::app::setFileDialogHook({}); }
+
+  // Chooses `path` in the next file dialog; keeps the dialog's settings.
+  void choose(std::optional<QString> path) {
+    quill::app::setFileDialogHook([this, path](QFileDialog& dialog) {
+      shownTitles.push_back(dialog.windowTitle());
+      shownFilters.push_back(dialog.nameFilters().join(";;"));
+      return path;
+    });
+  }
+
+  ScratchDir dir;
+  QStringList shownTitles;
+  QStringList shownFilters;
+};
+
+TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle(), kStart);
+  EXPECT_EQ(QApplication::applicationName(), "Channel list editor");
+  EXPECT_EQ(form.workingFilePath(), dir.file("tuning.tmp"));
+  EXPECT_FALSE(apptest::fileExists(dir.file("tuning.tmp")));
+  EXPECT_EQ(form.statusLine(), "");
+  EXPECT_FALSE(form.link().isOpen());
+
+  for (const char* name : {"StringGrid1", "StatusBar1", "MainMenu1", "Timer1", "Timer2",
+                           "OpenDialog1", "SaveDialog1"})
+    EXPECT_NE(form.findChild<QObject*>(name), nullptr) << name;
+  EXPECT_FALSE(form.findChild<QTimer*>("Timer2")->isActive());
+
+  QAbstractItemModel* model = form.StringGrid1->model();
+  ASSERT_EQ(model->rowCount(), 300);
+  ASSERT_EQ(model->columnCount(), 13);
+  const QStringList headers = {"Name", "Freq", "SR",     "H/V",   "FEC",      "TSID",  "ONID",
+                               "Pos",  "E/W",  "DiSEqC", "22KHz", "LNB Type", "System"};
+  const int widths[] = {185, 69, 70, 37, 51, 55, 58, 56, 45, 73, 64, 84, 64};
+  const double scale = form.logicalDpiX() / 120.0;
+  for (int c = 0; c < 13; ++c) {
+    EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
+    EXPECT_EQ(form.StringGrid1->columnWidth(c), qRound(widths[c] * scale)) << c;
+  }
+  for (int r = 0; r < 300; ++r)
+    for (int c = 0; c < 13; ++c) ASSERT_EQ(model->index(r, c).data().toString(), "");
+
+  EXPECT_EQ(form.StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_EQ(form.StringGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(form.findChild<QWidget*>("StatusText")->font().bold());
+  EXPECT_EQ(form.StatusBar1->height(), qRound(25 * scale));
+  EXPECT_EQ(form.currentRow(), 1);
+}
+
+TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
+  const std::string bytes = listBytes("Demo list", 3);
+  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle(), kLoaded + "Demo list");
+  QAbstractItemModel* model = form.StringGrid1->model();
+  EXPECT_EQ(model->index(2, quill::ColName).data().toString(), "Mux 3");
+  EXPECT_EQ(model->index(2, quill::ColFreq).data().toString(), "11003");
+  EXPECT_EQ(model->index(3, quill::ColFreq).data().toString(), "");
+  EXPECT_EQ(form.currentRow(), 1);
+
+  // A file dialog that changes the current directory does not move the working file.
+  ScratchDir elsewhere;
+  form.setCurrentRow(2);
+  form.table().setCell(quill::ColName, 2, "Renamed");
+  form.FileSave1Click();
+  EXPECT_EQ(form.currentRow(), 2);
+  EXPECT_FALSE(apptest::fileExists(elsewhere.file("tuning.tmp")));
+  EXPECT_NE(apptest::readFile(dir.file("tuning.tmp")).find("\"Renamed\""), std::string::npos);
+  EXPECT_EQ(model->index(1, quill::ColName).data().toString(), "Renamed");
+}
+
+TEST_F(MainWindowTest, ResizeKeepsLimitsAndGridFillsClientArea) {
+  TForm1 form;
+  form.show();
+  struct Case {
+    QSize asked, expected;
+  } cases[] = {{{300, 200}, {400, 360}},
+               {{1200, 500}, {970, 500}},
+               {{600, 2000}, {600, 2000}},
+               {{970, 360}, {970, 360}}};
+  for (const Case& c : cases) {
+    form.resize(c.asked);
+    QApplication::processEvents();
+    EXPECT_EQ(form.size(), c.expected) << c.asked.width() << "x" << c.asked.height();
+    const QRect grid = form.StringGrid1->geometry();
+    EXPECT_EQ(grid.width(), form.width());
+    EXPECT_EQ(grid.bottom() + 1, form.StatusBar1->geometry().top());
+    EXPECT_EQ(form.StatusBar1->geometry().bottom() + 1, form.height());
+  }
+}
+
+TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
+  TForm1 form;
+  const QList<QAction*> top = form.MainMenu1->actions();
+  QStringList topCaptions;
+  for (QAction* a : top) topCaptions << a->text();
+  EXPECT_EQ(topCaptions, (QStringList{"&Channel list", "&Entry", "&Send channel list to instrument",
+                                      "&Update Main Firmware", "Updat&e Slave Firmware", "E&xit",
+                                      "About"}));
+  const std::pair<const char*, const char*> items[] = {
+      {"ImportList1", "&Open"}, {"Save1", "&Save as"},      {"Print1", "&Print to file"},
+      {"Inser1", "&Insert"},    {"Delete1", "&Delete"},     {"Instrument1", "E&xit"},
+      {"About1", "About"}};
+  for (const auto& [name, caption] : items) {
+    auto* action = form.findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->text(), caption);
+  }
+  const std::pair<const char*, QStringList> menus[] = {
+      {"Import1", {"ImportList1", "Save1", "Print1"}},
+      {"Entry", {"Inser1", "Delete1"}},
+      {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81"}},
+      {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82"}},
+      {"UpdateSlaveFirmware1", {"OnCOM13", "OnCOM23", "OnCOM33", "OnCOM43", "OnCOM53", "OnCOM63", "OnCOM73", "OnCOM83"}}};
+  for (const auto& [menuName, names] : menus) {
+    auto* menu = form.findChild<QMenu*>(menuName);
+    ASSERT_NE(menu, nullptr) << menuName;
+    QStringList got;
+    for (QAction* a : menu->actions()) got << a->objectName();
+    EXPECT_EQ(got, names) << menuName;
+  }
+  EXPECT_EQ(form.findChild<QAction*>("OnCOM31")->text(), "On COM&3");
+  EXPECT_EQ(form.findChild<QAction*>("OnCom32")->text(), "On COM3");
+  EXPECT_EQ(form.findChild<QAction*>("OnCOM83")->text(), "On COM8");
+}
+
+TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
+  for (int n = 1; n <= 8; ++n)
+    setenv(("QUILL_COM" + std::to_string(n)).c_str(),
+           (dir.path() + "/no-such-tty" + std::to_string(n)).c_str(), 1);
+  TForm1 form;
+  EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
+            QString::fromStdString("COM3 is " + dir.path() + "/no-such-tty3"));
+  BoxRecorder boxes;
+  QStringList expected;
+  for (const char* menu : {"File1", "UpdateFirmware1", "UpdateSlaveFirmware1"}) {
+    for (QAction* item : form.findChild<QMenu*>(menu)->actions()) {
+      item->trigger();
+      expected << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
+    }
+  }
+  ASSERT_EQ(boxes.boxes.size(), 24u);
+  for (int i = 0; i < 24; ++i) {
+    EXPECT_EQ(boxes.boxes[i].caption, "");
+    EXPECT_EQ(boxes.boxes[i].text.split('\n').first(), expected[i]);
+  }
+  for (int n = 1; n <= 8; ++n) unsetenv(("QUILL_COM" + std::to_string(n)).c_str());
+}
+
+TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  setenv("QUILL_COM5", ttyname(slave), 1);
+  for (const char* how : {"menu", "close box"}) {
+    TForm1 form;
+    int exits = 0;
+    bool openAtExit = true;
+    form.setExitHandler([&] {
+      ++exits;
+      openAtExit = form.link().isOpen();
+    });
+    form.table().setCell(quill::ColFreq, 1, "12000");  // never written
+    form.OnCOM51Click();
+    ASSERT_TRUE(form.link().isOpen()) << how;
+    if (std::string(how) == "menu") {
+      form.findChild<QAction*>("Instrument1")->trigger();
+    } else {
+      form.show();
+      form.close();
+    }
+    EXPECT_EQ(exits, 1) << how;
+    EXPECT_FALSE(openAtExit) << how;
+    EXPECT_FALSE(apptest::fileExists(dir.file("tuning.tmp"))) << how;
+  }
+  unsetenv("QUILL_COM5");
+  close(slave);
+  close(master);
+}
+
+TEST_F(MainWindowTest, AboutBox) {
+  TForm1 form;
+  BoxRecorder boxes;
+  form.findChild<QAction*>("About1")->trigger();
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "About");
+  EXPECT_EQ(boxes.boxes[0].text, "Version: 2.34");
+  EXPECT_EQ(boxes.boxes[0].buttons, BoxButtons::Ok);
+}
+
+// Open, Save as and Print to file through the real dialogs, typed names.
+TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
+  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Old", 20));
+  TForm1 form;
+  ScratchDir lists;  // the current directory from now on; the working file stays in `dir`
+  const std::string chosen = listBytes("Opened list", 5) + "\r\n";
+  apptest::writeFile(lists.file("mine.lst"), chosen);
+  form.setCurrentRow(7);
+
+  QString title, filters;
+  apptest::whenModalShows([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    filters = dialog->nameFilters().join(";;");
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(lists.file("mine.lst")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.findChild<QAction*>("ImportList1")->trigger();
+  EXPECT_EQ(title, "Open satellite list.");
+  EXPECT_TRUE(filters.startsWith("Satellite list (*.lst) (*.LST")) << filters.toStdString();
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), chosen);
+  EXPECT_EQ(form.windowTitle(), kLoaded + "Opened list");
+  EXPECT_EQ(form.StringGrid1->model()->index(4, quill::ColName).data().toString(), "Mux 5");
+  EXPECT_EQ(form.StringGrid1->model()->index(5, quill::ColFreq).data().toString(), "");
+  EXPECT_EQ(form.currentRow(), 7);
+
+  // Save as: a name typed without extension gets ".lst"; an existing file is replaced.
+  apptest::writeFile(lists.file("copy.lst"), "old contents");
+  for (const char* typed : {"copy", "fresh"}) {
+    apptest::whenModalShows([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      title = dialog->windowTitle();
+      dialog->setDirectory(QString::fromStdString(lists.path()));
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    form.findChild<QAction*>("Save1")->trigger();
+    EXPECT_EQ(title, "Save satellite list.");
+    EXPECT_EQ(apptest::readFile(lists.file(std::string(typed) + ".lst")), chosen) << typed;
+  }
+
+  choose(QString::fromStdString(lists.file("table.txt")));
+  form.findChild<QAction*>("Print1")->trigger();
+  EXPECT_EQ(shownTitles, QStringList{"Save satellite list as text file."});
+  EXPECT_TRUE(shownFilters.first().startsWith("Text file (*.txt) (*.TXT")) << shownFilters.first().toStdString();
+  EXPECT_EQ(apptest::readFile(lists.file("table.txt")), quill::exportText(form.table()));
+}
+
+TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
+  const std::string bytes = listBytes("Kept", 2);
+  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  TForm1 form;
+  BoxRecorder boxes;
+  choose(std::nullopt);
+  for (const char* name : {"ImportList1", "Save1", "Print1"}) form.findChild<QAction*>(name)->trigger();
+  EXPECT_EQ(shownTitles.size(), 3);
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(form.windowTitle(), kLoaded + "Kept");
+}
+
+TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
+  const std::string bytes = listBytes("Kept", 2);
+  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  TForm1 form;
+  BoxRecorder boxes;
+  const std::string missing = dir.file("gone/list");
+
+  // Writes that fail as root too: a file size limit below the list's size.
+  form.table().setCell(quill::ColFreq, 3, "12345");
+  struct rlimit old {};
+  getrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  form.FileSave1Click();
+  setrlimit(RLIMIT_FSIZE, &old);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "ERROR");
+  EXPECT_TRUE(boxes.boxes[0].text.startsWith(
+      QString::fromStdString("The channel list could not be saved to " + dir.file("tuning.tmp") + ":\n")))
+      << boxes.boxes[0].text.toStdString();
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");  // no reload
+
+  const std::pair<const char*, std::string> commands[] = {
+      {"ImportList1", missing + ".lst"}, {"Save1", missing + ".lst"}, {"Print1", missing + ".txt"}};
+  for (const auto& [name, path] : commands) {
+    choose(QString::fromStdString(path));
+    form.findChild<QAction*>(name)->trigger();
+    ASSERT_EQ(boxes.boxes.size(), 2u) << name;
+    EXPECT_EQ(boxes.boxes.back().caption, "ERROR");
+    EXPECT_TRUE(boxes.boxes.back().text.contains(QString::fromStdString(path))) << name;
+    boxes.boxes.pop_back();
+  }
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");
+  EXPECT_EQ(form.windowTitle(), kLoaded + "Kept");
+}
+
+TEST_F(MainWindowTest, SaveAsWithoutWorkingFileCreatesNothing) {
+  TForm1 form;
+  BoxRecorder boxes;
+  choose(QString::fromStdString(dir.file("out.lst")));
+  form.Save1Click();
+  EXPECT_FALSE(apptest::fileExists(dir.file("out.lst")));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_TRUE(boxes.boxes[0].text.contains("working file")) << boxes.boxes[0].text.toStdString();
+}
+
+TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
+  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Keys", 3));
+  TForm1 form;
+  TForm2 dialog(form);
+  form.setEntryDialog(&dialog);
+  form.show();
+  BoxRecorder boxes(false);
+
+  form.setCurrentRow(2);
+  QTest::keyClick(form.StringGrid1, Qt::Key_Delete, Qt::ShiftModifier);
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "");
+  EXPECT_EQ(boxes.boxes[0].text, "Delete entry, Are you sure?");
+  EXPECT_EQ(boxes.boxes[0].buttons, BoxButtons::OkCancel);
+  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 2");  // Cancel
+
+  QTest::keyClick(form.StringGrid1, Qt::Key_Enter);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), "Memory 1");
+  dialog.hide();
+
+  const QRect cell = form.StringGrid1->visualRect(form.StringGrid1->model()->index(2, 1));
+  QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), "Memory 2");
+  dialog.hide();
+
+  form.setCurrentRow(1);
+  QTest::keyClick(form.StringGrid1, Qt::Key_Insert);
+  EXPECT_EQ(form.table().cell(quill::ColName, 1), "");
+  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 1");
+  dialog.hide();
+
+  form.findChild<QAction*>("Delete1")->trigger();  // no question from the menu
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The Qt bindings of the link's event host and user interface, the message
+// boxes and the display of exceptions from event handlers.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "app_test_support.h"
+#include "editor_application.h"
+#include "file_dialogs.h"
+#include "message_box.h"
+#include "qt_event_host.h"
+#include "qt_link_ui.h"
+
+using apptest::BoxRecorder;
+
+namespace {
+
+class QtBindingsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { apptest::ensureApp(); }
+  void TearDown() override { quill::app::setFileDialogHook({}); }
+};
+
+TEST_F(QtBindingsTest, TimersTickInsidePumpsAndHandlersMayStopThem) {
+  QObject owner;
+  quill::app::QtEventHost host(&owner);
+  auto timer = host.createTimer();
+  int ticks = 0;
+  timer->setHandler([&] {
+    if (++ticks == 3) timer->stop();
+  });
+  timer->start(10);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->intervalMs(), 10);
+  const int64_t began = host.nowMs();
+  while (ticks < 3 && host.nowMs() - began < 10000) host.pumpUntilEvent();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_GE(host.nowMs(), began);
+  host.pumpOnce();  // nothing pending: returns at once
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(owner.findChildren<QTimer*>().size(), 1);
+}
+
+TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
+  QWidget window;
+  std::string status;
+  QFileDialog* dialog = quill::app::makeOpenDialog(&window);
+  quill::app::QtLinkUi ui({&window, nullptr, dialog, [&](const std::string& t) { status = t; }});
+
+  ui.setStatus("Sending block 3");
+  EXPECT_EQ(status, "Sending block 3");
+  ui.setMainWindowEnabled(false);
+  EXPECT_FALSE(window.isEnabled());
+  ui.setMainWindowEnabled(true);
+  EXPECT_TRUE(window.isEnabled());
+
+  apptest::ScratchDir first;
+  std::vector<std::tuple<QString, QString, QStringList, QString>> seen;
+  std::optional<QString> answer = QString::fromStdString(first.file("image.bin"));
+  quill::app::setFileDialogHook([&](QFileDialog& d) {
+    seen.emplace_back(d.windowTitle(), d.directory().absolutePath(), d.nameFilters(),
+                      d.selectedFiles().value(0));
+    return answer;
+  });
+  auto chosen = ui.chooseOpenFile({first.path(), "Open main firmware.", "*.bin", "Firmware (*.bin)|*.BIN"});
+  EXPECT_EQ(chosen, first.file("image.bin"));
+  answer = std::nullopt;
+  EXPECT_EQ(ui.chooseOpenFile({"", "Second", "*.hex", "Hex (*.hex)|*.HEX"}), std::nullopt);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(std::get<0>(seen[0]), "Open main firmware.");
+  EXPECT_EQ(std::get<1>(seen[0]), QString::fromStdString(first.path()));
+  EXPECT_EQ(std::get<2>(seen[0]), QStringList{"Firmware (*.bin) (*.BIN *.bin)"});
+  EXPECT_TRUE(std::get<3>(seen[0]).endsWith("*.bin"));
+  EXPECT_EQ(std::get<1>(seen[1]), QString::fromStdString(first.path()));  // kept
+}
+
+TEST_F(QtBindingsTest, ProgressWindowCountsAndCancels) {
+  QWidget window;
+  quill::app::QtLinkUi ui({&window, nullptr, nullptr, {}});
+  ui.progressBegin("Sending", 200);
+  QProgressDialog* progress = ui.progressWindow();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_TRUE(progress->isVisible());
+  EXPECT_EQ(progress->windowTitle(), "Sending");
+  ui.progressUpdate(50, "Block 1");
+  EXPECT_EQ(progress->value(), 50);
+  EXPECT_EQ(progress->labelText(), "Block 1");
+  EXPECT_FALSE(ui.cancelRequested());
+  progress->findChild<QPushButton*>()->click();
+  EXPECT_TRUE(ui.cancelRequested());
+  ui.progressEnd();
+  EXPECT_EQ(ui.progressWindow(), nullptr);
+  ui.progressBegin("Waiting", 0);
+  EXPECT_FALSE(ui.cancelRequested());
+  EXPECT_EQ(ui.progressWindow()->maximum(), 0);
+  ui.progressEnd();
+}
+
+TEST_F(QtBindingsTest, RealMessageBoxesAnswerOkAndCancel) {
+  for (bool pressOk : {true, false}) {
+    QString caption, text;
+    int buttons = 0;
+    apptest::whenModalShows([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      caption = box->windowTitle();
+      text = box->text();
+      buttons = static_cast<int>(box->buttons().size());
+      box->button(pressOk ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    });
+    quill::app::QtLinkUi ui({nullptr, nullptr, nullptr, {}});
+    EXPECT_EQ(ui.askOkCancel("INFO", "Switch the meter on."), pressOk);
+    EXPECT_EQ(caption, "INFO");
+    EXPECT_EQ(text, "Switch the meter on.");
+    EXPECT_EQ(buttons, 2);
+  }
+  apptest::whenModalShows([](QWidget* modal) {
+    EXPECT_EQ(qobject_cast<QMessageBox*>(modal)->buttons().size(), 1);
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_TRUE(quill::app::showMessageBox("About", "Version: 2.34"));
+}
+
+class Throwing : public QObject {
+ public:
+  bool standard = true;
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    if (standard) throw std::runtime_error("Disk gone");
+    throw 42;
+  }
+};
+
+TEST_F(QtBindingsTest, ExceptionsFromHandlersAreShownAndTheLoopGoesOn) {
+  BoxRecorder boxes;
+  Throwing target;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&target, &event);
+  target.standard = false;
+  QCoreApplication::sendEvent(&target, &event);
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].caption, "Channel list editor");
+  EXPECT_EQ(boxes.boxes[0].text, "Disk gone");
+  EXPECT_EQ(boxes.boxes[1].text, "");
+}
+
+}  // namespace
