@@ -19,5 +19,7 @@ int fileError(const std::string& what, const std::string& reason);
 int cmdShow(const Args& args);       // show FILE
 int cmdNormalize(const Args& args);  // normalize IN OUT
 int cmdExport(const Args& args);     // export IN OUT
+int cmdUpload(const Args& args);     // upload PORT FILE
+int cmdFlash(const Args& args);      // flash [--yes] PORT IMAGE
 
 }  // namespace quill::cli

@@ -17,6 +17,8 @@ const Command kCommands[] = {
     {"show", "FILE", quill::cli::cmdShow},
     {"normalize", "IN OUT", quill::cli::cmdNormalize},
     {"export", "IN OUT", quill::cli::cmdExport},
+    {"upload", "PORT FILE", quill::cli::cmdUpload},
+    {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
 };
 
 void printUsage(std::FILE* out) {

@@ -161,6 +161,7 @@ FirmwareReport MainUpdate::run() {
   if (interrupted(&problem)) return end(false, problem);
 
   link_.setPlusFlag(true);
+  ui_.progressUpdate(0, progressText(0, length, 0));
   const int64_t streamStart = link_.host().nowMs();
   std::vector<uint8_t> chunk(kFirmwareChunkSize);
   uint64_t sent = 0;

@@ -1,0 +1,58 @@
+// LinkUi on a terminal for quill-list: messages and status lines on standard
+// error, a progress bar (bytes, percent, rate, time left), confirmations
+// answered with Enter (or at once with --yes), Ctrl-C as Cancel.
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "link_ui.h"
+
+namespace quill::cli {
+
+constexpr int kExitFailed = 1;  // the operation on the meter did not succeed
+
+class TerminalUi : public LinkUi {
+ public:
+  // `chosenFile` is what the open-file dialog "returns": the command line's path.
+  TerminalUi(std::optional<std::string> chosenFile, bool assumeYes, std::FILE* out = stderr,
+             std::FILE* in = stdin);
+  ~TerminalUi() override;
+  TerminalUi(const TerminalUi&) = delete;
+  TerminalUi& operator=(const TerminalUi&) = delete;
+
+  void showMessage(const std::string& caption, const std::string& text) override;
+  bool askOkCancel(const std::string& caption, const std::string& text) override;
+  void setStatus(const std::string& text) override;
+  void setMainWindowEnabled(bool) override {}
+  void focusGrid() override {}
+  std::optional<std::string> chooseOpenFile(const OpenFileRequest& request) override;
+
+  void progressBegin(const std::string& title, uint64_t total) override;
+  void progressUpdate(uint64_t done, const std::string& text) override;
+  void progressEnd() override;
+  // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
+  bool cancelRequested() const override;
+
+  // The bar's text without the terminal's carriage return, for tests.
+  static std::string progressLine(uint64_t done, uint64_t total, double seconds);
+
+ private:
+  void endBarLine();
+  void print(const std::string& text);
+
+  std::optional<std::string> chosenFile_;
+  bool assumeYes_;
+  std::FILE* out_;
+  std::FILE* in_;
+  bool isTerminal_;
+  bool barShown_ = false;
+  uint64_t total_ = 0;
+  int lastTenth_ = -1;
+  std::string lastStatusShape_;  // off a terminal, a line per tenth of the way
+  std::chrono::steady_clock::time_point started_;
+};
+
+}  // namespace quill::cli

@@ -1,0 +1,115 @@
+// Real time against quill-sim on a pseudo-terminal: the operations through
+// the platform's serial port, and quill-list's upload and flash commands.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "channel_table.h"
+#include "channel_upload.h"
+#include "child_process.h"
+#include "favourites_file.h"
+#include "list_writer.h"
+#include "operation_rig.h"
+#include "real_time_event_host.h"
+
+namespace quill {
+namespace {
+
+const std::string kSim = std::string(QUILL_BINARY_DIR) + "/sim/quill-sim";
+const std::string kList = std::string(QUILL_BINARY_DIR) + "/cli/quill-list";
+
+// quill-sim in a fresh folder, reachable as COM1.
+struct SimOnPty {
+  explicit SimOnPty(std::vector<std::string> options = {}) {
+    mkdir(flash().c_str(), 0700);
+    std::vector<std::string> argv = {kSim, "--link", tty(), "--flash", flash(), "--reboot-ms", "300",
+                                     "--flashing-ms", "300"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    sim = std::make_unique<ChildProcess>(argv);
+    EXPECT_FALSE(sim->readLine().empty());  // the device path: the pty is ready
+    setenv("QUILL_COM1", tty().c_str(), 1);
+  }
+  ~SimOnPty() { unsetenv("QUILL_COM1"); }
+  std::string tty() const { return dir.path() + "/tty"; }
+  std::string flash() const { return dir.path() + "/flash"; }
+  std::string file(const std::string& name) const { return dir.path() + "/" + name; }
+  // quill-list with its own current folder set to ours.
+  int quillList(const std::vector<std::string>& args, std::string* errors = nullptr) {
+    std::vector<std::string> argv = {kList};
+    argv.insert(argv.end(), args.begin(), args.end());
+    InFolder in(dir.path());
+    ChildProcess run(argv);
+    int status = run.wait();
+    if (errors) *errors = run.errors();
+    return status;
+  }
+
+  TempDir dir;
+  std::unique_ptr<ChildProcess> sim;
+};
+
+std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
+  SimOnPty pty;
+  InFolder in(pty.dir.path());
+  ChannelTable table;
+  for (int row = 1; row <= 300; ++row) {
+    table.setCell(ColName, row, "Channel " + std::to_string(row));
+    table.setCell(ColFreq, row, std::to_string(10700 + row));
+  }
+  WriteFile("tuning.tmp", serializeList(table));
+
+  RealTimeEventHost host;
+  RecordingUi ui;
+  SerialLink link(host, ui);
+  link.OpenPort("COM1");
+  UploadReport report = SendChannelList(link, ui, table, pty.file("tuning.tmp"));
+  EXPECT_TRUE(report.ok) << report.problem;
+  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(ReadFile("tuning.tmp"))));
+  EXPECT_EQ(ReadFile(pty.flash() + "/favourites.csv"), Bytes(WithXmodemPadding(FavouritesText(300))));
+  EXPECT_TRUE(ui.messages().empty());
+  EXPECT_FALSE(link.isOpen());
+}
+
+TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
+  const size_t size = 2 * 4734 + 17;
+  SimOnPty pty({"--loader", "--image-size", std::to_string(size)});
+  std::string image(size, '\0');
+  for (size_t i = 0; i < size; ++i) image[i] = static_cast<char>(i * 31 + 7);
+  const std::string path = pty.file("main firmware v2.bin");
+  WriteFile(path, image);
+  std::string errors;
+  EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", path}, &errors), 0) << errors;
+  EXPECT_EQ(ReadFile(pty.flash() + "/firmware.bin"), image);
+  EXPECT_NE(errors.find("INFO:\n1. Remove one battery from velmora quill."), std::string::npos) << errors;
+}
+
+TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
+  SimOnPty pty({"--silent"});
+  const std::string list = pty.file("my list.lst");
+  WriteFile(list, serializeList(ChannelTable()));
+  WriteFile(pty.file("fw.bin"), "image");
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {"no meter answers", {"upload", "COM1", list}, 1, "quill-list: upload to COM1 failed: no contact with the instrument"},
+      {"no such port", {"upload", pty.file("nothing"), list}, 1, "ERROR, Can't use comport '" + pty.file("nothing") + "'."},
+      {"list cannot be read", {"upload", "COM1", pty.file("missing.lst")}, 2, "missing.lst"},
+      {"nobody confirms without --yes", {"flash", "COM1", pty.file("fw.bin")}, 1, "failed: cancelled"},
+      {"usage", {"flash", "COM1"}, 64, "usage:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string errors;
+    EXPECT_EQ(pty.quillList(c.args, &errors), c.status);
+    EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+  }
+  EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
+}
+
+}  // namespace
+}  // namespace quill
