@@ -11,16 +11,6 @@ FileDialogHook& hook() {
   return instance;
 }
 
-QString withBothCases(const QString& patterns) {
-  QStringList out;
-  for (const QString& p : patterns.split(';', Qt::SkipEmptyParts)) {
-    const QString trimmed = p.trimmed();
-    for (const QString& variant : {trimmed, trimmed.toLower(), trimmed.toUpper()})
-      if (!out.contains(variant)) out << variant;
-  }
-  return out.join(' ');
-}
-
 QFileDialog* makeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
   auto* dialog = new QFileDialog(parent);
   dialog->setObjectName(name);
@@ -36,7 +26,7 @@ QStringList nameFiltersFromPairs(const QString& filter) {
   const QStringList parts = filter.split('|');
   QStringList filters;
   for (int i = 0; i + 1 < parts.size(); i += 2)
-    filters << QStringLiteral("%1 (%2)").arg(parts[i], withBothCases(parts[i + 1]));
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
   return filters;
 }
 

@@ -19,8 +19,8 @@ struct FileDialogSettings {
   QString filter;    // "Description (*.lst)|*.LST", pairs separated by '|'
 };
 
-// "Satellite list (*.lst)|*.LST" -> {"Satellite list (*.lst) (*.LST *.lst)"}.
-// Patterns match either case: lists named on other systems end in ".LST" or ".lst".
+// "Satellite list (*.lst)|*.LST" -> {"Satellite list (*.lst) (*.LST)"}.
+// The dialogs match patterns without regard to case, so "*.LST" shows "a.lst".
 QStringList nameFiltersFromPairs(const QString& filter);
 
 // OpenDialog1: opens an existing file, default extension "lst".

@@ -26,6 +26,7 @@
 #include "channel_grid_view.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
+#include "list_reader.h"
 #include "list_writer.h"
 #include "serial_link.h"
 #include "text_export.h"
@@ -127,6 +128,18 @@ TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
   EXPECT_FALSE(apptest::fileExists(elsewhere.file("tuning.tmp")));
   EXPECT_NE(apptest::readFile(dir.file("tuning.tmp")).find("\"Renamed\""), std::string::npos);
   EXPECT_EQ(model->index(1, quill::ColName).data().toString(), "Renamed");
+}
+
+TEST_F(MainWindowTest, SaysSoWhenEntriesPast300WereLeftOut) {
+  std::string bytes = listBytes("Long", 300);
+  const std::string line = bytes.substr(bytes.rfind("\"DVB\""));
+  for (int i = 0; i < 4; ++i) bytes += line;
+  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  TForm1 form;
+  EXPECT_EQ(form.statusLine(), QString::fromStdString(quill::droppedEntriesMessage(4)));
+  EXPECT_EQ(form.table().cell(quill::ColName, 300), "Mux 300");
+  form.FileSave1Click();
+  EXPECT_EQ(form.statusLine(), "");
 }
 
 TEST_F(MainWindowTest, ResizeKeepsLimitsAndGridFillsClientArea) {
@@ -267,7 +280,7 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   });
   form.findChild<QAction*>("ImportList1")->trigger();
   EXPECT_EQ(title, "Open satellite list.");
-  EXPECT_TRUE(filters.startsWith("Satellite list (*.lst) (*.LST")) << filters.toStdString();
+  EXPECT_EQ(filters, "Satellite list (*.lst) (*.LST)");
   EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), chosen);
   EXPECT_EQ(form.windowTitle(), kLoaded + "Opened list");
   EXPECT_EQ(form.StringGrid1->model()->index(4, quill::ColName).data().toString(), "Mux 5");
@@ -292,7 +305,7 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   choose(QString::fromStdString(lists.file("table.txt")));
   form.findChild<QAction*>("Print1")->trigger();
   EXPECT_EQ(shownTitles, QStringList{"Save satellite list as text file."});
-  EXPECT_TRUE(shownFilters.first().startsWith("Text file (*.txt) (*.TXT")) << shownFilters.first().toStdString();
+  EXPECT_EQ(shownFilters, QStringList{"Text file (*.txt) (*.TXT)"});
   EXPECT_EQ(apptest::readFile(lists.file("table.txt")), quill::exportText(form.table()));
 }
 
