@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
   int64_t paceLast = 0;
   constexpr double kBytesPerMs = 11.52;  // 115200 baud, 10 bits a byte
   int status = 0;
+  int64_t quietSinceMs = -1;
 
   while (!g_stop) {
     const int64_t t = now();
@@ -159,8 +160,15 @@ int main(int argc, char** argv) {
       }
     }
 
+    // Closing the master hangs the line up and discards what the editor has
+    // not read yet, so wait until the greeting has stayed read for a while
+    // (written bytes reach the slave's queue a little later, not at once).
     const bool greeted = opt.exitAfterWelcome && model.welcomeCount() > 0;
-    if (greeted && pending.empty() && !model.nextEventMs() && UnreadBySlave(slave) == 0) break;
+    if (greeted && pending.empty() && !model.nextEventMs()) {
+      if (UnreadBySlave(slave) != 0) quietSinceMs = -1;
+      else if (quietSinceMs < 0) quietSinceMs = t;
+      else if (t - quietSinceMs >= 200) break;
+    }
 
     int timeoutMs = -1;
     if (auto next = model.nextEventMs()) timeoutMs = static_cast<int>(std::clamp<int64_t>(*next - t, 0, 60000));
