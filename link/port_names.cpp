@@ -5,6 +5,9 @@
 namespace quill {
 
 std::string portDevicePath(const std::string& portName) {
+#ifdef _WIN32
+  return portName;  // the system knows COM ports by these names
+#endif
   if (!portName.empty() && portName[0] == '/') return portName;
   if (portName.size() < 4 || portName.compare(0, 3, "COM") != 0) return portName;
   int number = 0;

@@ -70,6 +70,7 @@ class Win32SerialPort : public SerialPort {
 
   ConfigureResult configure(int baudRate) override {
     ConfigureResult result;
+    dcb_.DCBlength = sizeof dcb_;
     if (!GetCommState(handle_, &dcb_)) result.stateRead = false;
     dcb_.BaudRate = static_cast<DWORD>(baudRate);
     dcb_.fBinary = 1;
