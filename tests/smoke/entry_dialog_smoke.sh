@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Drives the real quill-editor on Xvfb with xdotool:
+#  Enter opens the entry dialog on row 1, a frequency is typed, the focus goes
+#  to another program (the dialog stays and nothing is written), a click on the
+#  main window commits and hides the dialog without touching the working file,
+#  and a Delete on an empty row (answered OK) writes the table: the working
+#  file then holds the typed frequency.
+# Exit 77 (skipped) when the X tools are missing.
+set -euo pipefail
+
+editor=${1:?usage: entry_dialog_smoke.sh PATH_TO_QUILL_EDITOR}
+editor=$(realpath "$editor")
+
+if [[ -z ${QUILL_SMOKE_INNER:-} ]]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  export QUILL_SMOKE_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$editor"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local status=$?
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  if [[ $status -ne 0 ]]; then
+    echo "--- working file"; cat "$work/tuning.tmp" 2>/dev/null || true
+    echo "--- editor output"; cat "$work/editor.log" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Polls a command until it succeeds; a real desktop answers in its own time.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 1 300); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
+}
+
+dialog_visible() { xdotool search --onlyvisible --name '^Memory 0$'; }
+dialog_hidden() { ! dialog_visible; }
+focus_is() { [[ $(xdotool getwindowfocus) == "$1" ]]; }
+focus_is_not() { ! focus_is "$1"; }
+
+wm=
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  wm=openbox
+fi
+
+printf '"VERSION";2;"Smoke list";;;;;;;;;\n"DVB";"First";11778;0;27500;1;1;1051;1;"E";192;48\n"DVB";"Second";12000;1;22000;2;0;1;1;"W";050;0\n' \
+  >"$work/tuning.tmp"
+cp "$work/tuning.tmp" "$work/before.tmp"
+
+cd "$work"
+QT_QPA_PLATFORM=xcb "$editor" >"$work/editor.log" 2>&1 &
+pids+=($!)
+
+wait_for "the main window" xdotool search --onlyvisible --name '^Channel list editor for Velmora Quill\.'
+main=$(xdotool search --onlyvisible --name '^Channel list editor for Velmora Quill\.' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$main")"
+main_x=$X main_y=$Y main_w=$WIDTH main_h=$HEIGHT
+
+# Row 1 is current at start; give the main window the keyboard.
+xdotool windowfocus --sync "$main"
+xdotool key Return
+wait_for "the entry dialog" dialog_visible
+dialog=$(dialog_visible | head -1)
+wait_for "the dialog's focus" focus_is "$dialog"
+
+# Focus starts on Ok; Tab reaches the frequency.
+xdotool key Tab ctrl+a
+xdotool type --delay 20 12345
+
+# The window manager's close (openbox binds Alt+F4) does not dismiss it.
+if [[ -n $wm ]]; then
+  xdotool key alt+F4
+  sleep 1  # room for a wrong close to show
+  dialog_visible >/dev/null || fail "Alt+F4 closed the dialog"
+  cmp -s "$work/tuning.tmp" "$work/before.tmp" || fail "Alt+F4 wrote the working file"
+fi
+
+# Another program takes the focus: the dialog neither commits nor hides.
+if command -v display >/dev/null; then
+  display -size 120x80 -title other xc:white &
+  pids+=($!)
+  wait_for "the other program" xdotool search --onlyvisible --name '^other$'
+  other=$(xdotool search --onlyvisible --name '^other$' | head -1)
+  xdotool windowfocus --sync "$other"
+  wait_for "the other program's focus" focus_is "$other"
+  sleep 1  # room for a wrong commit to show: Qt reports a lost focus late
+  dialog_visible >/dev/null || fail "the dialog left the screen when another program took the focus"
+  cmp -s "$work/tuning.tmp" "$work/before.tmp" || fail "the working file changed"
+fi
+
+# A click on the main window commits: on the grid's lower part, in a column
+# away from the dialog and clear of the scroll bar.
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+click_y=$((main_y + main_h * 3 / 5))
+click_x=
+for x in $((main_x + 100)) $((main_x + main_w / 2)) $((main_x + main_w - 80)); do
+  if ! ((x >= X && x < X + WIDTH && click_y >= Y && click_y < Y + HEIGHT)); then
+    click_x=$x
+    break
+  fi
+done
+[[ -n $click_x ]] || fail "the dialog covers the main window"
+xdotool mousemove --sync "$click_x" "$click_y" click 1
+wait_for "the dialog to hide after the click" dialog_hidden
+cmp -s "$work/tuning.tmp" "$work/before.tmp" || fail "the click wrote the working file"
+
+# The click made an empty row current. Delete it, answering OK: the table,
+# with the committed entry, is written to the working file.
+xdotool windowfocus --sync "$main"
+xdotool key Delete
+wait_for "the delete question" focus_is_not "$main"
+xdotool key Return
+wait_for "the working file to be written" bash -c "! cmp -s '$work/tuning.tmp' '$work/before.tmp'"
+
+grep -q '^"DVB";"First";12345;0;27500;1;1;1051;1;"E";192;48$' "$work/tuning.tmp" ||
+  fail "the working file does not hold the committed frequency"
+grep -q '^"DVB";"Second";12000;' "$work/tuning.tmp" || fail "the second entry is gone"
+echo "PASS"
