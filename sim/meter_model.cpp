@@ -184,6 +184,7 @@ void MeterModel::consoleByte(uint8_t b, int64_t nowMs) {
   if (endsWith(meter::kShellEscape)) {
     consoleTail_.clear();
     commands_.push_back("+++TERMX");
+    log_.push_back("root shell");
     enterShell(nowMs);
   } else if (endsWith(meter::kSlavePassThrough)) {
     consoleTail_.clear();
@@ -233,6 +234,7 @@ void MeterModel::runCommand(const std::string& line, int64_t nowMs) {
   std::string joined = words[0];
   for (size_t i = 1; i < words.size(); ++i) joined += " " + words[i];
   commands_.push_back(joined);
+  log_.push_back("command: " + joined);
 
   const std::string& cmd = words[0];
   if (cmd == "+++TERMX") {
@@ -364,6 +366,7 @@ void MeterModel::greet(int64_t nowMs) {
   mode_ = MeterMode::Console;
   consoleTail_.clear();
   ++welcomes_;
+  log_.push_back("greeting sent, back to the plain console");
 }
 
 }  // namespace quill::sim

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ int main(int argc, char** argv) {
   if (opt.help) {
     std::fputs(kSimUsage, stdout);
     return 0;
+  }
+
+  if (!opt.meter.flashDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(opt.meter.flashDir, ec);
+    if (!std::filesystem::is_directory(opt.meter.flashDir)) {
+      std::fprintf(stderr, "quill-sim: no folder %s\n", opt.meter.flashDir.c_str());
+      return 1;
+    }
   }
 
   int master = -1;

@@ -243,6 +243,25 @@ TEST(SimProgram, LoaderTakesTheImageAndGreets) {
   EXPECT_EQ(ReadFile(dir.path / "firmware.bin"), image);
 }
 
+// More than the pty holds at once, and paced at line speed: all of it arrives.
+TEST(SimProgram, DeliversAFloodWholeAndInOrder) {
+  for (const auto& [bytes, pace] : {std::pair{200000, false}, std::pair{3000, true}}) {
+    SCOPED_TRACE(bytes);
+    std::vector<std::string> options = {"--flood", std::to_string(bytes), "--seed", "5"};
+    if (pace) options.push_back("--baud-pace");
+    Sim sim(options);
+    ASSERT_TRUE(sim.open(sim.device));
+    WriteAll(sim.port, meter::kShellEscape);
+    const std::string said = ReadUntil(sim.port, kPrompt, 20000);
+    ASSERT_EQ(said.size(), bytes + kPrompt.size());
+    MeterOptions o;
+    o.floodBytes = bytes;
+    o.seed = 5;
+    Driver d(o);
+    EXPECT_EQ(said, d.enterShell());
+  }
+}
+
 TEST(SimProgram, EndsCleanlyOnSigtermAndRemovesItsLink) {
   TempDir dir;
   const std::string link = (dir.path / "tty").string();
