@@ -30,6 +30,7 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void ChannelGridView::keyPressEvent(QKeyEvent* event) {
