@@ -145,7 +145,6 @@ class MeterModel {
   std::vector<TransferRecord> transfers_;
 
   int64_t modeDeadlineMs_ = 0;   // reboot end, next "Flash?", image end, greeting
-  int64_t lastImageByteMs_ = 0;
   std::vector<uint8_t> passThrough_;
   bool loaderStartSeen_ = false;
   std::vector<uint8_t> image_;
