@@ -33,7 +33,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- windows"
+  for w in $(xdotool search --name '' 2>/dev/null); do
+    echo "$w '$(xdotool getwindowname "$w" 2>/dev/null)' $(xwininfo -id "$w" 2>/dev/null | grep -E 'Map State' | tr -s ' ')"
+  done
+  exit 1
+}
 
 # Polls a command until it succeeds; a real desktop answers in its own time.
 wait_for() {
@@ -52,9 +59,12 @@ focus_is_not() { ! focus_is "$1"; }
 
 wm=
 if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
+  # Windows mapped while openbox starts up can stay unmapped for good:
+  # start the editor once openbox runs its start-up command.
+  openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
   pids+=($!)
   wm=openbox
+  wait_for "the window manager" test -e "$work/wm-ready"
 fi
 
 printf '"VERSION";2;"Smoke list";;;;;;;;;\n"DVB";"First";11778;0;27500;1;1;1051;1;"E";192;48\n"DVB";"Second";12000;1;22000;2;0;1;1;"W";050;0\n' \
