@@ -249,6 +249,9 @@ int TForm2::selectedIndex(const QComboBox& box) {
   return index;
 }
 
+// The row the dialog was opened on: should the click that takes the user back
+// to the grid move the current row before the activation arrives, the entry
+// must still land where it came from, not overwrite the clicked row.
 int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
 
 void TForm2::showEntry(int row) {
