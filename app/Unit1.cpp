@@ -16,6 +16,7 @@
 
 #include "Unit2.h"
 #include "channel_grid_view.h"
+#include "channel_upload.h"
 #include "channel_table_model.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
@@ -23,11 +24,13 @@
 #include "list_files.h"
 #include "list_reader.h"
 #include "list_writer.h"
+#include "main_firmware_update.h"
 #include "message_box.h"
 #include "port_names.h"
 #include "qt_event_host.h"
 #include "qt_link_ui.h"
 #include "serial_link.h"
+#include "slave_firmware_update.h"
 #include "text_export.h"
 
 using quill::app::BoxButtons;
@@ -400,9 +403,13 @@ void TForm1::runPortItem(int port, int family) {
   }
 }
 
-void TForm1::SendChannelList() {}
-void TForm1::UpdateMainFirmware() {}
-void TForm1::UpdateSlaveFirmware() {}
+// The GUI shows what went wrong through the link's own boxes and the status
+// line, so the reports the command-line tool reads are not needed here.
+void TForm1::SendChannelList() {
+  quill::SendChannelList(*link_, linkUi(), table(), workingFile_);
+}
+void TForm1::UpdateMainFirmware() { quill::UpdateMainFirmware(*link_, linkUi()); }
+void TForm1::UpdateSlaveFirmware() { quill::UpdateSlaveFirmware(*link_, linkUi()); }
 
 void TForm1::OnCOM11Click() { runPortItem(1, 1); }
 void TForm1::OnCOM21Click() { runPortItem(2, 1); }

@@ -40,12 +40,14 @@ class SerialLink {
   void ConfigurePort(const std::string& name);
   bool isOpen() const;  // the port handle is not -1
 
-  // Write without pumping. false (after "ERROR, No commport.") when no port is open.
+  // Write without pumping. false (after "ERROR, No commport.") when no port is
+  // open, and false when the write fails: the port is then lost (see portLost()).
   bool SendBytes(const uint8_t* bytes, size_t count);
   bool SendText(const std::string& text);
   // Writes and waits until the driver has put every byte on the line (firmware chunks).
   bool SendBytesAndDrain(const uint8_t* bytes, size_t count);
 
+  // Returns false at once while the port is lost.
   bool WaitForText(const std::string& pattern, uint32_t timeoutMs);
   void Pause(uint32_t durationMs);
 

@@ -27,6 +27,7 @@ constexpr int kEndTries = 10;
 }  // namespace
 
 int XmodemSender::ReadByte(uint16_t timeoutMs) {
+  if (link_.portLost()) return -2;  // nothing more will come; Timer2 stays off
   Timer& timer2 = link_.timer2();
   timer2.stop();
   timer2.start(timeoutMs);

@@ -205,18 +205,22 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
             QString::fromStdString("COM3 is " + dir.path() + "/no-such-tty3"));
   BoxRecorder boxes;
-  QStringList expected;
+  QStringList expected;  // caption, then the first line of the text
   for (const char* menu : {"File1", "UpdateFirmware1", "UpdateSlaveFirmware1"}) {
     for (QAction* item : form.findChild<QMenu*>(menu)->actions()) {
       item->trigger();
-      expected << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
+      expected << "" << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
+      // Only the upload says a second time that it has no port.
+      if (std::string(menu) == "File1") expected << "ERROR" << "Select the comport that the\r";
     }
   }
-  ASSERT_EQ(boxes.boxes.size(), 24u);
-  for (int i = 0; i < 24; ++i) {
-    EXPECT_EQ(boxes.boxes[i].caption, "");
-    EXPECT_EQ(boxes.boxes[i].text.split('\n').first(), expected[i]);
+  ASSERT_EQ(boxes.boxes.size() * 2, static_cast<size_t>(expected.size()));
+  for (size_t i = 0; i < boxes.boxes.size(); ++i) {
+    EXPECT_EQ(boxes.boxes[i].caption, expected[2 * i]) << i;
+    EXPECT_EQ(boxes.boxes[i].text.split('\n').first(), expected[2 * i + 1]) << i;
   }
+  EXPECT_TRUE(form.isEnabled());
+  EXPECT_TRUE(form.statusLine().isEmpty());
   for (int n = 1; n <= 8; ++n) unsetenv(("QUILL_COM" + std::to_string(n)).c_str());
 }
 
@@ -233,6 +237,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
       openAtExit = form.link().isOpen();
     });
     form.table().setCell(quill::ColFreq, 1, "12000");  // never written
+    BoxRecorder boxes;  // nobody answers on the pty: "No contact", port stays open
     form.OnCOM51Click();
     ASSERT_TRUE(form.link().isOpen()) << how;
     if (std::string(how) == "menu") {

@@ -222,6 +222,7 @@ TEST_F(XmodemTest, LostPortEndsTheTransferAtOnce) {
   EXPECT_EQ(host.nowMs(), failedAt);
   EXPECT_EQ(receiver.sendings().size(), 3u);
   EXPECT_TRUE(receiver.loose().empty());  // no CAN into a dead port
+  EXPECT_FALSE(link.timer2().isActive());
 }
 
 TEST_F(XmodemTest, NoPortOpenShowsThreeMessagesAndTimesOut) {

@@ -1,0 +1,123 @@
+// The port items of the main window, end to end in real time against
+// quill-sim on a pseudo-terminal: the upload and the main firmware update as a
+// user starts them from the menus.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "app_test_support.h"
+#include "child_process.h"
+#include "list_writer.h"
+#include "serial_link.h"
+
+using apptest::BoxRecorder;
+using apptest::ScratchDir;
+
+namespace {
+
+const std::string kSim = std::string(QUILL_BINARY_DIR) + "/sim/quill-sim";
+
+// quill-sim reachable as COM1, its /flash a folder of the scratch dir.
+struct SimAsCom1 {
+  SimAsCom1(const ScratchDir& dir, std::vector<std::string> options) : dir(dir) {
+    mkdir(flash().c_str(), 0700);
+    std::vector<std::string> argv = {kSim,          "--link",    dir.file("tty"), "--flash", flash(),
+                                     "--reboot-ms", "300",       "--flashing-ms", "300"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    sim = std::make_unique<quill::ChildProcess>(argv);
+    EXPECT_FALSE(sim->readLine().empty());  // the pty is ready
+    setenv("QUILL_COM1", dir.file("tty").c_str(), 1);
+  }
+  ~SimAsCom1() { unsetenv("QUILL_COM1"); }
+  std::string flash() const { return dir.file("flash"); }
+
+  const ScratchDir& dir;
+  std::unique_ptr<quill::ChildProcess> sim;
+};
+
+// Data padded with 0x1A to whole XMODEM blocks, as the receiver stores it.
+std::string padded(std::string data) {
+  data.push_back('\x1A');
+  data.resize((data.size() + 127) / 128 * 128, '\0');
+  return data;
+}
+
+class PortItemsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { apptest::ensureApp(); }
+  ScratchDir dir;
+};
+
+TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) {
+  quill::ChannelTable table;
+  table.setDescription("Desk");
+  for (int row = 1; row <= 3; ++row) {
+    table.setCell(quill::ColName, row, "Mux " + std::to_string(row));
+    table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
+  }
+  const std::string list = quill::serializeList(table);
+  apptest::writeFile(dir.file("tuning.tmp"), list);
+  SimAsCom1 sim(dir, {});
+  TForm1 form;
+  BoxRecorder boxes;
+  form.findChild<QAction*>("OnCOM11")->trigger();
+
+  for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
+  EXPECT_EQ(apptest::readFile(sim.flash() + "/tuning.csv"), padded(list));
+  EXPECT_EQ(apptest::readFile(sim.flash() + "/favourites.csv"), padded("\"Fav\";3;0;1;2;"));
+  EXPECT_EQ(apptest::readFile(dir.file("favourites.lst")), "\"Fav\";3;0;1;2;");
+  EXPECT_FALSE(form.link().isOpen());
+  EXPECT_TRUE(form.statusLine().isEmpty());
+}
+
+TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow) {
+  const size_t size = 2 * 4734 + 100;
+  SimAsCom1 sim(dir, {"--loader", "--flash-repeat-ms", "200", "--image-size", std::to_string(size)});
+  std::string image(size, '\0');
+  for (size_t i = 0; i < size; ++i) image[i] = static_cast<char>(i * 13 + 5);
+  apptest::writeFile(dir.file("new firmware.bin"), image);
+
+  TForm1 form;
+  form.show();
+  BoxRecorder boxes;  // OK to the instructions
+  QString title;
+  apptest::whenModalShows([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    title = dialog->windowTitle();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(dir.file("new firmware.bin")));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  // While the image streams: the window is disabled and the progress window moves.
+  bool sawDisabled = false;
+  int bestValue = -1;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!form.isEnabled()) sawDisabled = true;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(w)) bestValue = std::max(bestValue, progress->value());
+  });
+  watch.start(20);
+  form.findChild<QAction*>("OnCOM12")->trigger();
+  watch.stop();
+
+  EXPECT_EQ(title, "Open main firmware.");
+  ASSERT_GE(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "INFO");
+  for (size_t i = 1; i < boxes.boxes.size(); ++i) ADD_FAILURE() << boxes.boxes[i].text.toStdString();
+  EXPECT_EQ(apptest::readFile(sim.flash() + "/firmware.bin"), image);
+  EXPECT_TRUE(sawDisabled);
+  EXPECT_GT(bestValue, 0);
+  EXPECT_TRUE(form.isEnabled());
+  EXPECT_FALSE(form.link().isOpen());
+  EXPECT_TRUE(form.statusLine().isEmpty());
+}
+
+}  // namespace
