@@ -1,7 +1,9 @@
 #include "qt_link_ui.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -28,6 +30,19 @@ QtLinkUi::~QtLinkUi() = default;
 
 void QtLinkUi::showMessage(const std::string& caption, const std::string& text) {
   showMessageBox(fromBytes(caption), fromBytes(text), BoxButtons::Ok);
+}
+
+void QtLinkUi::showForegroundMessage(const std::string& caption, const std::string& text) {
+  const QString title = fromBytes(caption);
+  // Runs inside the box's own loop, once it is on the screen; a box that is
+  // not ours (or no box, when a test answers it) is left alone.
+  QTimer::singleShot(0, [title] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || box->objectName() != QLatin1String(kMessageBoxName) || box->windowTitle() != title) return;
+    box->raise();
+    box->activateWindow();
+  });
+  showMessageBox(title, fromBytes(text), BoxButtons::Ok);
 }
 
 bool QtLinkUi::askOkCancel(const std::string& caption, const std::string& text) {

@@ -26,6 +26,7 @@ class QtLinkUi final : public quill::LinkUi {
   ~QtLinkUi() override;
 
   void showMessage(const std::string& caption, const std::string& text) override;
+  void showForegroundMessage(const std::string& caption, const std::string& text) override;
   bool askOkCancel(const std::string& caption, const std::string& text) override;
   void setStatus(const std::string& text) override;
   void setMainWindowEnabled(bool enabled) override;

@@ -22,6 +22,11 @@ class LinkUi {
   virtual ~LinkUi() = default;
   // A modal box with an OK button and no owner window; events go on being pumped.
   virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+  // The same, brought in front of other programs' windows (the outside
+  // programmer's window is active when its result is to be checked).
+  virtual void showForegroundMessage(const std::string& caption, const std::string& text) {
+    showMessage(caption, text);
+  }
   // OK and Cancel; true for OK.
   virtual bool askOkCancel(const std::string& caption, const std::string& text) = 0;
   virtual void setStatus(const std::string& text) = 0;

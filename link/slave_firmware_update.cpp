@@ -145,11 +145,11 @@ FirmwareReport SlaveUpdate::run() {
   link_.startPoller();
   link_.resetReceiveBuffer();
 
-  ui_.showMessage("Check", kCheckText);
+  ui_.showForegroundMessage("Check", kCheckText);
   ui_.setStatus("Restarting instrument.");
   process_.terminate();
   link_.Pause(2000);
-  ui_.showMessage("Restart", kRestartText);
+  ui_.showForegroundMessage("Restart", kRestartText);
   return end(true, "");
 }
 

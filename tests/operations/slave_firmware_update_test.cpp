@@ -182,6 +182,7 @@ TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
   EXPECT_EQ(ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
                                     "Starting external programmer.", "Restarting instrument.", ""}));
   EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
+  EXPECT_EQ(ui.foregroundCaptions, (Strings{"Check", "Restart"}));
   EXPECT_EQ(meter.opens, 2);
   EXPECT_TRUE(ui.enabled);
   EXPECT_FALSE(link.isOpen());

@@ -28,6 +28,10 @@ class RecordingUi : public LinkUi {
   void showMessage(const std::string& caption, const std::string& text) override {
     record("message " + caption + "|" + text);
   }
+  void showForegroundMessage(const std::string& caption, const std::string& text) override {
+    foregroundCaptions.push_back(caption);
+    showMessage(caption, text);
+  }
   bool askOkCancel(const std::string& caption, const std::string& text) override {
     record("ask " + caption + "|" + text);
     return answerOk;
@@ -70,6 +74,7 @@ class RecordingUi : public LinkUi {
   std::vector<std::string> statuses() const { return callsStartingWith("status "); }
 
   std::string status;
+  std::vector<std::string> foregroundCaptions;  // boxes brought in front, in order
   bool enabled = true;
   bool progressOpen = false;
 
