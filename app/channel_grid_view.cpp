@@ -30,7 +30,12 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   verticalHeader()->hide();
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // The header row belongs to the grid: a double click there opens the current row too.
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
+    if (onDoubleClick_) onDoubleClick_();
+  });
 }
 
 void ChannelGridView::keyPressEvent(QKeyEvent* event) {

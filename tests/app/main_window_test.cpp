@@ -96,6 +96,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   for (int c = 0; c < 13; ++c) {
     EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
     EXPECT_EQ(form.StringGrid1->columnWidth(c), qRound(widths[c] * scale)) << c;
+    EXPECT_EQ(form.StringGrid1->horizontalHeader()->sectionResizeMode(c), QHeaderView::Fixed) << c;
   }
   for (int r = 0; r < 300; ++r)
     for (int c = 0; c < 13; ++c) ASSERT_EQ(model->index(r, c).data().toString(), "");
@@ -402,6 +403,16 @@ TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
   const QRect cell = form.StringGrid1->visualRect(form.StringGrid1->model()->index(2, 1));
   QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.windowTitle(), "Memory 2");
+  dialog.hide();
+
+  // The header row is part of the grid: a double click there opens the current row.
+  QHeaderView* header = form.StringGrid1->horizontalHeader();
+  const QPoint title(header->sectionViewportPosition(4) + 5, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
+  QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, title);
   EXPECT_EQ(form.currentRow(), 3);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), "Memory 2");
