@@ -27,6 +27,8 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   setShowGrid(true);
   setTabKeyNavigation(true);
   setWordWrap(false);
+  // A narrow column shows the start of its text ("H-2"), not an ellipsis.
+  setTextElideMode(Qt::ElideNone);
   verticalHeader()->hide();
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);

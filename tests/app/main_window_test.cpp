@@ -103,6 +103,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
 
   EXPECT_EQ(form.StringGrid1->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_EQ(form.StringGrid1->selectionBehavior(), QAbstractItemView::SelectRows);
+  EXPECT_EQ(form.StringGrid1->textElideMode(), Qt::ElideNone);
   EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
   EXPECT_TRUE(form.findChild<QWidget*>("StatusText")->font().bold());
   EXPECT_EQ(form.StatusBar1->height(), qRound(25 * scale));
