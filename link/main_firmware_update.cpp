@@ -7,6 +7,7 @@
 
 #include "event_host.h"
 #include "file_io.h"
+#include "firmware_image_choice.h"
 #include "link_ui.h"
 #include "meter_console.h"
 #include "serial_link.h"
@@ -111,27 +112,19 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 }
 
 FirmwareReport MainUpdate::run() {
-  if (!link_.isOpen()) {
-    ui_.setStatus("");
-    ui_.setMainWindowEnabled(true);
-    return {false, "no port is open"};
-  }
-  ui_.setStatus("Select file to program...");
-  std::optional<std::string> chosen =
-      ui_.chooseOpenFile({".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"});
-  if (!chosen || !ui_.askOkCancel("INFO", kConfirmText)) {
-    link_.ClosePort();
-    ui_.setStatus("");
-    return {false, "cancelled"};
-  }
+  FirmwareReport stopped;
+  const std::optional<std::string> chosen = ChooseFirmwareImage(
+      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, kConfirmText,
+      &stopped);
+  if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
 
   file_ = std::fopen(path.c_str(), "rb");
   if (!file_) {
-    std::string why = errnoText(errno);
-    ui_.showMessage("ERROR", "Can't open the firmware file '" + path + "': " + why + ".");
-    return end(false, "cannot open " + path + ": " + why);
+    const int error = errno;
+    ui_.showMessage("ERROR", ImageOpenError(path, error));
+    return end(false, "cannot open " + path + ": " + errnoText(error));
   }
   // Measured by reading, as a file of unknown kind must be; then read again from the start.
   uint64_t length = 0;

@@ -1,7 +1,10 @@
 #include "slave_firmware_update.h"
 
+#include <cerrno>
 #include <cstdio>
 
+#include "file_io.h"
+#include "firmware_image_choice.h"
 #include "ini_settings.h"
 #include "event_host.h"
 #include "link_ui.h"
@@ -87,25 +90,23 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
 }
 
 FirmwareReport SlaveUpdate::run() {
-  if (!link_.isOpen()) {
-    ui_.setStatus("");
-    ui_.setMainWindowEnabled(true);
-    return {false, "no port is open"};
-  }
-  ui_.setStatus("Select file to program...");
-  std::optional<std::string> chosen =
-      ui_.chooseOpenFile({".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"});
-  if (!chosen || !ui_.askOkCancel("INFO", kConfirmText)) {
-    link_.ClosePort();
-    ui_.setStatus("");
-    return {false, "cancelled"};
-  }
+  FirmwareReport stopped;
+  const std::optional<std::string> chosen = ChooseFirmwareImage(
+      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, kConfirmText,
+      &stopped);
+  if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
 
-  // The programmer reads the image; here it only has to be there.
-  if (FILE* image = std::fopen(path.c_str(), "rb")) std::fclose(image);
-  else return end(false, "cannot open " + path);
+  // The programmer reads the image; here it only has to be there. Saying so
+  // beats a run that silently ends.
+  if (FILE* image = std::fopen(path.c_str(), "rb")) {
+    std::fclose(image);
+  } else {
+    const int error = errno;
+    ui_.showMessage("ERROR", ImageOpenError(path, error));
+    return end(false, "cannot open " + path + ": " + errnoText(error));
+  }
 
   ui_.setStatus("Contacting Instrument.");
   link_.SendText(kShellEscape);

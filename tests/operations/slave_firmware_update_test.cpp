@@ -99,7 +99,7 @@ TEST(SlaveFirmware, EarlyEndsLeaveTheWindowEnabledAndThePortClosed) {
   };
   const Case cases[] = {
       {"no contact", true, true, true, {"ERROR|No contact with instrument."}, "+++TERMX\r"},
-      {"unreadable image", false, false, true, {}, ""},
+      {"unreadable image", false, false, true, {}, ""},  // message: filled in below
       {"settings file cannot be written", false, true, false,
        {"ERROR|Can't write the settings file 'tinybld.ini': Is a directory."}, "+++TERMX\rexit\r+++AUX\r"},
   };
@@ -108,12 +108,17 @@ TEST(SlaveFirmware, EarlyEndsLeaveTheWindowEnabledAndThePortClosed) {
     sim::MeterOptions options;
     options.silent = c.silentMeter;
     Slave s(options);
-    if (!c.readableImage) s.ui.fileToChoose = s.file("no such.hex");
+    Strings messages = c.messages;
+    if (!c.readableImage) {
+      s.ui.fileToChoose = s.file("no such.hex");
+      messages = {"ERROR|Can't open the firmware file '" + s.file("no such.hex") +
+                  "': No such file or directory."};
+    }
     if (!c.writableSettings) {
       ASSERT_EQ(mkdir("tinybld.ini", 0700), 0);
     }
     EXPECT_FALSE(s.run().ok);
-    EXPECT_EQ(s.ui.messages(), c.messages);
+    EXPECT_EQ(s.ui.messages(), messages);
     EXPECT_EQ(std::string(s.meter.written.begin(), s.meter.written.end()), c.sent);
     s.expectCleanEnd();
   }

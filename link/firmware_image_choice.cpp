@@ -1,0 +1,32 @@
+#include "firmware_image_choice.h"
+
+#include "file_io.h"
+#include "serial_link.h"
+
+namespace quill {
+
+std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
+                                               const OpenFileRequest& request,
+                                               const char* confirmText, FirmwareReport* report) {
+  if (!link.isOpen()) {
+    ui.setStatus("");
+    ui.setMainWindowEnabled(true);
+    *report = {false, "no port is open"};
+    return std::nullopt;
+  }
+  ui.setStatus("Select file to program...");
+  std::optional<std::string> chosen = ui.chooseOpenFile(request);
+  if (!chosen || !ui.askOkCancel("INFO", confirmText)) {
+    link.ClosePort();
+    ui.setStatus("");
+    *report = {false, "cancelled"};
+    return std::nullopt;
+  }
+  return chosen;
+}
+
+std::string ImageOpenError(const std::string& path, int error) {
+  return "Can't open the firmware file '" + path + "': " + errnoText(error) + ".";
+}
+
+}  // namespace quill
