@@ -4,19 +4,14 @@
 #include <cstring>
 
 #include "crc16.h"
+#include "xmodem_bytes.h"
 #include "serial_link.h"
 
 namespace quill {
 
 namespace {
 
-constexpr uint8_t SOH = 0x01;
-constexpr uint8_t EOT = 0x04;
-constexpr uint8_t ACK = 0x06;
-constexpr uint8_t NAK = 0x15;
-constexpr uint8_t CAN = 0x18;
-constexpr uint8_t kCrcStart = 'C';
-constexpr uint8_t kFill = 0x1A;
+using namespace quill::xmodem;
 
 constexpr size_t kBlockData = 128;
 constexpr size_t kSkippedBytes = 20;  // the echo of the command that started the receiver
@@ -58,7 +53,7 @@ void XmodemSender::DrainInput() {
 }
 
 void XmodemSender::cancel() {
-  for (int i = 0; i < 3; ++i) SendByte(CAN);
+  for (int i = 0; i < 3; ++i) SendByte(kCan);
 }
 
 int32_t XmodemSender::XmodemSend(const uint8_t* data, int32_t length) {
@@ -76,12 +71,12 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
   bool crcMode = false;
   for (int tries = 0;;) {
     const int c = ReadByte(2000);
-    if (c == NAK || c == kCrcStart) {
+    if (c == kNak || c == kCrcStart) {
       crcMode = c == kCrcStart;
       break;
     }
-    if (c == CAN && ReadByte(1000) == CAN) {
-      SendByte(ACK);
+    if (c == kCan && ReadByte(1000) == kCan) {
+      SendByte(kAck);
       DrainInput();
       return kXmodemCancelled;
     }
@@ -103,7 +98,7 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
     if (n < 0) break;
 
     block.fill(0);
-    block[0] = SOH;
+    block[0] = kSoh;
     block[1] = blockNumber;
     block[2] = static_cast<uint8_t>(255 - blockNumber);
     uint8_t* field = block.data() + 3;
@@ -123,9 +118,9 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
     for (int tries = 0;;) {
       for (size_t i = 0; i < size; ++i) SendByte(block[i]);
       const int c = ReadByte(1000);
-      if (c == ACK) break;
-      if (c == CAN && ReadByte(1000) == CAN) {
-        SendByte(ACK);
+      if (c == kAck) break;
+      if (c == kCan && ReadByte(1000) == kCan) {
+        SendByte(kAck);
         DrainInput();
         return kXmodemCancelled;
       }
@@ -144,12 +139,12 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
   // End: EOT until it is acknowledged.
   int answer = -2;
   for (int tries = 0; tries < kEndTries && !link_.portLost(); ++tries) {
-    SendByte(EOT);
+    SendByte(kEot);
     answer = ReadByte(2000);
-    if (answer == ACK) break;
+    if (answer == kAck) break;
   }
   DrainInput();
-  return answer == ACK ? static_cast<int32_t>(acknowledged) : kXmodemEndRefused;
+  return answer == kAck ? static_cast<int32_t>(acknowledged) : kXmodemEndRefused;
 }
 
 }  // namespace quill

@@ -8,17 +8,9 @@
 #include <optional>
 #include <vector>
 
-namespace quill::sim {
+#include "xmodem_bytes.h"
 
-namespace xmodem {
-constexpr uint8_t kSoh = 0x01;
-constexpr uint8_t kStx = 0x02;
-constexpr uint8_t kEot = 0x04;
-constexpr uint8_t kAck = 0x06;
-constexpr uint8_t kNak = 0x15;
-constexpr uint8_t kCan = 0x18;
-constexpr uint8_t kCrcStart = 'C';
-}  // namespace xmodem
+namespace quill::sim {
 
 struct XmodemReceiverOptions {
   bool checksumMode = false;       // start with NAK instead of 'C'
