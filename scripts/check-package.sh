@@ -31,7 +31,7 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/org.quilleditor.QuillEditor.svg
   usr/share/man/man1/quill-editor.1.gz usr/share/man/man1/quill-editor-menu.1.gz
   usr/share/man/man1/quill-list.1.gz usr/share/man/man1/quill-sim.1.gz
-  usr/share/doc/quill-editor/copyright
+  usr/share/doc/quill-editor/copyright usr/share/doc/quill-editor/changelog.gz
 )
 if command -v rsvg-convert >/dev/null; then
   expected+=(usr/share/icons/hicolor/{48x48,128x128}/apps/org.quilleditor.QuillEditor.png)
