@@ -74,8 +74,15 @@ if command -v man >/dev/null; then
       >"$tmp/page.txt" 2>"$tmp/warnings.txt" || fail "man could not render $page(1)"
     [ ! -s "$tmp/warnings.txt" ] || { cat "$tmp/warnings.txt"; fail "$page(1) renders with warnings"; }
     grep -q "^NAME" "$tmp/page.txt" || fail "$page(1) rendered empty"
+    cp "$tmp/page.txt" "$tmp/$page.txt"
   done
-  echo "ok: man pages render without warnings"
+  # Every command and option the programs know has its own entry in the page.
+  names=$("$usr/bin/quill-list" --help | awk '/^  quill-list /{print "quill-list", $2}')
+  names+=$'\n'$(grep -o -- '--[a-z-]*' <<<"$sim_help" | sort -u | sed 's/^/quill-sim /')
+  while read -r page name; do
+    grep -qE -- "^ +$name( |,|$)" "$tmp/$page.txt" || fail "$page(1) has no entry for $name"
+  done <<<"$names"
+  echo "ok: man pages render without warnings and cover every command and option"
 else
   skip "man pages: man is missing (Debian package man-db)"
 fi
