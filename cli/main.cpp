@@ -33,6 +33,10 @@ int main(int argc, char** argv) {
     printUsage(stdout);
     return quill::cli::kExitOk;
   }
+  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+    std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
+    return quill::cli::kExitOk;
+  }
   if (argc >= 2) {
     for (const Command& c : kCommands) {
       if (std::strcmp(argv[1], c.name) != 0) continue;

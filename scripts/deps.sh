@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian, when it is missing.
+# Installs what is needed from Debian, when it is missing:
+#   deps.sh          building and running the programs, and the tests,
+#                    benchmarks and package checks
+#   deps.sh editor   building and running the programs only
 # Without root it names the missing packages and stops.
 set -euo pipefail
 
+# Building and running quill-editor, quill-list and quill-sim.
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  lrzsz socat
-  xvfb xauth xdotool openbox imagemagick
   fonts-dejavu-core fonts-liberation
 )
+if [ "${1:-}" != editor ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+    lrzsz socat
+    xvfb xauth xdotool openbox imagemagick
+    # the Debian package: building it, its icons, and checking what it holds
+    dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -26,3 +26,5 @@ echo "== build and test everything"
 bash scripts/build.sh build/release
 (cd build/release && ctest --output-on-failure --timeout 600 -j2)
 
+echo "== Debian package: build it, unpack it into a temporary folder, check it"
+bash scripts/check-package.sh build/release
