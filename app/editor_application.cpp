@@ -1,5 +1,6 @@
 #include "editor_application.h"
 
+#include <new>
 #include <stdexcept>
 
 #include "message_box.h"
@@ -25,6 +26,9 @@ void showException(const std::exception_ptr& error) {
   QString text;
   try {
     std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    // The library's own word for it ("std::bad_alloc") tells a user nothing.
+    text = QStringLiteral("There was not enough memory to finish the last command.");
   } catch (const std::exception& e) {
     text = QString::fromLocal8Bit(e.what());
   } catch (...) {

@@ -76,8 +76,10 @@ std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest
 void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
   cancelled_ = false;
   progressTotal_ = total;
+  // An operation that goes from file to file keeps its one window.
+  const bool reuse = progress_ && !progress_->wasCanceled();
   // No owner: it must stay usable while a firmware update disables the main window.
-  progress_ = std::make_unique<QProgressDialog>();
+  if (!reuse) progress_ = std::make_unique<QProgressDialog>();
   progress_->setObjectName("ProgressWindow");
   progress_->setWindowTitle(fromBytes(title));
   progress_->setAutoClose(false);
@@ -85,6 +87,7 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
   progress_->setMinimumDuration(0);
   progress_->setRange(0, total == 0 ? 0 : static_cast<int>(std::min<uint64_t>(total, INT_MAX)));
   progress_->setValue(0);
+  if (reuse) return;
   QObject::connect(progress_.get(), &QProgressDialog::canceled, [this] { cancelled_ = true; });
   progress_->show();
 }

@@ -28,7 +28,7 @@ int cmdFlash(const Args& args) {
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {
     std::fprintf(stderr, "quill-list: firmware update on %s failed: %s\n", port.c_str(), report.problem.c_str());
-    return kExitFailed;
+    return report.fileProblem ? kExitFile : kExitFailed;
   }
   std::fprintf(stderr, "quill-list: firmware sent to %s; the instrument restarted\n", port.c_str());
   return kExitOk;

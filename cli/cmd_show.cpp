@@ -1,8 +1,10 @@
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "channel_table.h"
 #include "commands.h"
+#include "file_io.h"
 #include "list_reader.h"
 
 namespace quill::cli {
@@ -49,9 +51,9 @@ int cmdShow(const Args& args) {
     for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
     out += '\n';
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+    return fileError("standard output", errnoText(errno));
   if (load.dropped > 0) std::fprintf(stderr, "%s\n", droppedEntriesMessage(load.dropped).c_str());
-  if (std::fflush(stdout) != 0) return fileError("standard output", "write failed");
   return kExitOk;
 }
 

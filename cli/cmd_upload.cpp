@@ -25,20 +25,11 @@ int cmdUpload(const Args& args) {
   RealTimeEventHost host;
   TerminalUi ui(std::nullopt, true);
   SerialLink link(host, ui);
-  std::string current;
-  UploadProgress progress = [&](const std::string& what, uint64_t done, uint64_t total) {
-    if (what != current) {
-      ui.progressBegin("", total);
-      current = what;
-    }
-    ui.progressUpdate(done, what);
-  };
   link.OpenPort(port);
-  UploadReport report = SendChannelList(link, ui, table, file, "favourites.lst", progress);
-  ui.progressEnd();
+  UploadReport report = SendChannelList(link, ui, table, file, "favourites.lst");
   if (!report.ok) {
     std::fprintf(stderr, "quill-list: upload to %s failed: %s\n", port.c_str(), report.problem.c_str());
-    return kExitFailed;
+    return report.fileProblem ? kExitFile : kExitFailed;
   }
   std::fprintf(stderr, "quill-list: channel list (%d entries in use) and favourites sent to %s; the instrument restarted\n",
                CountFavourites(table), port.c_str());

@@ -1,8 +1,10 @@
 // quill-list: checks and converts channel lists through the editor's own code.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "commands.h"
+#include "file_io.h"
 
 namespace {
 
@@ -21,6 +23,19 @@ const Command kCommands[] = {
     {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
 };
 
+// Output that never reached its file (a full disk, a closed pipe) is a
+// failure like any unwritten file; stdio only tells at the flush and close.
+int closeStandardOutput(int status) {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0 && !std::ferror(stdout);
+  int error = errno;
+  const bool closed = std::fclose(stdout) == 0;
+  // A command that failed has said why already; its status stands.
+  if ((flushed && closed) || status != quill::cli::kExitOk) return status;
+  if (flushed) error = errno;
+  return quill::cli::fileError("standard output", error ? quill::errnoText(error) : "write failed");
+}
+
 void printUsage(std::FILE* out) {
   std::fputs("usage:\n", out);
   for (const Command& c : kCommands) std::fprintf(out, "  quill-list %s %s\n", c.name, c.arguments);
@@ -31,7 +46,7 @@ void printUsage(std::FILE* out) {
 int main(int argc, char** argv) {
   if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
     printUsage(stdout);
-    return quill::cli::kExitOk;
+    return closeStandardOutput(quill::cli::kExitOk);
   }
   if (argc == 2 && !std::strcmp(argv[1], "--version")) {
     std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
@@ -43,7 +58,7 @@ int main(int argc, char** argv) {
       quill::cli::Args args(argv + 2, argv + argc);
       int status = c.run(args);
       if (status == quill::cli::kExitUsage) printUsage(stderr);
-      return status;
+      return closeStandardOutput(status);
     }
   }
   printUsage(stderr);

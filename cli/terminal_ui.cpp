@@ -97,7 +97,9 @@ void TerminalUi::progressBegin(const std::string& title, uint64_t total) {
   total_ = total;
   lastTenth_ = -1;
   started_ = std::chrono::steady_clock::now();
-  if (!title.empty()) print(title);
+  // An operation that opens a bar per file names itself once.
+  if (!title.empty() && title != lastTitle_) print(title);
+  lastTitle_ = title;
 }
 
 std::string TerminalUi::progressLine(uint64_t done, uint64_t total, double seconds) {
@@ -122,6 +124,8 @@ std::string TerminalUi::progressLine(uint64_t done, uint64_t total, double secon
 }
 
 void TerminalUi::progressUpdate(uint64_t done, const std::string&) {
+  // Without a size there is nothing to draw; the status lines say what runs.
+  if (total_ == 0) return;
   // The rate counts from the last report of nothing done, not from waits before it.
   if (done == 0) started_ = std::chrono::steady_clock::now();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();

@@ -51,6 +51,7 @@ class TerminalUi : public LinkUi {
   bool barShown_ = false;
   uint64_t total_ = 0;
   int lastTenth_ = -1;
+  std::string lastTitle_;
   std::string lastStatusShape_;  // off a terminal, a line per tenth of the way
   std::chrono::steady_clock::time_point started_;
 };

@@ -1,15 +1,12 @@
 #include "channel_upload.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <limits>
-#include <new>
-#include <vector>
+#include <memory>
 
 #include "favourites_file.h"
+#include "file_io.h"
 #include "link_ui.h"
+#include "main_firmware_update.h"
 #include "meter_console.h"
 #include "serial_link.h"
 #include "xmodem_sender.h"
@@ -19,36 +16,58 @@ namespace {
 
 using namespace quill::meter;
 
-enum class FileSent { Accepted, NotAccepted, NotOpened, Abandoned };
+enum class FileSent { Accepted, NotAccepted, NotRead, Abandoned };
+
+std::string transferText(const std::string& step, uint64_t done, uint64_t total) {
+  std::string text = step + " " + std::to_string(done) + " of " + std::to_string(total) + " bytes";
+  if (total > 0) text += " (" + std::to_string(done * 100 / total) + "%)";
+  return text;
+}
 
 class Upload {
  public:
-  Upload(SerialLink& link, LinkUi& ui, const UploadProgress& progress)
-      : link_(link), ui_(ui), progress_(progress) {}
+  Upload(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {}
 
   UploadReport run(const ChannelTable& table, const std::string& workingFile,
                    const std::string& favouritesFile);
 
  private:
-  FileSent sendFile(const std::string& path, const char* command, const std::string& what);
-  // A lost port ends the upload at once; the link has already said why.
-  bool lost() const { return link_.portLost(); }
+  FileSent sendFile(const std::string& path, const char* command, const std::string& step);
+  // The step in the status line and in the progress window; false when the
+  // upload is to stop instead (a new window state would hide a Cancel).
+  bool step(const std::string& text, uint64_t total = 0);
+  // A lost port or Cancel ends the upload at once; the link has already said
+  // why it lost the port.
+  bool stopped() const { return link_.portLost() || watch_->cancelled(); }
+  std::string stopReason() const { return link_.portLost() ? "the port was lost" : "cancelled"; }
   UploadReport end(std::string problem);
-  void note(std::string problem) {
+  void note(std::string problem, bool fileProblem = false) {
     if (problem_.empty()) problem_ = std::move(problem);
+    fileProblem_ = fileProblem_ || fileProblem;
   }
 
   SerialLink& link_;
   LinkUi& ui_;
-  const UploadProgress& progress_;
+  std::unique_ptr<CancelWatch> watch_;
   std::string problem_;
+  bool fileProblem_ = false;
 };
+
+bool Upload::step(const std::string& text, uint64_t total) {
+  ui_.setStatus(text);
+  if (watch_ && stopped()) return false;
+  ui_.progressBegin(kUploadProgressTitle, total);
+  ui_.progressUpdate(0, total > 0 ? transferText(text, 0, total) : text);
+  return true;
+}
 
 UploadReport Upload::end(std::string problem) {
   note(std::move(problem));
+  watch_.reset();
+  ui_.progressEnd();
   ui_.setStatus("");
   link_.ClosePort();
-  return {problem_.empty(), problem_};
+  return {problem_.empty(), problem_, fileProblem_};
 }
 
 UploadReport Upload::run(const ChannelTable& table, const std::string& workingFile,
@@ -61,103 +80,84 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
 
   std::string why;
   if (!WriteFavouritesFile(favouritesFile, CountFavourites(table), &why))
-    return {false, "cannot write " + favouritesFile + ": " + why};
+    return {false, "cannot write " + favouritesFile + ": " + why, true};
 
-  ui_.setStatus("Contacting Instrument.");
+  step("Contacting Instrument.");
+  watch_ = std::make_unique<CancelWatch>(link_, ui_);
   link_.SendText(kShellEscape);
   if (!link_.WaitForText(kShellPrompt, 1000)) {
-    if (lost()) return end("the port was lost");
+    if (stopped()) return end(stopReason());
+    watch_.reset();
+    ui_.progressEnd();
     ui_.showMessage("ERROR", "No contact with instrument.");
     ui_.setStatus("");
     return {false, "no contact with the instrument"};
   }
 
-  const std::string listStatus = "Sending channel list.";
-  ui_.setStatus(listStatus);
-  FileSent list = sendFile(workingFile, kReceiveListCommand, listStatus);
-  if (list == FileSent::Abandoned) return end("the port was lost");
-  if (list == FileSent::NotOpened) note("cannot open " + workingFile);
+  FileSent list = sendFile(workingFile, kReceiveListCommand, "Sending channel list.");
+  if (list == FileSent::Abandoned) return end(stopReason());
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
 
   link_.Pause(500);
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);
-  if (lost()) return end("the port was lost");
+  if (stopped()) return end(stopReason());
 
-  const std::string favouritesStatus = "Update favourites.";
-  ui_.setStatus(favouritesStatus);
-  FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, favouritesStatus);
-  if (favourites == FileSent::Abandoned) return end("the port was lost");
-  if (favourites == FileSent::NotOpened) note("cannot open " + favouritesFile);
+  FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.");
+  if (favourites == FileSent::Abandoned) return end(stopReason());
   if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
 
   link_.Pause(1000);
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);
-  if (lost()) return end("the port was lost");
+  if (stopped()) return end(stopReason());
 
   link_.Pause(1000);
   link_.SendText(kSyncCommand);
   link_.WaitForText(kShellPrompt, 20000);
-  if (lost()) return end("the port was lost");
+  if (stopped()) return end(stopReason());
 
   link_.Pause(1000);
-  ui_.setStatus("Restarting instrument.");
+  if (!step("Restarting instrument.")) return end(stopReason());
   link_.SendText(kRebootCommand);
   if (!link_.WaitForText(kGreeting, 20000))
-    return end(lost() ? "the port was lost" : "the instrument did not greet after its restart");
+    return end(stopped() ? stopReason() : "the instrument did not greet after its restart");
   return end("");
 }
 
-FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& what) {
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return FileSent::NotOpened;
-  struct Closer {
-    FILE* f;
-    ~Closer() { std::fclose(f); }
-  } closer{file};
-
-  long size = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-  std::rewind(file);
-  if (size < 0) return FileSent::NotOpened;
-
-  // The sender pads the last block itself; the spare 128 bytes are a margin.
-  std::vector<uint8_t> data;
-  try {
-    if (static_cast<unsigned long>(size) > std::numeric_limits<int32_t>::max() - 128u)
-      throw std::bad_alloc();
-    data.assign(static_cast<size_t>(size) + 128, 0);
-  } catch (const std::bad_alloc&) {
-    ui_.showMessage("ERROR", "Not enough memory to send the file '" + path + "'.");
-    note("not enough memory to send " + path);
-    return FileSent::Abandoned;
+FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText) {
+  // Read whole and only if it is a regular file of sane size: a FIFO or a
+  // device in its place must neither hang the upload nor fill the memory.
+  std::string data;
+  const FileResult read = readWholeFile(path, data);
+  if (stopped()) return FileSent::Abandoned;
+  if (!read.ok) {
+    ui_.setStatus(stepText);
+    note("cannot read " + path + ": " + read.reason, true);
+    return FileSent::NotRead;
   }
-  size_t got = std::fread(data.data(), 1, static_cast<size_t>(size), file);
-  (void)got;  // a short read sends zeros in place of what is missing, as before
+  const uint64_t total = data.size();
+  if (!step(stepText, total)) return FileSent::Abandoned;
 
   link_.SendText(command);
-  XmodemSender::Progress onBlock;
-  if (progress_) {
-    const uint64_t total = static_cast<uint64_t>(size);
-    onBlock = [this, &what, total](uint32_t acknowledged) {
-      progress_(what, std::min<uint64_t>(static_cast<uint64_t>(acknowledged), total), total);
-    };
-  }
-  int32_t result = XmodemSend(link_, data.data(), static_cast<int32_t>(size), onBlock);
-  if (lost()) return FileSent::Abandoned;
+  auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
+    const uint64_t done = std::min<uint64_t>(acknowledged, total);
+    ui_.progressUpdate(done, transferText(stepText, done, total));
+  };
+  const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
+                                    static_cast<int32_t>(data.size()), onBlock);
+  if (stopped()) return FileSent::Abandoned;
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);
-  if (lost()) return FileSent::Abandoned;
+  if (stopped()) return FileSent::Abandoned;
   return result >= 0 ? FileSent::Accepted : FileSent::NotAccepted;
 }
 
 }  // namespace
 
 UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const ChannelTable& table,
-                             const std::string& workingFilePath,
-                             const std::string& favouritesPath, const UploadProgress& progress) {
-  return Upload(link, ui, progress).run(table, workingFilePath, favouritesPath);
+                             const std::string& workingFilePath, const std::string& favouritesPath) {
+  return Upload(link, ui).run(table, workingFilePath, favouritesPath);
 }
 
 }  // namespace quill

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace quill {
@@ -14,18 +13,19 @@ class SerialLink;
 
 struct UploadReport {
   bool ok = false;      // both files accepted and the meter greeted after its restart
-  std::string problem;  // the first thing that went wrong, in plain words
+  std::string problem;  // the first thing that went wrong, in plain words ("cancelled")
+  bool fileProblem = false;  // a file here could not be read or written
 };
 
-// Bytes of the current file the receiver has accepted so far; `what` is the
-// status line text of that transfer. For the command line's progress bar.
-using UploadProgress = std::function<void(const std::string& what, uint64_t done, uint64_t total)>;
+// Title of the upload's progress window.
+constexpr const char* kUploadProgressTitle = "Send channel list";
 
 // Called right after link.OpenPort(...). Sends the working file as it lies on
-// disk; the favourites count comes from `table`.
+// disk; the favourites count comes from `table`. The progress window shows the
+// step and the bytes of the current file; its Cancel ends the upload at the
+// next step (the port is closed).
 UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const ChannelTable& table,
                              const std::string& workingFilePath,
-                             const std::string& favouritesPath = "favourites.lst",
-                             const UploadProgress& progress = {});
+                             const std::string& favouritesPath = "favourites.lst");
 
 }  // namespace quill

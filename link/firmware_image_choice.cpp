@@ -25,8 +25,14 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-std::string ImageOpenError(const std::string& path, int error) {
-  return "Can't open the firmware file '" + path + "': " + errnoText(error) + ".";
+std::string ImageUnreadable(const std::string& path, const std::string& reason) {
+  std::string text = "Can't open the firmware file '" + path + "': " + reason;
+  if (text.back() != '.') text += '.';
+  return text;
+}
+
+std::string EmptyImageText(const std::string& path) {
+  return "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.";
 }
 
 }  // namespace quill

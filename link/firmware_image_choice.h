@@ -19,6 +19,8 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const char* confirmText, FirmwareReport* report);
 
 // Shown when the chosen image cannot be read; names the file and the cause.
-std::string ImageOpenError(const std::string& path, int error);
+std::string ImageUnreadable(const std::string& path, const std::string& reason);
+// Shown for an image of no bytes, before anything is sent.
+std::string EmptyImageText(const std::string& path);
 
 }  // namespace quill

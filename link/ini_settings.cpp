@@ -1,5 +1,7 @@
 #include "ini_settings.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -172,22 +174,15 @@ bool GetIniValue(const std::string& text, const std::string& section, const std:
 bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value, std::string* error) {
   // A file that exists but cannot be read must not be replaced by one key.
+  // Read without waiting: a FIFO in its place is refused, not waited on.
   std::string old;
-  if (FILE* in = std::fopen(path.c_str(), "rb")) {
-    char chunk[4096];
-    size_t n;
-    errno = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, in)) > 0) old.append(chunk, n);
-    const bool failed = std::ferror(in);
-    const int readError = errno;
-    std::fclose(in);
-    if (failed) {
-      if (error) *error = readError ? errnoText(readError) : "cannot read it";
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 || errno != ENOENT) {
+    const FileResult read = readWholeFile(path, old);
+    if (!read.ok) {
+      if (error) *error = read.reason;
       return false;
     }
-  } else if (errno != ENOENT) {
-    if (error) *error = errnoText(errno);
-    return false;
   }
   FileResult written = replaceFileContents(path, SetIniValue(old, section, key, value));
   if (!written.ok && error) *error = written.reason;

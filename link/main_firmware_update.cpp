@@ -1,5 +1,7 @@
 #include "main_firmware_update.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +19,10 @@ namespace quill {
 CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
     : link_(link), ui_(ui), timer_(link.host().createTimer()) {
   timer_->setHandler([this] {
-    if (ui_.cancelRequested()) link_.timer2().stop();  // the running wait sees its time-out
+    if (!ui_.cancelRequested()) return;
+    link_.timer2().stop();  // the running wait sees its time-out
+    // Steps that wait again (an XMODEM transfer's retries) end as fast.
+    if (timer_->intervalMs() != 1) timer_->start(1);
   });
   timer_->start(100);
 }
@@ -80,6 +85,11 @@ class MainUpdate {
     link_.ClosePort();
     return {ok, std::move(problem)};
   }
+  FirmwareReport fileEnd(std::string problem) {
+    FirmwareReport report = end(false, std::move(problem));
+    report.fileProblem = true;
+    return report;
+  }
   // Why the current wait ended early, if it did.
   bool interrupted(std::string* problem) const {
     if (link_.portLost()) *problem = "the port was lost";
@@ -120,22 +130,25 @@ FirmwareReport MainUpdate::run() {
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
 
-  file_ = std::fopen(path.c_str(), "rb");
-  if (!file_) {
-    const int error = errno;
-    ui_.showMessage("ERROR", ImageOpenError(path, error));
-    return end(false, "cannot open " + path + ": " + errnoText(error));
-  }
-  // Measured by reading, as a file of unknown kind must be; then read again from the start.
+  // Opened without waiting and only as a regular file: a FIFO or /dev/zero
+  // named as the image must neither hang the update nor stream for ever.
+  int fd = -1;
   uint64_t length = 0;
-  {
-    char scratch[65536];
-    size_t n;
-    while ((n = std::fread(scratch, 1, sizeof scratch, file_)) > 0) length += n;
+  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, length);
+  if (!opened.ok) {
+    ui_.showMessage("ERROR", ImageUnreadable(path, opened.reason));
+    return fileEnd("cannot read " + path + ": " + opened.reason);
   }
-  if (std::ferror(file_) || std::fseek(file_, 0, SEEK_SET) != 0) {
+  file_ = fdopen(fd, "rb");
+  if (!file_) {
+    ::close(fd);
     ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
-    return end(false, "cannot read " + path);
+    return fileEnd("cannot read " + path);
+  }
+  // Nothing to flash: the meter is not touched.
+  if (length == 0) {
+    ui_.showMessage("ERROR", EmptyImageText(path));
+    return fileEnd(path + " is empty");
   }
 
   ui_.setStatus(kWaitingText);
@@ -159,7 +172,7 @@ FirmwareReport MainUpdate::run() {
   std::vector<uint8_t> chunk(kFirmwareChunkSize);
   uint64_t sent = 0;
   while (length - sent >= static_cast<uint64_t>(kFirmwareChunkSize)) {
-    if (!readChunk(chunk, chunk.size(), path)) return end(false, "cannot read " + path);
+    if (!readChunk(chunk, chunk.size(), path)) return fileEnd("cannot read " + path);
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     link_.SendBytesAndDrain(chunk.data(), chunk.size());
@@ -180,7 +193,7 @@ FirmwareReport MainUpdate::run() {
   }
   if (sent < length) {
     const size_t rest = static_cast<size_t>(length - sent);
-    if (!readChunk(chunk, rest, path)) return end(false, "cannot read " + path);
+    if (!readChunk(chunk, rest, path)) return fileEnd("cannot read " + path);
     link_.SendBytesAndDrain(chunk.data(), rest);
     sent = length;
     if (link_.portLost()) return end(false, "the port was lost");

@@ -14,6 +14,7 @@ class Timer;
 struct FirmwareReport {
   bool ok = false;      // the whole image went out and the meter greeted afterwards
   std::string problem;  // the first thing that went wrong, in plain words
+  bool fileProblem = false;  // the image could not be read (or was empty)
 };
 
 // Called right after link.OpenPort(...).

@@ -22,7 +22,12 @@
 
 namespace quill {
 
-enum class OpenError { None, NoSuchDevice, PermissionDenied, InUse, Other };
+enum class OpenError { None, NoSuchDevice, PermissionDenied, InUse, NotSerial, Other };
+
+// Why a path that exists was refused as a port (a file, a FIFO, /dev/null).
+inline std::string notSerialDeviceText(const std::string& devicePath) {
+  return devicePath + " is not a serial device";
+}
 
 // What configure() managed: reading the current settings and applying ours.
 // A failed read still goes on to apply ours over what the port held last.

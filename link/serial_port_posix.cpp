@@ -81,13 +81,23 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   path_ = devicePath;
   openError_ = OpenError::None;
   lastError_.clear();
+  // A list file or a FIFO named as the port must never be written to: only a
+  // character device is opened at all, and kept only if it is a terminal.
+  struct stat info {};
+  if (::stat(devicePath.c_str(), &info) == 0 && !S_ISCHR(info.st_mode)) return notSerial();
   // Non-blocking so that neither the open (modem lines) nor a read ever waits.
+  // Never O_CREAT or O_TRUNC: a wrong path must not be created or emptied.
   const int fd = ::open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     const int err = errno;
     openError_ = classifyOpenErrno(err);
     lastError_ = describeOpenFailure(err, devicePath);
     return false;
+  }
+  termios probe {};
+  if (::fstat(fd, &info) != 0 || !S_ISCHR(info.st_mode) || ::tcgetattr(fd, &probe) != 0) {
+    ::close(fd);
+    return notSerial();
   }
   // TIOCEXCL keeps other opens out (except root's); the lock also covers root
   // and programs that check it.
@@ -196,6 +206,12 @@ bool PosixSerialPort::drain() {
     if (errno != EINTR) return failed("waiting for " + path_ + " to send failed", errno);
   }
   return true;
+}
+
+bool PosixSerialPort::notSerial() {
+  openError_ = OpenError::NotSerial;
+  lastError_ = notSerialDeviceText(path_);
+  return false;
 }
 
 bool PosixSerialPort::failed(const std::string& what, int err) {

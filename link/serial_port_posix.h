@@ -34,6 +34,7 @@ class PosixSerialPort : public SerialPort {
 
  private:
   bool failed(const std::string& what, int err);
+  bool notSerial();
 
   int fd_ = -1;
   std::string path_;

@@ -33,6 +33,15 @@ class Win32SerialPort : public SerialPort {
     const std::string name = devicePath.rfind("\\\\.\\", 0) == 0 ? devicePath : "\\\\.\\" + devicePath;
     handle_ = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle_ != INVALID_HANDLE_VALUE) {
+      // Only a communications device is a port; anything else is closed untouched.
+      DCB probe{};
+      probe.DCBlength = sizeof probe;
+      if (GetFileType(handle_) != FILE_TYPE_CHAR || !GetCommState(handle_, &probe)) {
+        close();
+        error_ = OpenError::NotSerial;
+        lastError_ = notSerialDeviceText(devicePath);
+        return false;
+      }
       // Reads return at once with what is there; a write may not stall for ever.
       COMMTIMEOUTS timeouts{};
       timeouts.ReadIntervalTimeout = MAXDWORD;

@@ -1,5 +1,7 @@
 #include "slave_firmware_update.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -100,12 +102,22 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  if (FILE* image = std::fopen(path.c_str(), "rb")) {
-    std::fclose(image);
-  } else {
-    const int error = errno;
-    ui_.showMessage("ERROR", ImageOpenError(path, error));
-    return end(false, "cannot open " + path + ": " + errnoText(error));
+  // Checked without waiting: a FIFO in its place must not hang the editor.
+  int fd = -1;
+  uint64_t size = 0;
+  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, size);
+  if (fd >= 0) ::close(fd);
+  if (!opened.ok) {
+    ui_.showMessage("ERROR", ImageUnreadable(path, opened.reason));
+    FirmwareReport report = end(false, "cannot open " + path + ": " + opened.reason);
+    report.fileProblem = true;
+    return report;
+  }
+  if (size == 0) {
+    ui_.showMessage("ERROR", EmptyImageText(path));
+    FirmwareReport report = end(false, path + " is empty");
+    report.fileProblem = true;
+    return report;
   }
 
   ui_.setStatus("Contacting Instrument.");

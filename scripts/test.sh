@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #  1. the core libraries and their tests under AddressSanitizer and UBSan;
-#  2. the reader/writer fuzzer for about a minute;
+#  2. the reader/writer fuzzer for about a minute, the link and simulator
+#     fuzzers for half a minute each;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
 #     offscreen platform, one smoke run on Xvfb).
 set -euo pipefail
@@ -21,6 +22,15 @@ mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_list_roundtrip -max_total_time=60 -max_len=4096 -print_final_stats=1 \
   build/fuzz/corpus tests/table/fixtures 2>build/fuzz/fuzz.log || { tail -50 build/fuzz/fuzz.log; exit 1; }
 tail -3 build/fuzz/fuzz.log
+
+echo "== fuzzing the link's operations and the simulator's parsers"
+# Each target changes into a scratch folder of its own: absolute corpus paths.
+for target in fuzz_link_operations fuzz_sim_parsers; do
+  mkdir -p "build/fuzz/corpus-$target"
+  "build/fuzz/fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+    "$root/build/fuzz/corpus-$target" 2>"build/fuzz/$target.log" || { tail -50 "build/fuzz/$target.log"; exit 1; }
+  tail -3 "build/fuzz/$target.log"
+done
 
 echo "== build and test everything"
 bash scripts/build.sh build/release

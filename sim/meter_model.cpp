@@ -1,6 +1,12 @@
 #include "meter_model.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <sstream>
 
@@ -299,17 +305,30 @@ void MeterModel::finishReceive(int64_t nowMs) {
 
 void MeterModel::storeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   if (options_.flashDir.empty()) return;
-  // Written aside and renamed, so the folder never shows half a file.
+  // Written aside and renamed, so the folder never shows half a file. The
+  // aside file is made new (O_EXCL, never through a link someone planted)
+  // under a name nobody can guess; rename replaces a link at `path` itself.
   const std::string path = options_.flashDir + "/" + name;
-  const std::string part = path + ".part";
-  std::FILE* f = std::fopen(part.c_str(), "wb");
-  bool ok = f != nullptr;
-  if (f) {
-    ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fclose(f) == 0 && ok;
+  std::string part = options_.flashDir + "/." + name + ".part-XXXXXX";
+  const int fd = mkostemp(part.data(), O_CLOEXEC);
+  bool ok = fd >= 0;
+  if (ok) {
+    const uint8_t* p = bytes.data();
+    size_t left = bytes.size();
+    while (ok && left > 0) {
+      const ssize_t n = ::write(fd, p, left);
+      if (n < 0 && errno == EINTR) continue;
+      ok = n > 0;
+      if (ok) {
+        p += n;
+        left -= static_cast<size_t>(n);
+      }
+    }
+    ok = fchmod(fd, 0644) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(part.c_str());
   }
-  ok = ok && std::rename(part.c_str(), path.c_str()) == 0;
-  if (!ok) std::remove(part.c_str());
   log_.push_back((ok ? "wrote " : "could not write ") + path);
 }
 

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace quill {
 
@@ -61,6 +62,31 @@ int createTemporary(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
+// What a path is when it is not a regular file; empty for a regular file.
+std::string otherKind(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+FileResult notRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return FileResult::failure(errnoText(EISDIR));
+  return FileResult::failure("Not a regular file: it is " + otherKind(mode) + ".");
+}
+
+std::string mebibytes(uint64_t bytes) {
+  if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
+FileResult tooLarge(uint64_t limit) {
+  return FileResult::failure("The file is larger than " + mebibytes(limit) +
+                             ", more than any channel list or firmware image can be.");
+}
+
 void syncDirectory(const std::string& dir) {
   int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -77,21 +103,60 @@ std::string errnoText(int error) {
   return std::strerror(error);
 }
 
-FileResult readWholeFile(const std::string& path, std::string& bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileResult::failure(errnoText(errno));
+FileResult openRegularFileForReading(const std::string& path, uint64_t limit, int& fd,
+                                     uint64_t& size) {
+  fd = -1;
+  size = 0;
+  // Looked at before the open: opening some devices already does something.
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return FileResult::failure(errnoText(errno));
+  if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+  // Non-blocking, so that a FIFO swapped in since cannot hold the open.
+  int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (opened < 0) return FileResult::failure(errnoText(errno));
+  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    close(opened);
+    return S_ISREG(st.st_mode) ? FileResult::failure(errnoText(error)) : notRegular(st.st_mode);
+  }
+  if (static_cast<uint64_t>(st.st_size) > limit) {
+    close(opened);
+    return tooLarge(limit);
+  }
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  fd = opened;
+  size = static_cast<uint64_t>(st.st_size);
+  return {};
+}
+
+FileResult readWholeFile(const std::string& path, std::string& bytes, uint64_t limit) {
+  int fd = -1;
+  uint64_t size = 0;
+  FileResult opened = openRegularFileForReading(path, limit, fd, size);
+  if (!opened.ok) return opened;
   std::string data;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int error = errno;
-      close(fd);
-      return FileResult::failure(errnoText(error));
+  try {
+    data.reserve(static_cast<size_t>(size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        int error = errno;
+        close(fd);
+        return FileResult::failure(errnoText(error));
+      }
+      if (n == 0) break;
+      // The file may grow while it is read.
+      if (data.size() + static_cast<size_t>(n) > limit) {
+        close(fd);
+        return tooLarge(limit);
+      }
+      data.append(buffer, static_cast<size_t>(n));
     }
-    if (n == 0) break;
-    data.append(buffer, static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    close(fd);
+    return FileResult::failure("Not enough memory to read the file (" + std::to_string(size) + " bytes).");
   }
   close(fd);
   bytes = std::move(data);
@@ -107,7 +172,8 @@ FileResult replaceFileContents(const std::string& path, std::string_view bytes) 
   struct stat old;
   const bool exists = stat(target.c_str(), &old) == 0;
   if (exists) {
-    if (S_ISDIR(old.st_mode)) return FileResult::failure(errnoText(EISDIR));
+    // Renaming over a device or a FIFO would replace it with a plain file.
+    if (!S_ISREG(old.st_mode)) return notRegular(old.st_mode);
     if (access(target.c_str(), W_OK) != 0) return FileResult::failure(errnoText(errno));
   }
 

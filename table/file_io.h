@@ -2,6 +2,7 @@
 // write a temporary file in the same folder, sync it, rename it over the target.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,12 +18,25 @@ struct FileResult {
 // The system's plain-words text for an errno value, independent of the locale.
 std::string errnoText(int error);
 
-// Reads the whole file into bytes.
-FileResult readWholeFile(const std::string& path, std::string& bytes);
+// No channel list or firmware image comes near this; anything larger is not
+// one (a runaway device, a wrong file) and is refused before it is read.
+constexpr uint64_t kMaxInputFileBytes = 64ull << 20;
+
+// Opens a regular file for reading without ever waiting: a FIFO or a device
+// is refused before anything is read from it, and so is a file larger than
+// `limit`. On success fd is open (the caller closes it) and size is its length.
+FileResult openRegularFileForReading(const std::string& path, uint64_t limit, int& fd,
+                                     uint64_t& size);
+
+// Reads the whole of a regular file (see openRegularFileForReading).
+FileResult readWholeFile(const std::string& path, std::string& bytes,
+                         uint64_t limit = kMaxInputFileBytes);
 
 // Makes the file at path hold exactly bytes. On failure the file keeps its
 // former contents (or stays absent) and no temporary file is left behind.
 // A path that is a symbolic link replaces the file the link points to.
+// Only a regular file is ever replaced: a device, FIFO, socket or folder at
+// the path (after links) is refused and left as it is.
 FileResult replaceFileContents(const std::string& path, std::string_view bytes);
 
 // Copies src over dst. dst changes only when every byte of src was read and

@@ -3,6 +3,8 @@
 // user starts them from the menus.
 #include <sys/stat.h>
 
+#include <csignal>
+
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -66,15 +68,57 @@ TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) 
   apptest::writeFile(dir.file("tuning.tmp"), list);
   SimAsCom1 sim(dir, {});
   TForm1 form;
+  form.show();
   BoxRecorder boxes;
+  // While it runs: the main window stays enabled, the progress window names the step and the bytes.
+  bool alwaysEnabled = true;
+  QStringList labels;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    alwaysEnabled = alwaysEnabled && form.isEnabled();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible())
+        if (labels.isEmpty() || labels.back() != progress->labelText()) labels << progress->labelText();
+  });
+  watch.start(5);
   form.findChild<QAction*>("OnCOM11")->trigger();
+  watch.stop();
 
   for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
+  EXPECT_TRUE(alwaysEnabled);
+  const QString size = QString::number(list.size());
+  EXPECT_TRUE(labels.contains("Sending channel list. " + size + " of " + size + " bytes (100%)")) << labels.join(" / ").toStdString();
+  EXPECT_TRUE(labels.contains("Restarting instrument.")) << labels.join(" / ").toStdString();
   EXPECT_EQ(apptest::readFile(sim.flash() + "/tuning.csv"), padded(list));
   EXPECT_EQ(apptest::readFile(sim.flash() + "/favourites.csv"), padded("\"Fav\";3;0;1;2;"));
   EXPECT_EQ(apptest::readFile(dir.file("favourites.lst")), "\"Fav\";3;0;1;2;");
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
+}
+
+TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
+  apptest::writeFile(dir.file("tuning.tmp"), quill::serializeList(quill::ChannelTable()));
+  SimAsCom1 sim(dir, {"--sync-ms", "600000", "--verbose"});
+  TForm1 form;
+  form.show();
+  BoxRecorder boxes;
+  // Cancel once both files are on the meter: it is never restarted.
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!apptest::fileExists(sim.flash() + "/favourites.csv")) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) progress->cancel();
+  });
+  watch.start(10);
+  form.findChild<QAction*>("OnCOM11")->trigger();
+  watch.stop();
+
+  for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
+  EXPECT_FALSE(form.link().isOpen());
+  EXPECT_TRUE(form.statusLine().isEmpty());
+  sim.sim->signal(SIGTERM);
+  sim.sim->wait();
+  EXPECT_EQ(sim.sim->errors().find("command: reboot"), std::string::npos) << sim.sim->errors();
 }
 
 TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow) {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <new>
 #include <stdexcept>
 
 #include "app_test_support.h"
@@ -132,10 +134,11 @@ TEST_F(QtBindingsTest, RealMessageBoxesAnswerOkAndCancel) {
 
 class Throwing : public QObject {
  public:
-  bool standard = true;
+  int kind = 0;
   bool event(QEvent* e) override {
     if (e->type() != QEvent::User) return QObject::event(e);
-    if (standard) throw std::runtime_error("Disk gone");
+    if (kind == 0) throw std::runtime_error("Disk gone");
+    if (kind == 1) throw std::bad_alloc();
     throw 42;
   }
 };
@@ -144,13 +147,12 @@ TEST_F(QtBindingsTest, ExceptionsFromHandlersAreShownAndTheLoopGoesOn) {
   BoxRecorder boxes;
   Throwing target;
   QEvent event(QEvent::User);
-  QCoreApplication::sendEvent(&target, &event);
-  target.standard = false;
-  QCoreApplication::sendEvent(&target, &event);
-  ASSERT_EQ(boxes.boxes.size(), 2u);
+  for (target.kind = 0; target.kind < 3; ++target.kind) QCoreApplication::sendEvent(&target, &event);
+  ASSERT_EQ(boxes.boxes.size(), 3u);
   EXPECT_EQ(boxes.boxes[0].caption, "Channel list editor");
   EXPECT_EQ(boxes.boxes[0].text, "Disk gone");
-  EXPECT_EQ(boxes.boxes[1].text, "");
+  EXPECT_EQ(boxes.boxes[1].text, "There was not enough memory to finish the last command.");
+  EXPECT_EQ(boxes.boxes[2].text, "");
 }
 
 }  // namespace

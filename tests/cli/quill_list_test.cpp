@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -23,9 +24,10 @@ struct ToolRun {
   std::string err;
 };
 
-ToolRun runQuillList(const std::vector<std::string>& args) {
+// Standard output goes to `stdoutPath` when given (a device node, say).
+ToolRun runQuillList(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
   test::ScratchDir dir;
-  const std::string outPath = dir / "stdout", errPath = dir / "stderr";
+  const std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath, errPath = dir / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -123,6 +125,53 @@ TEST(QuillList, ExitStatusTellsWhatWentWrong) {
     }
   }
   EXPECT_FALSE(test::fileExists(dir / "out.lst"));
+}
+
+// Devices and FIFOs made in the scratch folder, never the system's own.
+TEST(QuillList, DevicesAndFifosAreNeitherReadNorReplaced) {
+  test::ScratchDir dir;
+  const std::string good = test::fixturePath("format_example.lst");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mknod((dir / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
+  ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"show", dir / "fifo"}, dir / "fifo" + ": Not a regular file: it is a FIFO (named pipe)."},
+      {{"show", dir / "zero"}, dir / "zero" + ": Not a regular file: it is a character device."},
+      {{"export", dir / "fifo", dir / "out.txt"}, dir / "fifo" + ": Not a regular file: it is a FIFO (named pipe)."},
+      {{"normalize", good, dir / "null"}, dir / "null" + ": Not a regular file: it is a character device."},
+      {{"normalize", good, dir / "fifo"}, dir / "fifo" + ": Not a regular file: it is a FIFO (named pipe)."},
+      {{"export", good, dir / "null"}, dir / "null" + ": Not a regular file: it is a character device."},
+  };
+  for (const Case& c : cases) {
+    ToolRun run = runQuillList(c.args);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, "quill-list: " + c.err + "\n");
+  }
+  struct stat st;
+  ASSERT_EQ(stat((dir / "null").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  ASSERT_EQ(stat((dir / "fifo").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_FALSE(test::fileExists(dir / "out.txt"));
+}
+
+TEST(QuillList, OutputThatCannotBeWrittenExitsTwoWithTheReason) {
+  test::ScratchDir dir;
+  ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
+  // One small output that stdio holds until the end, one larger than its buffer.
+  ChannelTable big;
+  for (int row = 1; row <= 300; ++row) test::setRow(big, row, {"Channel " + std::to_string(row), "11000"});
+  test::writeBytes(dir / "big.lst", serializeList(big));
+  for (const std::string& list : {test::fixturePath("format_example.lst"), dir / "big.lst"}) {
+    ToolRun run = runQuillList({"show", list}, dir / "full");
+    EXPECT_EQ(run.status, 2) << list;
+    EXPECT_EQ(run.err, "quill-list: standard output: No space left on device\n") << list;
+  }
+  ToolRun help = runQuillList({"--help"}, dir / "full");
+  EXPECT_EQ(help.status, 2);
 }
 
 }  // namespace

@@ -63,19 +63,61 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
   EXPECT_FALSE(u.link.isOpen());
 }
 
-TEST(ChannelUpload, ProgressCountsTheAcceptedBytesOfEachFile) {
+TEST(ChannelUpload, ProgressWindowShowsTheStepAndTheBytesOfTheCurrentFile) {
   Upload u;
-  Strings seen;
-  UploadProgress progress = [&](const std::string& what, uint64_t done, uint64_t total) {
-    seen.push_back(what + " " + std::to_string(done) + "/" + std::to_string(total));
-  };
-  u.link.OpenPort("COM1");
-  ASSERT_TRUE(SendChannelList(u.link, u.ui, u.table, u.workingFile, "favourites.lst", progress).ok);
+  ASSERT_TRUE(u.run().ok);
   const std::string listSize = std::to_string(ReadFile(u.workingFile).size());
-  ASSERT_FALSE(seen.empty());
-  EXPECT_EQ(seen.front().rfind("Sending channel list. ", 0), 0u);
-  EXPECT_NE(std::find(seen.begin(), seen.end(), "Sending channel list. " + listSize + "/" + listSize), seen.end());
-  EXPECT_EQ(seen.back(), "Update favourites. 14/14");
+  const Strings begins = u.ui.callsStartingWith("progressBegin ");
+  EXPECT_EQ(begins, (Strings{"Send channel list|0", "Send channel list|" + listSize, "Send channel list|14",
+                             "Send channel list|0"}));
+  const Strings progress = u.ui.callsStartingWith("progress ");
+  EXPECT_EQ(progress.front(), "0|Contacting Instrument.");
+  EXPECT_NE(std::find(progress.begin(), progress.end(),
+                      listSize + "|Sending channel list. " + listSize + " of " + listSize + " bytes (100%)"),
+            progress.end());
+  EXPECT_NE(std::find(progress.begin(), progress.end(), "14|Update favourites. 14 of 14 bytes (100%)"),
+            progress.end());
+  EXPECT_EQ(progress.back(), "0|Restarting instrument.");
+  EXPECT_EQ(u.ui.calls.back(), "status ");
+  EXPECT_FALSE(u.ui.progressOpen);
+  EXPECT_TRUE(u.ui.enabled);  // the upload never disables the main window
+}
+
+// Cancel (the window's button, Ctrl-C in quill-list) ends the upload at the
+// step it is in: the port is closed and nothing more is sent.
+TEST(ChannelUpload, CancelEndsTheUploadAtTheStepItIsIn) {
+  struct Case {
+    const char* cue;  // the call on which the user cancels
+    Strings commands;
+  };
+  const Case cases[] = {
+      {"progress 0|Contacting Instrument.", {"+++TERMX"}},
+      {"status Sending channel list.", {"+++TERMX"}},
+      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}},
+      {"status Update favourites.", {"+++TERMX", "rx /flash/tuning.csv"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cue);
+    Upload u({}, 300);
+    int64_t cancelledAt = -1;
+    u.ui.onCall = [&](const std::string& line) {
+      if (cancelledAt < 0 && line.rfind(c.cue, 0) == 0) {
+        u.ui.cancel = true;
+        cancelledAt = u.host.nowMs();
+      }
+    };
+    UploadReport report = u.run();
+    ASSERT_GE(cancelledAt, 0);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.problem, "cancelled");
+    EXPECT_EQ(u.commands(), c.commands);
+    EXPECT_EQ(u.meter.model().welcomeCount(), 0);
+    EXPECT_TRUE(u.ui.messages().empty());
+    EXPECT_FALSE(u.link.isOpen());
+    EXPECT_LT(u.host.nowMs() - cancelledAt, 200);
+    EXPECT_FALSE(u.ui.progressOpen);
+    EXPECT_EQ(u.ui.status, "");
+  }
 }
 
 TEST(ChannelUpload, NoPortTellsTheUserAndWritesNothing) {
@@ -141,10 +183,20 @@ TEST(ChannelUpload, MissingWorkingFileSkipsItsTransferOnly) {
   std::remove(u.workingFile.c_str());
   UploadReport report = u.run();
   EXPECT_FALSE(report.ok);
-  EXPECT_EQ(report.problem, "cannot open " + u.workingFile);
+  EXPECT_EQ(report.problem, "cannot read " + u.workingFile + ": No such file or directory");
+  EXPECT_TRUE(report.fileProblem);
   EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
   EXPECT_EQ(u.meter.model().files().at("/flash/favourites.csv"), WithXmodemPadding(FavouritesText(3)));
   EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+}
+
+TEST(ChannelUpload, AFifoAsTheWorkingFileIsSkippedWithoutWaiting) {
+  Upload u;
+  std::remove(u.workingFile.c_str());
+  ASSERT_EQ(mkfifo(u.workingFile.c_str(), 0644), 0);
+  UploadReport report = u.run();
+  EXPECT_EQ(report.problem, "cannot read " + u.workingFile + ": Not a regular file: it is a FIFO (named pipe).");
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
 }
 
 TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
@@ -172,6 +224,7 @@ TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {
   ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);  // a folder where the file should go
   UploadReport report = u.run();
   EXPECT_FALSE(report.ok);
+  EXPECT_TRUE(report.fileProblem);
   EXPECT_TRUE(u.meter.written.empty());
   EXPECT_TRUE(u.ui.messages().empty());
   EXPECT_TRUE(u.link.isOpen());

@@ -1,6 +1,9 @@
 #include "main_firmware_update.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "meter_console.h"
 #include "operation_rig.h"
@@ -60,7 +63,6 @@ TEST(MainFirmware, ImagesOfEverySizeGoOutInWholeChunksThenTheRest) {
     Strings progress;  // the chunk status lines
   };
   const Case cases[] = {
-      {0, {}, {}},
       {4733, {4733}, {}},
       {4734, {4734}, {"Sending master firmware. 0 bytes left."}},
       {4735, {4734, 1}, {"Sending master firmware. 1 bytes left."}},
@@ -141,15 +143,43 @@ TEST(MainFirmware, NoPortClearsTheStatusAndEnablesTheWindow) {
   EXPECT_EQ(f.ui.callsStartingWith("enabled "), Strings{"1"});
 }
 
-TEST(MainFirmware, UnreadableImageIsNamedAndEndsCleanly) {
-  Flash f;
-  f.ui.fileToChoose = f.file("typed name.bin");
-  EXPECT_FALSE(f.run().ok);
-  Strings messages = f.ui.messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("'" + f.file("typed name.bin") + "'"), std::string::npos);
-  EXPECT_TRUE(f.meter.written.empty());
-  f.expectCleanEnd();
+// Refused before anything goes to the meter, without waiting on a FIFO or
+// streaming a device for ever.
+TEST(MainFirmware, AnImageThatIsNoFlashableFileIsRefusedBeforeTheMeterIsTouched) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    std::string says;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}, "No such file or directory."},
+      {"empty", [](const std::string& p) { WriteFile(p, ""); }, "is empty. Nothing was sent to the instrument."},
+      {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "Not a regular file: it is a FIFO (named pipe)."},
+      {"zero device", [](const std::string& p) { mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)); },
+       "Not a regular file: it is a character device."},
+      {"larger than any image",
+       [](const std::string& p) {
+         WriteFile(p, "");
+         ASSERT_EQ(truncate(p.c_str(), (64 << 20) + 1), 0);
+       },
+       "The file is larger than 64 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flash f;
+    f.ui.fileToChoose = f.file("typed name.bin");
+    c.make(*f.ui.fileToChoose);
+    FirmwareReport report = f.run();
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.fileProblem);
+    Strings messages = f.ui.messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("'" + f.file("typed name.bin") + "'"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(c.says), std::string::npos) << messages[0];
+    EXPECT_TRUE(f.meter.written.empty());
+    f.expectCleanEnd();
+    std::remove(f.ui.fileToChoose->c_str());
+  }
 }
 
 TEST(MainFirmware, LatePromptIsWaitedForInTenSecondTries) {

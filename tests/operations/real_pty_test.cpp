@@ -2,6 +2,9 @@
 // the platform's serial port, and quill-list's upload and flash commands.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "channel_table.h"
 #include "channel_upload.h"
@@ -108,6 +111,64 @@ TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
     EXPECT_EQ(pty.quillList(c.args, &errors), c.status);
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
   }
+  EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
+}
+
+// Ctrl-C after the transfers: the upload ends at once, the port is closed,
+// the meter is not restarted.
+TEST(RealPty, CtrlCCancelsACommandLineUpload) {
+  SimOnPty pty({"--sync-ms", "600000", "--verbose"});
+  const std::string list = pty.file("my list.lst");
+  WriteFile(list, serializeList(ChannelTable()));
+  std::unique_ptr<ChildProcess> upload;
+  {
+    InFolder in(pty.dir.path());
+    upload = std::make_unique<ChildProcess>(std::vector<std::string>{kList, "upload", "COM1", list});
+  }
+  // Both files are on the meter before it is told to sync.
+  for (int i = 0; i < 2000 && !FileExists(pty.flash() + "/favourites.csv"); ++i) usleep(10000);
+  ASSERT_TRUE(FileExists(pty.flash() + "/favourites.csv"));
+  upload->signal(SIGINT);
+  EXPECT_EQ(upload->wait(), 1);
+  EXPECT_NE(upload->errors().find("quill-list: upload to COM1 failed: cancelled"), std::string::npos)
+      << upload->errors();
+  pty.sim->signal(SIGTERM);
+  pty.sim->wait();
+  EXPECT_EQ(pty.sim->errors().find("command: reboot"), std::string::npos) << pty.sim->errors();
+}
+
+// Swapped arguments: the list named as the port is refused, never written.
+TEST(RealPty, AListNamedAsThePortIsLeftAlone) {
+  TempDir dir;
+  InFolder in(dir.path());
+  const std::string list = serializeList(ChannelTable());
+  WriteFile("mylist.lst", list);
+  WriteFile("good.lst", list);
+  ChildProcess run({kList, "upload", "mylist.lst", "good.lst"});
+  EXPECT_EQ(run.wait(), 1);
+  EXPECT_NE(run.errors().find("ERROR, Can't use comport 'mylist.lst'.\nmylist.lst is not a serial device\n"),
+            std::string::npos)
+      << run.errors();
+  EXPECT_EQ(ReadFile("mylist.lst"), list);
+  EXPECT_FALSE(FileExists("favourites.lst"));
+}
+
+// A favourites file that cannot be written, an image that cannot be read:
+// a file problem, exit status 2.
+TEST(RealPty, FileProblemsOfUploadAndFlashExitTwo) {
+  SimOnPty pty({"--loader"});
+  InFolder in(pty.dir.path());
+  WriteFile("my list.lst", serializeList(ChannelTable()));
+  ASSERT_EQ(mkdir("favourites.lst", 0700), 0);
+  ASSERT_EQ(mkfifo("fifo.bin", 0644), 0);
+  WriteFile("empty.bin", "");
+  std::string errors;
+  EXPECT_EQ(pty.quillList({"upload", "COM1", "my list.lst"}, &errors), 2);
+  EXPECT_NE(errors.find("cannot write favourites.lst: Is a directory"), std::string::npos) << errors;
+  EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "fifo.bin"}, &errors), 2);
+  EXPECT_NE(errors.find("Not a regular file: it is a FIFO (named pipe)."), std::string::npos) << errors;
+  EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "empty.bin"}, &errors), 2);
+  EXPECT_NE(errors.find("is empty. Nothing was sent to the instrument."), std::string::npos) << errors;
   EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
 }
 

@@ -85,14 +85,18 @@ TEST(MeterLoader, ShortImageOfAKnownSizeIsNotFlashed) {
 }
 
 TEST(MeterLoader, EmptyImageEndsAfterTheFirstDataWait) {
+  TempDir dir;
   MeterOptions o = LoaderOptions();
   o.flashingMs = 0;
+  o.flashDir = dir.path.string();
   Driver d(o);
   d.take();
   d.send(std::vector<uint8_t>{meter::kLoaderStartByte});
   EXPECT_EQ(d.model.nextEventMs(), 5000);
   EXPECT_NE(d.at(5000).find("Welcome"), std::string::npos);
   EXPECT_TRUE(d.model.image().empty());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "firmware.bin"));
+  EXPECT_EQ(std::filesystem::file_size(dir.path / "firmware.bin"), 0u);
 }
 
 TEST(MeterLoader, RepeatsFlashUntilTheStartByte) {

@@ -103,6 +103,39 @@ TEST_P(MeterRx, StoresTheFileInTheFlashFolder) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, MeterRx, ::testing::Values(false, true));
 
+// Links planted in the flash folder (the old aside name, the file's own name)
+// must not lead a received file anywhere else.
+TEST(MeterShell, PlantedLinksDoNotLeadWritesOutOfTheFlashFolder) {
+  TempDir dir;
+  const auto flash = dir.path / "flash", outside = dir.path / "outside";
+  std::filesystem::create_directories(flash);
+  std::filesystem::create_directories(outside);
+  for (const char* name : {"victim", "victim2"}) std::ofstream(outside / name) << "keep";
+  std::filesystem::create_symlink(outside / "victim", flash / "tuning.csv.part");
+  std::filesystem::create_symlink(outside / "victim2", flash / "favourites.csv");
+  MeterOptions o;
+  o.flashDir = flash.string();
+  Driver d(o);
+  d.enterShell();
+  const std::vector<uint8_t> data = Pattern(200);
+  for (const char* command : {meter::kReceiveListCommand, meter::kReceiveFavouritesCommand}) {
+    d.send(command);
+    uint8_t n = 1;
+    for (const auto& p : Payloads(data)) ASSERT_EQ(d.send(Block(n++, p, false)), std::string(1, kAck));
+    d.send(std::vector<uint8_t>{kEot});
+  }
+  EXPECT_EQ(ReadFile(outside / "victim"), Bytes("keep"));
+  EXPECT_EQ(ReadFile(outside / "victim2"), Bytes("keep"));
+  for (const char* name : {"tuning.csv", "favourites.csv"}) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(flash / name))) << name;
+    EXPECT_EQ(ReadFile(flash / name), Padded(data)) << name;
+  }
+  size_t entries = 0;
+  for (auto it = std::filesystem::directory_iterator(flash); it != std::filesystem::directory_iterator(); ++it)
+    ++entries;
+  EXPECT_EQ(entries, 3u);  // the two files and the planted link, no aside file left
+}
+
 TEST(MeterShell, CancelledTransferLeavesNoFileAndReturnsToTheShell) {
   TempDir dir;
   MeterOptions o;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
 
@@ -112,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(
                       return dir / "tuning.tmp";
                     },
                     "Is a directory"},
+        FailureCase{"FIFO in the way", false,
+                    [](const ScratchDir& dir) {
+                      mkfifo((dir / "tuning.tmp").c_str(), 0644);
+                      return dir / "tuning.tmp";
+                    },
+                    "Not a regular file: it is a FIFO (named pipe)."},
+        FailureCase{"device in the way", false,
+                    [](const ScratchDir& dir) {
+                      mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+                      return dir / "null";
+                    },
+                    "Not a regular file: it is a character device."},
+        FailureCase{"link to a device", false,
+                    [](const ScratchDir& dir) {
+                      mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
+                      const int linked = symlink((dir / "null").c_str(), (dir / "list.lst").c_str());
+                      (void)linked;
+                      return dir / "list.lst";
+                    },
+                    "Not a regular file: it is a character device."},
         FailureCase{"write stops half-way", false,
                     [](const ScratchDir& dir) {
                       writeBytes(dir / "tuning.tmp", kOldList);
@@ -170,6 +191,35 @@ TEST(OpenListFile, UnreadableChoiceChangesNothing) {
     EXPECT_EQ(test::snapshot(table), test::snapshot(sampleTable()));
     EXPECT_EQ(readBytes(working), kOldList);
   }
+}
+
+// Every command that reads a file, from source: load, Open, Save as.
+std::string readerReasons(const std::string& source) {
+  ScratchDir other;
+  const std::string working = other / "tuning.tmp";
+  writeBytes(working, kOldList);
+  std::string reasons;
+  ChannelTable table = sampleTable();
+  reasons += loadList(source, table).reason + "|";
+  reasons += openListFile(source, working, table).file.reason + "|";
+  reasons += saveListAs(source, other / "copy.lst").reason;
+  if (test::snapshot(table) != test::snapshot(sampleTable())) reasons += " (table changed)";
+  if (readBytes(working) != kOldList || test::fileExists(other / "copy.lst")) reasons += " (file written)";
+  return reasons;
+}
+
+TEST(ListReaders, RefuseWhatIsNoRegularFileWithoutWaitingOrGrowing) {
+  ScratchDir dir;
+  mkfifo((dir / "fifo").c_str(), 0644);
+  mknod((dir / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5));
+  // Sparse: one byte more than the limit, no disk space taken.
+  writeBytes(dir / "huge.lst", "");
+  ASSERT_EQ(truncate((dir / "huge.lst").c_str(), static_cast<off_t>(kMaxInputFileBytes) + 1), 0);
+  const auto thrice = [](const std::string& reason) { return reason + "|" + reason + "|" + reason; };
+  EXPECT_EQ(readerReasons(dir / "fifo"), thrice("Not a regular file: it is a FIFO (named pipe)."));
+  EXPECT_EQ(readerReasons(dir / "zero"), thrice("Not a regular file: it is a character device."));
+  EXPECT_EQ(readerReasons(dir / "huge.lst"),
+            thrice("The file is larger than 64 MiB, more than any channel list or firmware image can be."));
 }
 
 TEST(OpenAndSaveAs, TheWorkingFileItselfKeepsItsContents) {

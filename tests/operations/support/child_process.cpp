@@ -58,6 +58,10 @@ std::string ChildProcess::readLine() {
   return line;
 }
 
+void ChildProcess::signal(int number) {
+  if (pid_ > 0 && status_ < 0) kill(pid_, number);
+}
+
 int ChildProcess::wait() {
   if (pid_ <= 0) return status_;
   // Read both pipes to their end so a chatty child cannot block on them.

@@ -21,6 +21,8 @@ class ChildProcess {
   std::string readLine();
   // Waits for the exit; the exit status, or 128 + signal.
   int wait();
+  // Sends a signal (SIGINT: Ctrl-C at a terminal).
+  void signal(int number);
   // Everything written to standard output and error (after wait()).
   std::string output() const { return output_; }
   std::string errors() const { return errors_; }
