@@ -26,6 +26,7 @@ std::string numberReason(const std::string& raw, int32_t limit, const char* what
 }
 
 std::string reasonFor(int col, const std::string& raw, const std::string& stored) {
+  if (raw.empty() && col != ColFreq) return "empty, stored as " + quoted(stored);
   switch (col) {
     case ColFreq:
       if (!hasNumber(raw)) return raw.empty() ? "no frequency" : quoted(raw) + " is no number";
