@@ -54,7 +54,8 @@ struct Record {
   std::vector<std::string> fields;
   std::string error;
   bool blank() const {
-    return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const std::string& f) { return f.empty(); });
   }
 };
 
@@ -222,8 +223,7 @@ class Importer {
       if (h >= records_.size()) continue;
       std::vector<std::optional<int>> columns;
       for (const std::string& f : records_[h].fields) columns.push_back(columnOfHeader(f));
-      if (std::find(columns.begin(), columns.end(), std::optional<int>(ColFreq)) ==
-          columns.end())
+      if (std::find(columns.begin(), columns.end(), std::optional<int>(ColFreq)) == columns.end())
         continue;
       out_.separator = sep;
       header_ = h;
@@ -247,7 +247,8 @@ class Importer {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (!columns_[i]) {
         if (!trimmed(header.fields[i]).empty())
-          out_.changed.push_back({header.line, header.fields[i], "not a column of the list; not read"});
+          out_.changed.push_back(
+              {header.line, header.fields[i], "not a column of the list; not read"});
         continue;
       }
       if (seen.count(*columns_[i])) {
@@ -275,12 +276,14 @@ class Importer {
     auto bytes = cellText(r, text, "description");
     if (!bytes) return;
     if (bytes->find('"') != std::string::npos) {
-      out_.rejected.push_back({r.line, "description", "a quotation mark cannot be stored in the list file"});
+      out_.rejected.push_back(
+          {r.line, "description", "a quotation mark cannot be stored in the list file"});
       return;
     }
     if (bytes->size() > kDescriptionChars) {
       bytes->resize(kDescriptionChars);
-      out_.changed.push_back({r.line, "description", "cut to " + std::to_string(kDescriptionChars) + " characters"});
+      out_.changed.push_back(
+          {r.line, "description", "cut to " + std::to_string(kDescriptionChars) + " characters"});
     }
     if (bytes->size() > kFieldLimit)
       out_.changed.push_back({r.line, "description",
@@ -298,8 +301,9 @@ class Importer {
     }
     for (std::size_t i = columns_.size(); i < r.fields.size(); ++i) {
       if (!r.fields[i].empty()) {
-        out_.rejected.push_back({r.line, "", std::to_string(r.fields.size()) + " fields, the header has " +
-                                                 std::to_string(columns_.size())});
+        out_.rejected.push_back({r.line, "",
+                                 std::to_string(r.fields.size()) + " fields, the header has " +
+                                     std::to_string(columns_.size())});
         return;
       }
     }
@@ -327,15 +331,17 @@ class Importer {
     if (!trimmed(memoryCell).empty()) {
       entry.memory = memoryNumber(memoryCell);
       if (!entry.memory) {
-        out_.rejected.push_back({r.line, kMemoryHeader, "'" + memoryCell + "' is no memory number (0 to " +
-                                                            std::to_string(kEntryCount - 1) + ")"});
+        out_.rejected.push_back({r.line, kMemoryHeader,
+                                 "'" + memoryCell + "' is no memory number (0 to " +
+                                     std::to_string(kEntryCount - 1) + ")"});
         return;
       }
     }
     std::string& name = cells[ColName];
     if (!name.empty() && name[0] == '\'') name.erase(0, 1);
     if (name.find('"') != std::string::npos) {
-      out_.rejected.push_back({r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file"});
+      out_.rejected.push_back(
+          {r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file"});
       return;
     }
     // A spreadsheet set to a decimal comma writes 19,2.
@@ -404,9 +410,10 @@ class Importer {
 
 std::string exportCsv(const ChannelTable& table) {
   const std::string eol = "\r\n";
-  std::string out = csvField(latin1ToUtf8(
-      table.description().empty() ? std::string(kCsvDescriptionPrefix)
-                                  : std::string(kCsvDescriptionPrefix) + " " + table.description()));
+  std::string out =
+      csvField(latin1ToUtf8(table.description().empty()
+                                ? std::string(kCsvDescriptionPrefix)
+                                : std::string(kCsvDescriptionPrefix) + " " + table.description()));
   out += eol;
   out += kMemoryHeader;
   for (const char* header : kColumnHeaders) out += std::string(",") + header;
@@ -432,7 +439,9 @@ std::string describeProblem(const CsvProblem& p) {
 
 CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
   CsvImport result;
-  const auto startsWith = [&](std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; };
+  const auto startsWith = [&](std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
+  };
   if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
     result.refused = "the file is UTF-16 text; save it as CSV in UTF-8";
     return result;

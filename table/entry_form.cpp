@@ -46,8 +46,8 @@ std::string streamId(const std::string& text) {
 bool EntryFields::operator==(const EntryFields& o) const {
   return description == o.description && freq == o.freq && name == o.name && tsid == o.tsid &&
          onid == o.onid && sr == o.sr && pos == o.pos && fec == o.fec &&
-         polarisation == o.polarisation && east == o.east && tone == o.tone &&
-         diseqc == o.diseqc && lnbType == o.lnbType && dss == o.dss;
+         polarisation == o.polarisation && east == o.east && tone == o.tone && diseqc == o.diseqc &&
+         lnbType == o.lnbType && dss == o.dss;
 }
 
 EntryFields fieldsFromRow(const ChannelTable& t, int row, EntryFields f) {

@@ -94,8 +94,8 @@ EntryReview reviewEntry(const EntryCells& cells) {
   for (int c = 0; c < kColumnCount; ++c) {
     putRow(scratch, 3, review.cells);
     scratch.setCell(c, 3, cells[c]);
-    const bool word = c == ColHV || c == ColFEC || c == ColEW || c == ColDiSEqC ||
-                      c == Col22KHz || c == ColSystem;
+    const bool word = c == ColHV || c == ColFEC || c == ColEW || c == ColDiSEqC || c == Col22KHz ||
+                      c == ColSystem;
     if (buildEntryLine(scratch, 3) != stored ||
         (word && !cells[c].empty() && cells[c] != review.cells[c]))
       review.changes.push_back({c, reasonFor(c, cells[c], review.cells[c])});

@@ -55,8 +55,9 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
     if (fields.size() != want) {
       // The reader takes the missing fields from the next line, so the lines
       // after this one no longer match memory numbers.
-      check.findings.push_back({memory, "", "the line has " + std::to_string(fields.size()) +
-                                                " fields, not " + std::to_string(want)});
+      check.findings.push_back({memory, "",
+                                "the line has " + std::to_string(fields.size()) + " fields, not " +
+                                    std::to_string(want)});
       return;
     }
     for (const Code& code : codes) {
@@ -115,13 +116,15 @@ ListCheck checkListBytes(std::string_view bytes) {
     whole.push_back({-1, "", "no \"VERSION\" header: this is not a channel list"});
   }
   if (load.dropped > 0)
-    whole.push_back({-1, "", "more than " + std::to_string(kEntryCount) + " entries; " +
-                                 std::to_string(load.dropped) + " would be left out"});
+    whole.push_back({-1, "",
+                     "more than " + std::to_string(kEntryCount) + " entries; " +
+                         std::to_string(load.dropped) + " would be left out"});
   check.findings.insert(check.findings.begin(), whole.begin(), whole.end());
   if (!check.notAList) {
     checkCodes(bytes, check);
-    std::stable_sort(check.findings.begin(), check.findings.end(),
-                     [](const ListFinding& a, const ListFinding& b) { return a.memory < b.memory; });
+    std::stable_sort(
+        check.findings.begin(), check.findings.end(),
+        [](const ListFinding& a, const ListFinding& b) { return a.memory < b.memory; });
   }
   return check;
 }

@@ -21,10 +21,9 @@ const char* const kHeader =
 TEST(ExportCsv, FormatExample) {
   ChannelTable table;
   ASSERT_TRUE(loadList(test::fixturePath("format_example.lst"), table).opened);
-  EXPECT_EQ(exportCsv(table),
-            std::string("# description: Sample list\r\n") + kHeader +
-                "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
-                "1,Sample B,12515,22000,H21,5/6,7,318,5.0,W,No,Off,3,DSS\r\n");
+  EXPECT_EQ(exportCsv(table), std::string("# description: Sample list\r\n") + kHeader +
+                                  "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
+                                  "1,Sample B,12515,22000,H21,5/6,7,318,5.0,W,No,Off,3,DSS\r\n");
 }
 
 TEST(ExportCsv, QuotesLatin1AndFormulaGuard) {
@@ -67,9 +66,9 @@ std::string throughCsv(const std::string& list, CsvImport* seen = nullptr) {
 }
 
 TEST(CsvRoundTrip, EditorListsComeBackByteForByte) {
-  for (const char* name : {"format_example.lst", "format_example_crlf.lst", "header_only.lst",
-                           "long_fields.lst", "not_a_list.lst", "old_layout.lst",
-                           "truncated.lst", "empty.lst"}) {
+  for (const char* name :
+       {"format_example.lst", "format_example_crlf.lst", "header_only.lst", "long_fields.lst",
+        "not_a_list.lst", "old_layout.lst", "truncated.lst", "empty.lst"}) {
     SCOPED_TRACE(name);
     const std::string list = editorList(test::readBytes(test::fixturePath(name)));
     EXPECT_EQ(throughCsv(list), list);
@@ -89,8 +88,8 @@ TEST(CsvRoundTrip, FullListOfEveryCode) {
     setRow(table, row,
            {names[i % 8], std::to_string(800 + i * 97), std::to_string(i * 101 % 30001),
             kPolarisationTexts[i % 8], kFecTexts[i % 6], std::to_string(i * 219 % 65537 - 1),
-            std::to_string(i * 7), i % 3 ? "19.2" : "-12.5", i % 2 ? "E" : "W",
-            kDiseqcTexts[i % 5], kToneTexts[i % 3], std::to_string(i % 20), kSystemTexts[i % 2]});
+            std::to_string(i * 7), i % 3 ? "19.2" : "-12.5", i % 2 ? "E" : "W", kDiseqcTexts[i % 5],
+            kToneTexts[i % 3], std::to_string(i % 20), kSystemTexts[i % 2]});
   }
   const std::string list = serializeList(table);
   ASSERT_EQ(editorList(list), list);
@@ -108,48 +107,88 @@ struct ImportCase {
   std::string description = "";
 };
 
-const Cells kRow = {"Sample A", "11778", "27500", "V", "3/4", "1051", "1",
-                    "19.2",     "E",     "2",     "On", "0", "DVB"};
+const Cells kRow = {"Sample A", "11778", "27500", "V",  "3/4", "1051", "1",
+                    "19.2",     "E",     "2",     "On", "0",   "DVB"};
 
 TEST(ImportCsv, TableOfCases) {
   const std::string head = kHeader;
   const std::string row = "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n";
   const std::vector<ImportCase> cases = {
       {"plain", head + row, 1, {}, kRow},
-      {"LF only, no description line", "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\n"
-                                       "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB", 1, {}, kRow},
+      {"LF only, no description line",
+       "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\n"
+       "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB",
+       1,
+       {},
+       kRow},
       {"semicolons, decimal comma",
        "Memory;Name;Freq;SR;H/V;FEC;TSID;ONID;Pos;E/W;DiSEqC;22KHz;LNB Type;System\n"
-       "0;Sample A;11778;27500;V;3/4;1051;1;19,2;E;2;On;0;DVB\n", 1, {}, kRow},
-      {"tabs", "Memory\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n"
-               "0\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n", 1, {}, kRow},
-      {"BOM and description", "\xEF\xBB\xBF# description: Caf\xc3\xa9\r\n" + head + row, 1, {}, kRow,
+       "0;Sample A;11778;27500;V;3/4;1051;1;19,2;E;2;On;0;DVB\n",
+       1,
+       {},
+       kRow},
+      {"tabs",
+       "Memory\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n"
+       "0\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n",
+       1,
+       {},
+       kRow},
+      {"BOM and description",
+       "\xEF\xBB\xBF# description: Caf\xc3\xa9\r\n" + head + row,
+       1,
+       {},
+       kRow,
        "Caf\xe9"},
-      {"Latin-1 detected", "# description: Caf\xe9\n" + head + "0,Caf\xe9,11778\n", 1, {}, {},
+      {"Latin-1 detected",
+       "# description: Caf\xe9\n" + head + "0,Caf\xe9,11778\n",
+       1,
+       {},
+       {},
        "Caf\xe9"},
-      {"padded description line", "\"# description: a, b\",,,,\r\n" + head + row, 1, {}, kRow, "a, b"},
+      {"padded description line",
+       "\"# description: a, b\",,,,\r\n" + head + row,
+       1,
+       {},
+       kRow,
+       "a, b"},
       {"quoted fields, doubled quote in a name",
        head + "0,\"Sample A\",\"11778\",27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
               "1,\"say \"\"hi\"\"\",11778\r\n",
-       1, {"line 3, Name: a quotation mark cannot be stored in the list file"}, kRow},
-      {"quoted line break keeps line numbers", head + "0,\"two\nlines\",500\r\n1,x,abc\r\n", 0,
-       {"line 2, Freq: 500 MHz is below 800", "line 4, Freq: 'abc' is no number"}, {}},
+       1,
+       {"line 3, Name: a quotation mark cannot be stored in the list file"},
+       kRow},
+      {"quoted line break keeps line numbers",
+       head + "0,\"two\nlines\",500\r\n1,x,abc\r\n",
+       0,
+       {"line 2, Freq: 500 MHz is below 800", "line 4, Freq: 'abc' is no number"},
+       {}},
       {"columns in another order, names of LNB types, no memory",
-       "Freq,Name,LNB Type\n11778,A,10.05\n12000,B,7\n", 2, {}, {"A", "11778", "0", "V", "1/2", "0", "0", "0.0", "W", "No", "LNB", "3", "DVB"}},
+       "Freq,Name,LNB Type\n11778,A,10.05\n12000,B,7\n",
+       2,
+       {},
+       {"A", "11778", "0", "V", "1/2", "0", "0", "0.0", "W", "No", "LNB", "3", "DVB"}},
       {"bad rows",
-       head + "x,A,11778\r\n300,B,11778\r\n0,C,11778\r\n0,D,11778\r\n1,E,11778,1,2,3,4,5,6,7,8,9,10,11,12\r\n"
+       head + "x,A,11778\r\n300,B,11778\r\n0,C,11778\r\n0,D,11778\r\n1,E,11778,1,2,3,4,5,6,7,8,9,"
+              "10,11,12\r\n"
               "2,\"F\"x,11778\r\n3,\"G,11778\r\n",
        1,
        {"line 2, Memory: 'x' is no memory number (0 to 299)",
         "line 3, Memory: '300' is no memory number (0 to 299)",
-        "line 5, Memory: memory 0 is already on line 4",
-        "line 6: 15 fields, the header has 14",
+        "line 5, Memory: memory 0 is already on line 4", "line 6: 15 fields, the header has 14",
         "line 7: a quotation mark inside a quoted field must be doubled",
-        "line 8: a quoted field is not closed"}, {}},
-      {"characters beyond 8 bits", head + "0,\xe2\x82\xac uro,11778\r\n1,ok,11778,,,,,,,\xd0\x96\r\n", 0,
+        "line 8: a quoted field is not closed"},
+       {}},
+      {"characters beyond 8 bits",
+       head + "0,\xe2\x82\xac uro,11778\r\n1,ok,11778,,,,,,,\xd0\x96\r\n",
+       0,
        {"line 2, Name: the character \xe2\x82\xac (U+20AC) does not fit the meter's 8-bit text",
-        "line 3, E/W: the character \xd0\x96 (U+0416) does not fit the meter's 8-bit text"}, {}},
-      {"blank and empty-memory rows are skipped", head + ",,,,,,,,,,,,,\r\n\r\n5,,,,,,,,,,,,,\r\n" + row, 1, {}, kRow},
+        "line 3, E/W: the character \xd0\x96 (U+0416) does not fit the meter's 8-bit text"},
+       {}},
+      {"blank and empty-memory rows are skipped",
+       head + ",,,,,,,,,,,,,\r\n\r\n5,,,,,,,,,,,,,\r\n" + row,
+       1,
+       {},
+       kRow},
   };
   for (const ImportCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -187,26 +226,26 @@ TEST(ImportCsv, RefusedFiles) {
 }
 
 TEST(ImportCsv, ValuesTakenAsTheEditorStoresThemAreReported) {
-  const CsvImport import = importCsv(std::string(kHeader) +
-      "0,A name of twenty chars,11778,45000,v,3/4,70000,1,250,e,6,on,25,DVB\r\n"
-      "1,Plain,12000,27500,H,,1,1,5,W,No,LNB,0,DVB\r\n");
+  const CsvImport import =
+      importCsv(std::string(kHeader) +
+                "0,A name of twenty chars,11778,45000,v,3/4,70000,1,250,e,6,on,25,DVB\r\n"
+                "1,Plain,12000,27500,H,,1,1,5,W,No,LNB,0,DVB\r\n");
   ASSERT_TRUE(import.clean());
   EXPECT_EQ(import.entries, 2);
   std::vector<std::string> changed;
   for (const CsvProblem& p : import.changed) changed.push_back(describeProblem(p));
-  EXPECT_EQ(changed, (std::vector<std::string>{
-                         "line 2, Name: longer than 16 characters, cut to 'A name of twenty'",
-                         "line 2, SR: symbol rate 45000 is above 30000",
-                         "line 2, H/V: 'v' is no polarisation (V, H, R, L, V21, H21, R21, L21)",
-                         "line 2, TSID: TSID 70000 is above 65536",
-                         "line 2, Pos: position '250' is above 200.0",
-                         "line 2, E/W: 'e' is neither E nor W",
-                         "line 2, DiSEqC: '6' is no DiSEqC input (No, 1 to 4)",
-                         "line 2, 22KHz: 'on' is not LNB, Off or On",
-                         "line 2, LNB Type: '25' is no LNB type (0 to 19)"}));
-  EXPECT_EQ(rowCells(import.table, 1),
-            (Cells{"A name of twenty", "11778", "30000", "V", "3/4", "0", "1", "0.0", "W", "No",
-                   "LNB", "-1", "DVB"}));
+  EXPECT_EQ(changed,
+            (std::vector<std::string>{
+                "line 2, Name: longer than 16 characters, cut to 'A name of twenty'",
+                "line 2, SR: symbol rate 45000 is above 30000",
+                "line 2, H/V: 'v' is no polarisation (V, H, R, L, V21, H21, R21, L21)",
+                "line 2, TSID: TSID 70000 is above 65536",
+                "line 2, Pos: position '250' is above 200.0", "line 2, E/W: 'e' is neither E nor W",
+                "line 2, DiSEqC: '6' is no DiSEqC input (No, 1 to 4)",
+                "line 2, 22KHz: 'on' is not LNB, Off or On",
+                "line 2, LNB Type: '25' is no LNB type (0 to 19)"}));
+  EXPECT_EQ(rowCells(import.table, 1), (Cells{"A name of twenty", "11778", "30000", "V", "3/4", "0",
+                                              "1", "0.0", "W", "No", "LNB", "-1", "DVB"}));
   EXPECT_EQ(import.table.cell(ColPos, 2), "5.0");  // a spreadsheet's 5 is no change
 }
 

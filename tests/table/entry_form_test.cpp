@@ -108,7 +108,7 @@ TEST(FieldsFromRow, ChoicesFromCells) {
       {ColHV, "V21", &F::polarisation, 4},  // not V
       {ColHV, "L", &F::polarisation, 3},
       {ColHV, "HR", &F::polarisation, 2},
-      {ColHV, "", &F::polarisation, 6},  // kept
+      {ColHV, "", &F::polarisation, 6},   // kept
       {ColHV, "v", &F::polarisation, 6},  // case counts
       {ColFEC, "", &F::fec, 0},
       {ColFEC, "7/8", &F::fec, 5},
@@ -138,10 +138,14 @@ TEST(FieldsFromRow, ChoicesFromCells) {
   }
 
   ChannelTable table;
-  table.setDescription("D\xfc" "sseldorf");
+  table.setDescription(
+      "D\xfc"
+      "sseldorf");
   setRow(table, 5, {"N", " 11000", "1", "", "", "2", "3", "1.0", "", "", "", "", "x"});
   const EntryFields f = fieldsFromRow(table, 5);
-  EXPECT_EQ(f.description, "D\xfc" "sseldorf");
+  EXPECT_EQ(f.description,
+            "D\xfc"
+            "sseldorf");
   EXPECT_EQ(f.freq, " 11000");  // texts as they stand
   EXPECT_EQ(f.tsid, "2");
   EXPECT_EQ(f.onid, "3");

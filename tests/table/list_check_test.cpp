@@ -24,7 +24,9 @@ TEST(ListCheck, FindingsOfListFiles) {
   };
   const std::vector<Case> cases = {
       {"the format example is clean",
-       test::readBytes(test::fixturePath("format_example.lst")), false, {}},
+       test::readBytes(test::fixturePath("format_example.lst")),
+       false,
+       {}},
       {"values outside the editor's limits",
        kHead + "\"DVB\";\"A\";11778;0;45000;2;1;70000;1;\"E\";2500;2\n"
                "\"DVB\";\"B\";0799;0;27500;2;1;1;1;\"E\";192;0\n"
@@ -32,8 +34,7 @@ TEST(ListCheck, FindingsOfListFiles) {
        false,
        {"memory 0, SR: symbol rate 45000 is above 30000",
         "memory 0, TSID: TSID 70000 is above 65536",
-        "memory 0, Pos: position '250.0' is above 200.0",
-        "memory 1, Freq: 799 MHz is below 800",
+        "memory 0, Pos: position '250.0' is above 200.0", "memory 1, Freq: 799 MHz is below 800",
         "memory 2, E/W: 'X' is neither E nor W",
         "memory 2, DiSEqC: '5' is no DiSEqC input (No, 1 to 4)",
         "memory 2, LNB Type: '26' is no LNB type (0 to 19)",
@@ -44,9 +45,11 @@ TEST(ListCheck, FindingsOfListFiles) {
                "\"DSS\";\"B\";11778;0;22000;3;0;2;2;\"E\";192;8\n"
                "\"DVB\";\"C\";11778;1;27500;2;1;1;1;\"E\";192;0\n"
                "\"DVB\";\"D\";11778;0;27500;2;1;1;1;\"W\";192;0\n",
-       false, {"memory 1, Freq: same frequency, polarisation and position as memory 0"}},
+       false,
+       {"memory 1, Freq: same frequency, polarisation and position as memory 0"}},
       {"names cut at 16",
-       kHead + "\"DVB\";\"Seventeen chars..\";11778;0;27500;2;1;1;1;\"E\";192;0\n", false,
+       kHead + "\"DVB\";\"Seventeen chars..\";11778;0;27500;2;1;1;1;\"E\";192;0\n",
+       false,
        {"memory 0, Name: longer than 16 characters, cut to 'Seventeen chars.'"}},
       {"lines the reader would realign",
        kHead + "\"DVB\";\"A;B\";11778;0;27500;2;3;1;1;\"E\";192;0\n" +
@@ -56,11 +59,17 @@ TEST(ListCheck, FindingsOfListFiles) {
         "memory 1, TSID: empty, stored as '0'", "memory 1, ONID: empty, stored as '0'",
         "memory 1, E/W: empty, stored as 'W'", "memory 1: the line has 5 fields, not 12"}},
       {"old layout", test::readBytes(test::fixturePath("old_layout.lst")), false, {}},
-      {"header without entries", test::readBytes(test::fixturePath("header_only.lst")), true,
+      {"header without entries",
+       test::readBytes(test::fixturePath("header_only.lst")),
+       true,
        {"list: no entry in use"}},
-      {"no list at all", test::readBytes(test::fixturePath("not_a_list.lst")), true,
+      {"no list at all",
+       test::readBytes(test::fixturePath("not_a_list.lst")),
+       true,
        {"list: no \"VERSION\" header: this is not a channel list", "list: no entry in use"}},
-      {"empty file", "", true,
+      {"empty file",
+       "",
+       true,
        {"list: no \"VERSION\" header: this is not a channel list", "list: no entry in use"}},
   };
   for (const Case& c : cases) {
