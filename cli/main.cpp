@@ -19,6 +19,9 @@ const Command kCommands[] = {
     {"export", "IN OUT", quill::cli::cmdExport},
     {"upload", "PORT FILE", quill::cli::cmdUpload},
     {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
+    {"to-csv", "IN OUT", quill::cli::cmdToCsv},
+    {"from-csv", "IN OUT [--force]", quill::cli::cmdFromCsv},
+    {"check", "FILE", quill::cli::cmdCheck},
 };
 
 void printUsage(std::FILE* out) {
