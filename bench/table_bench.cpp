@@ -5,6 +5,8 @@
 #include <string>
 
 #include "channel_table.h"
+#include "csv_list.h"
+#include "list_check.h"
 #include "list_reader.h"
 #include "list_writer.h"
 #include "text_export.h"
@@ -53,6 +55,36 @@ void BM_ExportFullList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExportFullList)->Unit(benchmark::kMicrosecond);
+
+// Every row of an import goes through the entry dialog's commit and the
+// writer twice over (the change report), so it costs more than a load.
+void BM_CsvExportFullList(benchmark::State& state) {
+  const quill::ChannelTable table = fullTable();
+  for (auto _ : state) {
+    std::string csv = quill::exportCsv(table);
+    benchmark::DoNotOptimize(csv.data());
+  }
+}
+BENCHMARK(BM_CsvExportFullList)->Unit(benchmark::kMicrosecond);
+
+void BM_CsvImportFullList(benchmark::State& state) {
+  const std::string csv = quill::exportCsv(fullTable());
+  for (auto _ : state) {
+    quill::CsvImport result = quill::importCsv(csv);
+    benchmark::DoNotOptimize(result.entries);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * csv.size()));
+}
+BENCHMARK(BM_CsvImportFullList)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckFullList(benchmark::State& state) {
+  const std::string bytes = quill::serializeList(fullTable());
+  for (auto _ : state) {
+    quill::ListCheck check = quill::checkListBytes(bytes);
+    benchmark::DoNotOptimize(check.findings.size());
+  }
+}
+BENCHMARK(BM_CheckFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace quill::cli {
 using Args = std::vector<std::string>;
 
 constexpr int kExitOk = 0;
+constexpr int kExitFindings = 1;  // the list has findings, or rows could not be read
 constexpr int kExitFile = 2;    // a file could not be read or written
 constexpr int kExitUsage = 64;  // wrong arguments
 
@@ -21,5 +22,8 @@ int cmdNormalize(const Args& args);  // normalize IN OUT
 int cmdExport(const Args& args);     // export IN OUT
 int cmdUpload(const Args& args);     // upload PORT FILE
 int cmdFlash(const Args& args);      // flash [--yes] PORT IMAGE
+int cmdToCsv(const Args& args);      // to-csv IN OUT
+int cmdFromCsv(const Args& args);    // from-csv IN OUT [--force]
+int cmdCheck(const Args& args);      // check FILE
 
 }  // namespace quill::cli

@@ -21,6 +21,9 @@ const Command kCommands[] = {
     {"export", "IN OUT", quill::cli::cmdExport},
     {"upload", "PORT FILE", quill::cli::cmdUpload},
     {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
+    {"to-csv", "IN OUT", quill::cli::cmdToCsv},
+    {"from-csv", "IN OUT [--force]", quill::cli::cmdFromCsv},
+    {"check", "FILE", quill::cli::cmdCheck},
 };
 
 // Output that never reached its file (a full disk, a closed pipe) is a

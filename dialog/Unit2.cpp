@@ -12,26 +12,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
-#include <array>
-#include <charconv>
 #include <cmath>
-#include <utility>
+#include <vector>
 
 #include "channel_table.h"
-#include "leading_number.h"
+#include "list_codes.h"
 #include "typing_limit.h"
 
 namespace {
 
 constexpr int kDesignDpi = 120;
-constexpr std::size_t kNameChars = 16;
-constexpr std::size_t kDescriptionChars = 199;
-constexpr int kMinFrequency = 800;
-constexpr int kMaxStreamId = 65536;
-constexpr int kMaxSymbolRate = 30000;
-constexpr float kMaxPosition = 200.0f;
 const char* const kCaptionPrefix = "Channel list editor for Velmora Quill.           ";
-const std::array<const char*, 6> kFecTexts = {"1/2", "2/3", "3/4", "5/6", "6/7", "7/8"};
 
 // Cells hold 8-bit texts as the list files do. Latin-1 maps every byte to
 // one character and back, so a cell survives a trip through the dialog
@@ -41,23 +32,27 @@ QString fromCell(const std::string& text) {
 }
 std::string toCell(const QString& text) { return text.toLatin1().toStdString(); }
 
-bool contains(const std::string& cell, const char* text) {
-  return cell.find(text) != std::string::npos;
-}
-
-std::string decimal(int32_t value) { return std::to_string(value); }
-
-// One decimal place like "%.1f", independent of the process locale.
-std::string oneDecimal(float value) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
-  return std::string(buf, res.ptr);
-}
-
 void selectItem(QComboBox* box, int index) {
   box->setCurrentIndex(index);
   // The edit may still show text typed over the same item.
   box->setEditText(index >= 0 ? box->itemText(index) : QString());
+}
+
+// Checks the button of the index; -1 leaves the panel with none checked.
+void checkIndex(QButtonGroup* group, const std::vector<QRadioButton*>& buttons, int index) {
+  if (index >= 0 && index < static_cast<int>(buttons.size())) {
+    buttons[static_cast<std::size_t>(index)]->setChecked(true);
+    return;
+  }
+  group->setExclusive(false);
+  for (QRadioButton* b : buttons) b->setChecked(false);
+  group->setExclusive(true);
+}
+
+int checkedIndex(const std::vector<QRadioButton*>& buttons) {
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i]->isChecked()) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace
@@ -135,7 +130,7 @@ void TForm2::buildControls() {
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setGeometry(scaled(16), scaled(128), scaled(81), scaled(24));
-  for (const char* fec : kFecTexts) ComboBox1->addItem(fec);
+  for (const char* fec : quill::kFecTexts) ComboBox1->addItem(fec);
 
   Label6 = makeLabel("Label6", "SR", 108, 109);
   Edit4 = makeEdit("Edit4", 106, 129, 80, 5, "1234");
@@ -255,7 +250,6 @@ int TForm2::selectedIndex(const QComboBox& box) {
 int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
 
 void TForm2::showEntry(int row) {
-  using namespace quill;
   row_ = row;
   if (!isVisible()) returnTo_ = QApplication::activeWindow();
   if (isVisible()) raise();
@@ -263,117 +257,71 @@ void TForm2::showEntry(int row) {
   activateWindow();
   Button2->setFocus();
   setWindowTitle(QString("Memory %1").arg(row - 1));
+  showFields(quill::fieldsFromRow(host_.table(), row, shownFields()));
+}
 
-  const ChannelTable& t = host_.table();
-  Edit7->setText(fromCell(t.description()));
-  Edit1->setText(fromCell(t.cell(ColTSID, row)));
-  Edit2->setText(fromCell(t.cell(ColFreq, row)));
-  Edit3->setText(fromCell(t.cell(ColName, row)));
-  Edit4->setText(fromCell(t.cell(ColSR, row)));
-  Edit5->setText(fromCell(t.cell(ColONID, row)));
-  Edit6->setText(fromCell(t.cell(ColPos, row)));
+// The panels' buttons in the order of their word lists.
+std::vector<QRadioButton*> TForm2::polarisationButtons() const {
+  return {RadioButton3, RadioButton4, RadioButton1, RadioButton2,
+          RadioButton5, RadioButton6, RadioButton10, RadioButton9};
+}
+std::vector<QRadioButton*> TForm2::toneButtons() const {
+  return {RadioButton17, RadioButton18, RadioButton16};
+}
+std::vector<QRadioButton*> TForm2::diseqcButtons() const {
+  return {RadioButton15, RadioButton11, RadioButton12, RadioButton13, RadioButton14};
+}
 
-  // Each control runs its tests in order and the last hit decides, so "V21"
-  // first selects V and then V-21V.
-  (contains(t.cell(ColEW, row), "E") ? RadioButton7 : RadioButton8)->setChecked(true);
+quill::EntryFields TForm2::shownFields() const {
+  quill::EntryFields f;
+  f.description = toCell(Edit7->text());
+  f.freq = toCell(Edit2->text());
+  f.name = toCell(Edit3->text());
+  f.tsid = toCell(Edit1->text());
+  f.onid = toCell(Edit5->text());
+  f.sr = toCell(Edit4->text());
+  f.pos = toCell(Edit6->text());
+  f.fec = selectedIndex(*ComboBox1);
+  f.polarisation = checkedIndex(polarisationButtons());
+  f.east = RadioButton7->isChecked();
+  f.tone = checkedIndex(toneButtons());
+  f.diseqc = checkedIndex(diseqcButtons());
+  f.lnbType = selectedIndex(*ComboBox2);
+  f.dss = RadioButton20->isChecked();
+  return f;
+}
 
-  int fec = 0;
-  for (int i = 0; i < static_cast<int>(kFecTexts.size()); ++i)
-    if (contains(t.cell(ColFEC, row), kFecTexts[i])) fec = i;
-  selectItem(ComboBox1, fec);
-
-  const std::pair<const char*, QRadioButton*> polarisations[] = {
-      {"V", RadioButton3},   {"H", RadioButton4},   {"R", RadioButton1},
-      {"L", RadioButton2},   {"V21", RadioButton5}, {"H21", RadioButton6},
-      {"R21", RadioButton10}, {"L21", RadioButton9}};
-  for (const auto& [text, button] : polarisations)
-    if (contains(t.cell(ColHV, row), text)) button->setChecked(true);
-
-  RadioButton15->setChecked(true);
-  const std::pair<const char*, QRadioButton*> inputs[] = {
-      {"1", RadioButton11}, {"2", RadioButton12}, {"3", RadioButton13}, {"4", RadioButton14}};
-  for (const auto& [text, button] : inputs)
-    if (contains(t.cell(ColDiSEqC, row), text)) button->setChecked(true);
-
-  const std::pair<const char*, QRadioButton*> tones[] = {
-      {"On", RadioButton18}, {"Off", RadioButton17}, {"LNB", RadioButton16}};
-  for (const auto& [text, button] : tones)
-    if (contains(t.cell(Col22KHz, row), text)) button->setChecked(true);
-
-  (contains(t.cell(ColSystem, row), "DSS") ? RadioButton20 : RadioButton19)->setChecked(true);
-
-  // A cell without a number reads as 0, "Universal", the most common LNB.
-  const int32_t lnb = leadingInt(t.cell(ColLnbType, row));
-  selectItem(ComboBox2, lnb >= 0 && lnb < kLnbTypeCount ? lnb : -1);
+void TForm2::showFields(const quill::EntryFields& f) {
+  Edit7->setText(fromCell(f.description));
+  Edit1->setText(fromCell(f.tsid));
+  Edit2->setText(fromCell(f.freq));
+  Edit3->setText(fromCell(f.name));
+  Edit4->setText(fromCell(f.sr));
+  Edit5->setText(fromCell(f.onid));
+  Edit6->setText(fromCell(f.pos));
+  (f.east ? RadioButton7 : RadioButton8)->setChecked(true);
+  selectItem(ComboBox1, f.fec);
+  checkIndex(polarisation_, polarisationButtons(), f.polarisation);
+  checkIndex(diseqc_, diseqcButtons(), f.diseqc);
+  checkIndex(tone_, toneButtons(), f.tone);
+  (f.dss ? RadioButton20 : RadioButton19)->setChecked(true);
+  selectItem(ComboBox2, f.lnbType);
 }
 
 void TForm2::FormDeactivate() {
-  using namespace quill;
   if (committing_) return;
   committing_ = true;
   const bool wasActive = isActiveWindow();
-  const int row = targetRow();
-  ChannelTable& t = host_.table();
-
-  const int32_t freq = leadingInt(toCell(Edit2->text()));
-  std::string description = toCell(Edit7->text());
-  if (description.size() > kDescriptionChars) description.resize(kDescriptionChars);
-  t.setDescription(description);
-  host_.setMainCaption(kCaptionPrefix + description);
-
-  if (freq < kMinFrequency) {
-    for (int c = ColName; c <= ColEW; ++c) t.setCell(c, row, std::string());
-  } else {
-    t.setCell(ColFreq, row, decimal(freq));
-    std::string name = toCell(Edit3->text());
-    if (name.size() > kNameChars) name.resize(kNameChars);
-    t.setCell(ColName, row, std::move(name));
-    const auto streamId = [](const QLineEdit* edit) {
-      const int32_t id = leadingInt(toCell(edit->text()));
-      return decimal(id > kMaxStreamId ? 0 : id);
-    };
-    t.setCell(ColTSID, row, streamId(Edit1));
-    t.setCell(ColONID, row, streamId(Edit5));
-    const int32_t sr = leadingInt(toCell(Edit4->text()));
-    t.setCell(ColSR, row, decimal(sr > kMaxSymbolRate ? kMaxSymbolRate : sr));
-
-    const int fec = selectedIndex(*ComboBox1);
-    if (fec >= 0) t.setCell(ColFEC, row, kFecTexts[static_cast<std::size_t>(fec)]);
-
-    const std::pair<QRadioButton*, const char*> polarisations[] = {
-        {RadioButton3, "V"},   {RadioButton4, "H"},   {RadioButton1, "R"},
-        {RadioButton2, "L"},   {RadioButton5, "V21"}, {RadioButton6, "H21"},
-        {RadioButton10, "R21"}, {RadioButton9, "L21"}};
-    for (const auto& [button, text] : polarisations)
-      if (button->isChecked()) t.setCell(ColHV, row, text);
-
-    t.setCell(ColEW, row, RadioButton7->isChecked() ? "E" : "W");
-
-    float pos = leadingFloat(toCell(Edit6->text()));
-    // A typed number beyond single precision would print as "-inf".
-    if (pos > kMaxPosition || !std::isfinite(pos)) pos = 0.0f;
-    t.setCell(ColPos, row, oneDecimal(pos));
-
-    const char* diseqc = RadioButton11->isChecked()   ? "1"
-                         : RadioButton12->isChecked() ? "2"
-                         : RadioButton13->isChecked() ? "3"
-                         : RadioButton14->isChecked() ? "4"
-                                                      : "No";
-    t.setCell(ColDiSEqC, row, diseqc);
-    t.setCell(Col22KHz, row,
-              RadioButton18->isChecked()   ? "On"
-              : RadioButton17->isChecked() ? "Off"
-                                           : "LNB");
-    t.setCell(ColLnbType, row, decimal(selectedIndex(*ComboBox2)));
-    t.setCell(ColSystem, row, RadioButton20->isChecked() ? "DSS" : "DVB");
-  }
+  quill::ChannelTable& t = host_.table();
+  const bool written = quill::commitFields(t, targetRow(), shownFields());
+  host_.setMainCaption(kCaptionPrefix + t.description());
 
   hide();
   // Hand activation back as the window system would to an owner window.
   if (wasActive && returnTo_ && returnTo_ != this && returnTo_->isVisible())
     returnTo_->activateWindow();
 
-  if (freq >= kMinFrequency) {
+  if (written) {
     // Moving the current row away and back brings the grid up to date.
     const int current = host_.currentRow();
     host_.setCurrentRow(current >= 2 ? current - 1 : current + 1);

@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "entry_dialog_host.h"
+#include "entry_form.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -105,6 +107,12 @@ class TForm2 : public QWidget {
   QLabel* makeLabel(const char* name, const char* caption, int left, int top);
   void onFocusWindowChanged(QWindow* window);
   int targetRow() const;
+  // The controls as a value, and back; the rules live in entry_form.
+  quill::EntryFields shownFields() const;
+  void showFields(const quill::EntryFields& fields);
+  std::vector<QRadioButton*> polarisationButtons() const;
+  std::vector<QRadioButton*> toneButtons() const;
+  std::vector<QRadioButton*> diseqcButtons() const;
 
   quill::EntryDialogHost& host_;
   double scale_ = 1.0;

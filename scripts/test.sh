@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
 #  1. the core libraries and their tests under AddressSanitizer and UBSan;
-#  2. the reader/writer fuzzer for about a minute, the link and simulator
-#     fuzzers for half a minute each;
+#  2. the reader/writer fuzzer for about a minute; the CSV round trip, the
+#     link and the simulator fuzzers for half a minute each;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
 #     offscreen platform, one smoke run on Xvfb).
 set -euo pipefail
@@ -16,12 +16,16 @@ bash scripts/build.sh build/asan -DQUILL_CORE_ONLY=ON -DQUILL_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san"
 (cd build/asan && ctest --output-on-failure --timeout 600 -j2 -L core)
 
-echo "== fuzzing the list reader and writer"
+echo "== fuzzing the list reader and writer, and the CSV round trip"
 CC=clang CXX=clang++ bash scripts/build.sh build/fuzz -DQUILL_CORE_ONLY=ON -DQUILL_FUZZ=ON
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_list_roundtrip -max_total_time=60 -max_len=4096 -print_final_stats=1 \
   build/fuzz/corpus tests/table/fixtures 2>build/fuzz/fuzz.log || { tail -50 build/fuzz/fuzz.log; exit 1; }
 tail -3 build/fuzz/fuzz.log
+mkdir -p build/fuzz/csv-corpus
+build/fuzz/fuzz/fuzz_csv_roundtrip -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+  build/fuzz/csv-corpus tests/table/fixtures 2>build/fuzz/csv.log || { tail -50 build/fuzz/csv.log; exit 1; }
+tail -3 build/fuzz/csv.log
 
 echo "== fuzzing the link's operations and the simulator's parsers"
 # Each target changes into a scratch folder of its own: absolute corpus paths.

@@ -75,10 +75,10 @@ class EntryReader {
       // Only the low eight bits count, two's complement for negative numbers.
       auto bits = static_cast<uint32_t>(leadingInt(text_)) & 0xFFu;
       uint32_t port = bits & 7u;
-      set(ColDiSEqC, port == 0 ? std::string("No") : std::to_string(port));
+      set(ColDiSEqC, port == 0 ? std::string(kDiseqcTexts[0]) : std::to_string(port));
       set(ColLnbType, std::to_string(bits >> 3));
     } else {
-      set(ColDiSEqC, "No");
+      set(ColDiSEqC, kDiseqcTexts[0]);
       set(ColLnbType, "0");
     }
     return true;

@@ -32,8 +32,8 @@ int fecCode(const std::string& cell) {
 }
 
 int toneCode(const std::string& cell) {
-  if (contains(cell, "Off")) return 0;
-  if (contains(cell, "On")) return 1;
+  if (contains(cell, kToneTexts[0])) return 0;
+  if (contains(cell, kToneTexts[1])) return 1;
   return 2;
 }
 
@@ -113,8 +113,9 @@ std::string listHeaderLine(const std::string& description) {
 std::string buildEntryLine(const ChannelTable& t, int row) {
   std::string line;
   line.reserve(96);
-  line += contains(t.cell(ColSystem, row), "DSS") ? "\"DSS\";" : "\"DVB\";";
   line += '"';
+  line += kSystemTexts[contains(t.cell(ColSystem, row), kSystemTexts[1]) ? 1 : 0];
+  line += "\";\"";
   line += t.cell(ColName, row);
   line += "\";";
   line += t.cell(ColFreq, row);
@@ -136,7 +137,8 @@ std::string buildEntryLine(const ChannelTable& t, int row) {
   appendInt(line, positionTenths(t.cell(ColPos, row)), 3);
   line += ';';
   const std::string& diseqc = t.cell(ColDiSEqC, row);
-  uint32_t port = contains(diseqc, "No") ? 0u : static_cast<uint32_t>(leadingInt(diseqc)) & 7u;
+  const bool noInput = contains(diseqc, kDiseqcTexts[0]);
+  uint32_t port = noInput ? 0u : static_cast<uint32_t>(leadingInt(diseqc)) & 7u;
   uint32_t lnb = static_cast<uint32_t>(leadingInt(t.cell(ColLnbType, row))) & 31u;
   appendInt(line, lnb * 8 + port);
   line += '\n';

@@ -174,5 +174,45 @@ TEST(QuillList, OutputThatCannotBeWrittenExitsTwoWithTheReason) {
   EXPECT_EQ(help.status, 2);
 }
 
+TEST(QuillList, CsvRoundTripAndRefusedRows) {
+  test::ScratchDir dir;
+  const std::string list = test::fixturePath("format_example.lst");
+  ToolRun out = runQuillList({"to-csv", list, dir / "list.csv"});
+  EXPECT_EQ(out.status, 0) << out.err;
+  ToolRun in = runQuillList({"from-csv", dir / "list.csv", dir / "back.lst"});
+  EXPECT_EQ(in.status, 0) << in.err;
+  EXPECT_EQ(test::readBytes(dir / "back.lst"), test::readBytes(list));
+
+  test::writeBytes(dir / "bad.csv", "Memory;Freq;SR\n0;11778;45000\n1;500;1\n");
+  ToolRun refused = runQuillList({"from-csv", dir / "bad.csv", dir / "bad.lst"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("left out: line 3, Freq: 500 MHz is below 800"), std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find("changed: line 2, SR: symbol rate 45000 is above 30000"),
+            std::string::npos);
+  EXPECT_FALSE(test::fileExists(dir / "bad.lst"));
+  ToolRun forced = runQuillList({"from-csv", "--force", dir / "bad.csv", dir / "bad.lst"});
+  EXPECT_EQ(forced.status, 0) << forced.err;
+  EXPECT_NE(test::readBytes(dir / "bad.lst").find(";11778;0;30000;"), std::string::npos);
+
+  ToolRun notCsv = runQuillList({"from-csv", list, dir / "x.lst"});
+  EXPECT_EQ(notCsv.status, 1);
+  EXPECT_FALSE(test::fileExists(dir / "x.lst"));
+}
+
+TEST(QuillList, CheckListsFindingsAndFailsOnThem) {
+  test::ScratchDir dir;
+  ToolRun clean = runQuillList({"check", test::fixturePath("format_example.lst")});
+  EXPECT_EQ(clean.status, 0);
+  EXPECT_EQ(clean.out, "");
+  const std::string text = dir / "table.txt";
+  test::writeBytes(text, "Sample list\r\n\r\nName   Freq\r\n");
+  ToolRun notList = runQuillList({"check", text});
+  EXPECT_EQ(notList.status, 1);
+  EXPECT_EQ(notList.out, text + ": list: no \"VERSION\" header: this is not a channel list\n" +
+                             text + ": list: no entry in use\n");
+  EXPECT_EQ(runQuillList({"check"}).status, 64);
+}
+
 }  // namespace
 }  // namespace quill

@@ -68,7 +68,8 @@ TEST_F(EntryDialog, ButtonsOfOnePanelExcludeEachOtherOnly) {
   EXPECT_TRUE(form.RadioButton3->isChecked());
 }
 
-// One field changed on a full entry, then the commit: the clamps and defaults.
+// One field changed on a full entry, then the commit: each edit reaches its
+// cell through the rules (their whole table is entry_form_test).
 TEST_F(EntryDialog, CommitClampsAndDefaults) {
   const std::vector<std::pair<int, std::string>> cleared = {
       {ColName, ""}, {ColFreq, ""}, {ColSR, ""},  {ColHV, ""},       {ColFEC, ""},
@@ -81,25 +82,12 @@ TEST_F(EntryDialog, CommitClampsAndDefaults) {
   };
   const std::vector<Case> cases = {
       {"Edit2", "799", cleared},
-      {"Edit2", "12a", cleared},
-      {"Edit2", "", cleared},
       {"Edit2", "800", {{ColFreq, "800"}, {ColName, "Astra 1"}}},
-      {"Edit2", " 1200", {{ColFreq, "1200"}}},
       {"Edit2", " 12000", {{ColFreq, "12000"}}},  // longer than the typing limit
-      {"Edit1", "65536", {{ColTSID, "65536"}}},
       {"Edit1", "65537", {{ColTSID, "0"}}},
-      {"Edit1", "-1", {{ColTSID, "-1"}}},
-      {"Edit1", "x", {{ColTSID, "0"}}},
       {"Edit5", "65537", {{ColONID, "0"}}},
-      {"Edit5", "65536", {{ColONID, "65536"}}},
-      {"Edit4", "30000", {{ColSR, "30000"}}},
       {"Edit4", "30001", {{ColSR, "30000"}}},
-      {"Edit4", "99999", {{ColSR, "30000"}}},
-      {"Edit4", "-5", {{ColSR, "-5"}}},
-      {"Edit6", "200", {{ColPos, "200.0"}}},
       {"Edit6", "200.1", {{ColPos, "0.0"}}},
-      {"Edit6", "-12.5", {{ColPos, "-12.5"}}},
-      {"Edit6", "abc", {{ColPos, "0.0"}}},
       {"Edit6", " 1E2W", {{ColPos, "100.0"}}},
       {"Edit6", "-1e39", {{ColPos, "0.0"}}},  // beyond single precision
       {"Edit3", "A much longer channel name", {{ColName, "A much longer ch"}}},

@@ -1,0 +1,106 @@
+#include "entry_review.h"
+
+#include "entry_form.h"
+#include "leading_number.h"
+#include "list_writer.h"
+
+namespace quill {
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Whether the text starts with a number as leadingInt reads it.
+bool hasNumber(const std::string& text) {
+  std::size_t i = text.find_first_not_of(" \t\n\v\f\r");
+  if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
+  return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+std::string numberReason(const std::string& raw, int32_t limit, const char* what) {
+  if (!hasNumber(raw)) return quoted(raw) + " is no number";
+  if (leadingInt(raw) > limit)
+    return std::string(what) + " " + std::to_string(leadingInt(raw)) + " is above " +
+           std::to_string(limit);
+  return quoted(raw) + " is not a plain whole number";
+}
+
+std::string reasonFor(int col, const std::string& raw, const std::string& stored) {
+  if (raw.empty() && col != ColFreq) return "empty, stored as " + quoted(stored);
+  switch (col) {
+    case ColFreq:
+      if (!hasNumber(raw)) return raw.empty() ? "no frequency" : quoted(raw) + " is no number";
+      if (leadingInt(raw) < kMinFrequency)
+        return std::to_string(leadingInt(raw)) + " MHz is below " + std::to_string(kMinFrequency);
+      return quoted(raw) + " is not a plain whole number";
+    case ColName:
+      if (raw.size() > kNameChars)
+        return "longer than " + std::to_string(kNameChars) + " characters, cut to " +
+               quoted(stored);
+      break;
+    case ColSR:
+      return numberReason(raw, kMaxSymbolRate, "symbol rate");
+    case ColTSID:
+      return numberReason(raw, kMaxStreamId, "TSID");
+    case ColONID:
+      return numberReason(raw, kMaxStreamId, "ONID");
+    case ColPos:
+      if (leadingFloat(raw) > kMaxPosition) return "position " + quoted(raw) + " is above 200.0";
+      return "position " + quoted(raw) + " is out of range";
+    case ColHV:
+      return quoted(raw) + " is no polarisation (V, H, R, L, V21, H21, R21, L21)";
+    case ColFEC:
+      return quoted(raw) + " is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)";
+    case ColEW:
+      return quoted(raw) + " is neither E nor W";
+    case ColDiSEqC:
+      return quoted(raw) + " is no DiSEqC input (No, 1 to 4)";
+    case Col22KHz:
+      return quoted(raw) + " is not LNB, Off or On";
+    case ColLnbType:
+      return quoted(raw) + " is no LNB type (0 to " + std::to_string(kLnbTypeCount - 1) + ")";
+    case ColSystem:
+      return quoted(raw) + " is neither DVB nor DSS";
+  }
+  return quoted(raw) + " is stored as " + quoted(stored);
+}
+
+void putRow(ChannelTable& table, int row, const EntryCells& cells) {
+  for (int c = 0; c < kColumnCount; ++c) table.setCell(c, row, cells[c]);
+}
+
+}  // namespace
+
+EntryCells entryCells(const ChannelTable& table, int row) {
+  EntryCells cells;
+  for (int c = 0; c < kColumnCount; ++c) cells[c] = table.cell(c, row);
+  return cells;
+}
+
+EntryReview reviewEntry(const EntryCells& cells) {
+  EntryReview review;
+  ChannelTable scratch;
+  putRow(scratch, 1, cells);
+  putRow(scratch, 2, cells);
+  review.kept = commitFields(scratch, 2, fieldsFromRow(scratch, 1));
+  review.cells = entryCells(scratch, 2);
+  if (!review.kept) {
+    review.changes.push_back({ColFreq, reasonFor(ColFreq, cells[ColFreq], "")});
+    return review;
+  }
+  // A column changed when putting its raw text back changes the file line,
+  // or when a word the file would not keep ("on" for On) was replaced.
+  const std::string stored = buildEntryLine(scratch, 2);
+  for (int c = 0; c < kColumnCount; ++c) {
+    putRow(scratch, 3, review.cells);
+    scratch.setCell(c, 3, cells[c]);
+    const bool word = c == ColHV || c == ColFEC || c == ColEW || c == ColDiSEqC || c == Col22KHz ||
+                      c == ColSystem;
+    if (buildEntryLine(scratch, 3) != stored ||
+        (word && !cells[c].empty() && cells[c] != review.cells[c]))
+      review.changes.push_back({c, reasonFor(c, cells[c], review.cells[c])});
+  }
+  return review;
+}
+
+}  // namespace quill

@@ -1,0 +1,132 @@
+#include "list_check.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "entry_review.h"
+#include "leading_number.h"
+#include "list_reader.h"
+
+namespace quill {
+
+namespace {
+
+// The fields of one file line; a ';' between quotation marks is text.
+std::vector<std::string> splitLine(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    if (c == ';' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back().push_back(c);
+    }
+  }
+  return fields;
+}
+
+// Code fields the reader would quietly turn into an empty cell or a default:
+// the meter gets them as they stand when the file is sent unchanged.
+void checkCodes(std::string_view bytes, ListCheck& check) {
+  std::vector<std::string_view> lines;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view line = bytes.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    at = end + 1;
+  }
+  if (lines.empty()) return;
+  const std::vector<std::string> header = splitLine(lines[0]);
+  const bool current = header.size() > 1 && leadingInt(header[1]) >= 2;
+  const std::size_t want = current ? 12 : 10;
+  struct Code {
+    std::size_t field;  // the same in both layouts
+    int column;
+    char highest;
+  };
+  const Code codes[] = {{3, ColHV, '7'}, {5, ColFEC, '5'}, {6, Col22KHz, '2'}};
+  for (std::size_t i = 1; i < lines.size() && i <= kEntryCount; ++i) {
+    const int memory = static_cast<int>(i) - 1;
+    const std::vector<std::string> fields = splitLine(lines[i]);
+    if (fields.size() != want) {
+      // The reader takes the missing fields from the next line, so the lines
+      // after this one no longer match memory numbers.
+      check.findings.push_back({memory, "",
+                                "the line has " + std::to_string(fields.size()) + " fields, not " +
+                                    std::to_string(want)});
+      return;
+    }
+    for (const Code& code : codes) {
+      if (!current && code.column == Col22KHz) continue;
+      const std::string& f = fields[code.field];
+      if (f.size() != 1 || f[0] < '0' || f[0] > code.highest)
+        check.findings.push_back({memory, kColumnHeaders[code.column],
+                                  "code '" + f + "' in the file is not 0 to " + code.highest});
+    }
+  }
+}
+
+}  // namespace
+
+std::string describeFinding(const ListFinding& f) {
+  if (f.memory < 0) return "list: " + f.reason;
+  std::string out = "memory " + std::to_string(f.memory);
+  if (!f.field.empty()) out += ", " + f.field;
+  return out + ": " + f.reason;
+}
+
+ListCheck checkTable(const ChannelTable& table) {
+  ListCheck check;
+  using Key = std::tuple<std::string, std::string, std::string, std::string>;
+  std::map<Key, int> firstAt;  // memory of the first entry with that tuning
+  for (int row = 1; row <= kEntryCount; ++row) {
+    if (!table.entryInUse(row)) continue;
+    const int memory = row - 1;
+    const EntryReview review = reviewEntry(entryCells(table, row));
+    for (const FieldChange& change : review.changes)
+      check.findings.push_back({memory, kColumnHeaders[change.column], change.reason});
+    if (!review.kept) continue;
+    // The texts as the editor writes them, so 12000 and " 12000" are one frequency.
+    const EntryCells& c = review.cells;
+    const Key key{c[ColFreq], c[ColHV], c[ColPos], c[ColEW]};
+    const auto [at, added] = firstAt.emplace(key, memory);
+    if (!added)
+      check.findings.push_back(
+          {memory, kColumnHeaders[ColFreq],
+           "same frequency, polarisation and position as memory " + std::to_string(at->second)});
+  }
+  if (table.entriesInUseCount() == 0) {
+    check.notAList = true;
+    check.findings.push_back({-1, "", "no entry in use"});
+  }
+  return check;
+}
+
+ListCheck checkListBytes(std::string_view bytes) {
+  ChannelTable table;
+  const LoadResult load = loadListFromBytes(bytes, table);
+  ListCheck check = checkTable(table);
+  std::vector<ListFinding> whole;
+  if (bytes.substr(0, 10) != "\"VERSION\";") {
+    check.notAList = true;
+    whole.push_back({-1, "", "no \"VERSION\" header: this is not a channel list"});
+  }
+  if (load.dropped > 0)
+    whole.push_back({-1, "",
+                     "more than " + std::to_string(kEntryCount) + " entries; " +
+                         std::to_string(load.dropped) + " would be left out"});
+  check.findings.insert(check.findings.begin(), whole.begin(), whole.end());
+  if (!check.notAList) {
+    checkCodes(bytes, check);
+    std::stable_sort(
+        check.findings.begin(), check.findings.end(),
+        [](const ListFinding& a, const ListFinding& b) { return a.memory < b.memory; });
+  }
+  return check;
+}
+
+}  // namespace quill
