@@ -30,11 +30,11 @@ struct Step {
 };
 
 // "Desc:A|B" -> a table with those entries in use.
-ChannelTable tableFrom(const std::string& spec) {
+ChannelTable tableFrom(const std::string& text) {
   ChannelTable t;
-  const auto colon = spec.find(':');
-  t.setDescription(spec.substr(0, colon));
-  std::string names = spec.substr(colon + 1);
+  const auto colon = text.find(':');
+  t.setDescription(text.substr(0, colon));
+  std::string names = text.substr(colon + 1);
   int row = 1;
   for (std::size_t at = 0; at <= names.size(); ++row) {
     const auto bar = std::min(names.find('|', at), names.size());
