@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,6 +34,7 @@
 #include "slave_firmware_update.h"
 #include "text_export.h"
 
+using quill::app::BoxAnswer;
 using quill::app::BoxButtons;
 using quill::app::showMessageBox;
 
@@ -66,7 +68,7 @@ const quill::app::FileDialogSettings kOpenSettings{
 const quill::app::FileDialogSettings kSaveSettings{
     "Save satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
 const quill::app::FileDialogSettings kPrintSettings{
-    "Save satellite list as text file.", "*.txt", "Text file (*.txt)|*.TXT"};
+    "Save satellite list as text file.", "*.txt", "Text file (*.txt)|*.TXT", "txt"};
 
 QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
 
@@ -75,16 +77,24 @@ void showFileError(const char* what, const std::string& path, const std::string&
                               .arg(QString::fromLatin1(what), localText(path), localText(reason)));
 }
 
-// Counts a running meter operation, also when it leaves by an exception.
+// Counts a running meter operation, also when it leaves by an exception,
+// and keeps the port items disabled meanwhile: a second operation on the
+// line would interleave its bytes with the first one's.
 class OperationScope {
  public:
-  explicit OperationScope(int& depth) : depth_(depth) { ++depth_; }
-  ~OperationScope() { --depth_; }
+  OperationScope(int& depth, std::function<void(bool)> setPortItemsEnabled)
+      : depth_(depth), setEnabled_(std::move(setPortItemsEnabled)) {
+    if (depth_++ == 0) setEnabled_(false);
+  }
+  ~OperationScope() {
+    if (--depth_ == 0) setEnabled_(true);
+  }
   OperationScope(const OperationScope&) = delete;
   OperationScope& operator=(const OperationScope&) = delete;
 
  private:
   int& depth_;
+  std::function<void(bool)> setEnabled_;
 };
 
 }  // namespace
@@ -135,7 +145,18 @@ void TForm1::buildComponents() {
   statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, scale_, true));
   statusText_->setForegroundRole(QPalette::ButtonText);
   StatusBar1->addWidget(statusText_, 1);
+  // Its own field: the operations own the status line and clear it.
+  unsavedText_ = new QLabel(StatusBar1);
+  unsavedText_->setObjectName("UnsavedText");
+  unsavedText_->setFont(statusText_->font());
+  StatusBar1->addPermanentWidget(unsavedText_);
   setStatusBar(StatusBar1);
+  // Cells change one by one during a command; look once it is done.
+  auto* refresh = new QTimer(this);
+  refresh->setSingleShot(true);
+  refresh->setInterval(0);
+  connect(refresh, &QTimer::timeout, this, [this] { refreshEditState(); });
+  connect(model_, &QAbstractItemModel::dataChanged, refresh, qOverload<>(&QTimer::start));
 
   OpenDialog1 = quill::app::makeOpenDialog(this);
   SaveDialog1 = quill::app::makeSaveDialog(this);
@@ -180,6 +201,12 @@ void TForm1::buildMenu() {
   QMenu* entry = submenu("Entry", "&Entry");
   addAction(entry, "Inser1", "&Insert", &TForm1::Inser1Click);
   addAction(entry, "Delete1", "&Delete", &TForm1::Delete1Click);
+  undoAction_ = addAction(entry, "Undo1", "&Undo", &TForm1::Undo1Click);
+  undoAction_->setShortcut(QKeySequence::Undo);
+  redoAction_ = addAction(entry, "Redo1", "&Redo", &TForm1::Redo1Click);
+  redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                             QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
 
   addPortItems(submenu("File1", "&Send channel list to instrument"), 1);
   addPortItems(submenu("UpdateFirmware1", "&Update Main Firmware"), 2);
@@ -194,6 +221,7 @@ void TForm1::addPortItems(QMenu* menu, int family) {
     if (item.family != family) continue;
     const std::string caption = (family == 1 ? "On COM&" : "On COM") + std::to_string(item.port);
     QAction* action = addAction(menu, item.name, caption.c_str(), item.handler);
+    portActions_.push_back(action);
     const std::string port = "COM" + std::to_string(item.port);
     action->setStatusTip(QStringLiteral("%1 is %2").arg(
         QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
@@ -216,7 +244,20 @@ void TForm1::FormCreate() {
   for (int c = 0; c < quill::kColumnCount; ++c)
     table_.setCell(c, 0, quill::kColumnHeaders[c]);
   setWindowTitle(QString::fromLatin1(kStartCaption));
-  workingFile_ = quill::workingFilePath(quill::currentDirectory());
+  const std::string startDir = quill::currentDirectory();
+  if (startDir.empty()) {
+    // Without a start folder there is no place for the working file; a
+    // fallback such as the root folder would read and write a stranger's file.
+    workingFile_.clear();
+    showMessageBox("ERROR",
+                   QStringLiteral("The folder this program was started in no longer exists, so "
+                                  "there is no place for the working file %1.\nStart the program "
+                                  "again from an existing folder.")
+                       .arg(QString::fromLatin1(quill::kWorkingFileName)));
+    return;
+  }
+  workingFile_ = quill::workingFilePath(startDir);
+  fileForm_ = quill::serializeList(table_);
   Fileload1Click();
 }
 
@@ -236,13 +277,19 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!settleUnsavedEdits()) {
+    event->ignore();
+    return;
+  }
   event->accept();
   FormClose();
 }
 
 void TForm1::FormClose() { exitProgram(); }
 
-void TForm1::Instrument1Click() { exitProgram(); }
+void TForm1::Instrument1Click() {
+  if (settleUnsavedEdits()) exitProgram();
+}
 
 void TForm1::exitProgram() {
   if (link_->isOpen()) link_->ClosePort();
@@ -268,6 +315,7 @@ void TForm1::About1Click() { showMessageBox("About", "Version: 2.34"); }
 // --- The list files --------------------------------------------------------
 
 void TForm1::Fileload1Click() {
+  if (workingFile_.empty()) return;
   quill::app::ChannelTableModel::BulkChange bulk(*model_);
   const quill::LoadResult result = quill::loadList(workingFile_, table_);
   if (!result.opened) return;
@@ -281,9 +329,13 @@ void TForm1::afterLoad(const quill::LoadResult& result) {
   const int row = currentRow();
   setCurrentRow(row == 1 ? 2 : 1);
   setCurrentRow(row);
+  fileForm_ = quill::serializeList(table_);
+  refreshEditState();
 }
 
-void TForm1::FileSave1Click() {
+void TForm1::FileSave1Click() { writeWorkingFile(); }
+
+bool TForm1::writeWorkingFile() {
   quill::SaveResult result;
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
@@ -291,10 +343,40 @@ void TForm1::FileSave1Click() {
   }
   if (!result.ok()) {
     showFileError("The channel list could not be saved to", workingFile_, result.file.reason);
-    return;
+    refreshEditState();
+    return false;
   }
   afterLoad(result.load);
   StringGrid1->viewport()->update();
+  return true;
+}
+
+bool TForm1::gridDiffersFromFile() const {
+  return !workingFile_.empty() && quill::serializeList(table_) != fileForm_;
+}
+
+QString TForm1::unsavedField() const { return unsavedText_->text(); }
+
+void TForm1::refreshEditState() {
+  unsavedText_->setText(gridDiffersFromFile()
+                            ? QStringLiteral("Not written to %1").arg(quill::kWorkingFileName)
+                            : QString());
+  undoAction_->setEnabled(history_.canUndo());
+  redoAction_->setEnabled(history_.canRedo());
+}
+
+bool TForm1::settleUnsavedEdits() {
+  if (!gridDiffersFromFile()) return true;
+  switch (quill::app::askYesNoCancel("", kUnsavedQuestion)) {
+    case BoxAnswer::Yes:
+      // A failed write was shown; going on would lose the changes.
+      return writeWorkingFile();
+    case BoxAnswer::No:
+      return true;
+    case BoxAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 void TForm1::ImportList1Click() {
@@ -303,18 +385,19 @@ void TForm1::ImportList1Click() {
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   quill::OpenResult result;
+  beginEdit();
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
     result = quill::openListFile(path, workingFile_, table_);
   }
-  if (!result.ok()) {
+  if (result.ok()) afterLoad(result.load);
+  endEdit();
+  if (!result.ok())
     showFileError("The channel list could not be opened from", path, result.file.reason);
-    return;
-  }
-  afterLoad(result.load);
 }
 
 void TForm1::Save1Click() {
+  if (!settleUnsavedEdits()) return;
   quill::app::applySettings(*SaveDialog1, kSaveSettings);
   const auto chosen = quill::app::runFileDialog(*SaveDialog1);
   if (!chosen) return;
@@ -385,10 +468,44 @@ void TForm1::Delete1Click() {
   if (gridCommands_) gridCommands_->DeleteEntry(currentRow());
 }
 
+void TForm1::beginEdit() { history_.begin(table_); }
+
+void TForm1::endEdit() {
+  history_.end(table_);
+  refreshEditState();
+}
+
+void TForm1::Undo1Click() { restoreFromHistory(&quill::EditHistory::undo); }
+
+void TForm1::Redo1Click() { restoreFromHistory(&quill::EditHistory::redo); }
+
+void TForm1::restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&)) {
+  // An entry still open in the dialog is committed first, so it is part of
+  // what is undone rather than written over the restored list later.
+  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  bool restored = false;
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    restored = (history_.*step)(table_);
+  }
+  if (restored) {
+    setMainCaption(kListCaption + table_.description());
+    // What the grid shows is what is on disk again.
+    writeWorkingFile();
+  }
+  refreshEditState();
+}
+
 // --- The port items ---------------------------------------------------------
 
+void TForm1::setPortItemsEnabled(bool enabled) {
+  for (QAction* action : portActions_) action->setEnabled(enabled);
+}
+
 void TForm1::runPortItem(int port, int family) {
-  OperationScope scope(operationDepth_);
+  if (operationDepth_ > 0) return;  // a shortcut or a direct call while one runs
+  if (family == 1 && !settleUnsavedEdits()) return;
+  OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });
   link_->OpenPort("COM" + std::to_string(port));
   switch (family) {
     case 1:

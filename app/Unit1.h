@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "channel_table.h"
+#include "edit_history.h"
 #include "entry_dialog_host.h"
 
 class QAction;
@@ -42,6 +44,8 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   static constexpr int kMinWidth = 400;  // screen pixels
   static constexpr int kMaxWidth = 970;
   static constexpr int kMinHeight = 360;
+  static constexpr const char* kUnsavedQuestion =
+      "The grid holds changes that are not in the working file. Write them first?";
 
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
@@ -68,6 +72,8 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void Print1Click();
   void Inser1Click();
   void Delete1Click();
+  void Undo1Click();
+  void Redo1Click();
   void Instrument1Click();
   void About1Click();
   void StringGrid1DblClick();
@@ -104,6 +110,13 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void setCurrentRow(int row) override;
   void setMainCaption(const std::string& caption) override;
   bool confirmDelete() override;
+  void beginEdit() override;
+  void endEdit() override;
+
+  // The grid holds entries or a description that writing would change in
+  // the working file (a commit without Ok, an insert not yet written).
+  bool gridDiffersFromFile() const;
+  QString unsavedField() const;
 
   void setStatusLine(const std::string& text);
   QString statusLine() const;
@@ -125,6 +138,13 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void addPortItems(QMenu* menu, int family);
   void runPortItem(int port, int family);
   void afterLoad(const quill::LoadResult& result);
+  bool writeWorkingFile();
+  // Asks whether to write unsaved grid changes first; false when the user
+  // cancels (or the write fails) and the command must not go on.
+  bool settleUnsavedEdits();
+  void refreshEditState();
+  void restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&));
+  void setPortItemsEnabled(bool enabled);
   void exitProgram();
   void defaultExit();
 
@@ -138,6 +158,12 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   double scale_ = 1.0;
   quill::app::ChannelTableModel* model_ = nullptr;
   QLabel* statusText_ = nullptr;
+  QLabel* unsavedText_ = nullptr;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
+  std::vector<QAction*> portActions_;
+  quill::EditHistory history_;
+  std::string fileForm_;  // the working file as the writer would write it
   std::unique_ptr<quill::app::QtEventHost> host_;
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;

@@ -25,6 +25,9 @@ class ChannelGridView final : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // No type-ahead: a letter that moved the current row would make the next
+  // Delete or Enter act on an entry the user did not pick.
+  void keyboardSearch(const QString&) override {}
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:

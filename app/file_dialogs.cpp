@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 
 namespace quill::app {
 
@@ -11,8 +13,28 @@ FileDialogHook& hook() {
   return instance;
 }
 
+// Enter on a typed pattern filters the list, as the old platform did, instead
+// of accepting a file literally named "*.lst".
+class FileDialog final : public QFileDialog {
+ public:
+  using QFileDialog::QFileDialog;
+
+  void accept() override {
+    auto* name = findChild<QLineEdit*>("fileNameEdit");
+    const QString typed = name ? name->text().trimmed() : QString();
+    if (isNamePattern(typed)) {
+      setNameFilter(QFileInfo(typed).fileName());
+      name->clear();
+      return;
+    }
+    for (const QString& file : selectedFiles())
+      if (isNamePattern(file)) return;
+    QFileDialog::accept();
+  }
+};
+
 QFileDialog* makeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
-  auto* dialog = new QFileDialog(parent);
+  auto* dialog = new FileDialog(parent);
   dialog->setObjectName(name);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(mode);
@@ -43,18 +65,27 @@ QFileDialog* makeSaveDialog(QWidget* parent) {
   return dialog;
 }
 
+bool isNamePattern(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  return name.contains('*') || name.contains('?');
+}
+
 void applySettings(QFileDialog& dialog, const FileDialogSettings& settings) {
   dialog.setWindowTitle(settings.title);
   dialog.setNameFilters(nameFiltersFromPairs(settings.filter));
-  dialog.selectFile(settings.fileName);
+  dialog.setDefaultSuffix(settings.defaultSuffix);
+  dialog.selectFile(isNamePattern(settings.fileName) ? QString() : settings.fileName);
 }
 
 std::optional<QString> runFileDialog(QFileDialog& dialog) {
-  if (hook()) return hook()(dialog);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const QStringList chosen = dialog.selectedFiles();
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen.first();
+  std::optional<QString> chosen;
+  if (hook()) {
+    chosen = hook()(dialog);
+  } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+    chosen = dialog.selectedFiles().first();
+  }
+  if (chosen && isNamePattern(*chosen)) return std::nullopt;
+  return chosen;
 }
 
 void setFileDialogHook(FileDialogHook h) { hook() = std::move(h); }

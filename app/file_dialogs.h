@@ -15,9 +15,17 @@ namespace quill::app {
 
 struct FileDialogSettings {
   QString title;
-  QString fileName;  // what the name field starts with, e.g. "*.lst"
-  QString filter;    // "Description (*.lst)|*.LST", pairs separated by '|'
+  // What the name field starts with. A pattern such as "*.lst" only filtered
+  // the list on the old platform; here it would be taken as a name, so a
+  // pattern leaves the field empty.
+  QString fileName;
+  QString filter;  // "Description (*.lst)|*.LST", pairs separated by '|'
+  QString defaultSuffix = QStringLiteral("lst");  // added to a name typed without one
 };
+
+// True when the file name (not its folder) holds '*' or '?'. Such a name is
+// never created or opened: a dialog takes it as a filter for its list.
+bool isNamePattern(const QString& path);
 
 // "Satellite list (*.lst)|*.LST" -> {"Satellite list (*.lst) (*.LST)"}.
 // The dialogs match patterns without regard to case, so "*.LST" shows "a.lst".

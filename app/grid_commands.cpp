@@ -22,15 +22,19 @@ void GridCommands::DeleteEntry(int row) {
   if (!isEntryRow(row)) return;
   quill::ChannelTable& t = host_.table();
   const int current = host_.currentRow();
+  host_.beginEdit();
   for (int a = row; a < quill::kEntryCount; ++a) t.copyRow(a + 1, a);
   t.clearRow(quill::kEntryCount);
   host_.FileSave1Click();
+  host_.endEdit();
   host_.setCurrentRow(current);
 }
 
 void GridCommands::InsertEntry(int row) {
   if (!isEntryRow(row)) return;
   quill::ChannelTable& t = host_.table();
+  // The commit of the new entry ends the step: insert and entry undo as one.
+  host_.beginEdit();
   for (int a = quill::kEntryCount; a > row; --a) t.copyRow(a - 1, a);
   t.clearRow(row);
   dialog_.showEntry(row);

@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     quill::app::EditorApplication app(argc, argv);
     try {
       TForm1 Form1;
+      // FormCreate said why there is no working file; nothing could be kept.
+      if (Form1.workingFilePath().empty()) return 1;
       TForm2 Form2(Form1);
       Form1.setEntryDialog(&Form2);
       Form1.show();

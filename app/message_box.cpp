@@ -9,7 +9,30 @@ MessageBoxHook& hook() {
   static MessageBoxHook instance;
   return instance;
 }
+QuestionBoxHook& questionHook() {
+  static QuestionBoxHook instance;
+  return instance;
+}
 }  // namespace
+
+void setQuestionBoxHook(QuestionBoxHook h) { questionHook() = std::move(h); }
+
+BoxAnswer askYesNoCancel(const QString& caption, const QString& text) {
+  if (questionHook()) return questionHook()(caption, text);
+  QMessageBox box(QMessageBox::NoIcon, caption, text,
+                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, nullptr);
+  box.setObjectName(kMessageBoxName);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Yes:
+      return BoxAnswer::Yes;
+    case QMessageBox::No:
+      return BoxAnswer::No;
+    default:
+      return BoxAnswer::Cancel;
+  }
+}
 
 void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
 

@@ -18,6 +18,14 @@ using MessageBoxHook =
     std::function<bool(const QString& caption, const QString& text, BoxButtons buttons)>;
 void setMessageBoxHook(MessageBoxHook hook);
 
+// A question with Yes, No and Cancel; closing the box counts as Cancel.
+enum class BoxAnswer { Yes, No, Cancel };
+BoxAnswer askYesNoCancel(const QString& caption, const QString& text);
+
+// Like the message box hook, for the questions.
+using QuestionBoxHook = std::function<BoxAnswer(const QString& caption, const QString& text)>;
+void setQuestionBoxHook(QuestionBoxHook hook);
+
 // Object name of the real boxes, so a test driving them can find them.
 inline constexpr const char* kMessageBoxName = "MessageBox";
 

@@ -251,7 +251,10 @@ int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
 
 void TForm2::showEntry(int row) {
   row_ = row;
-  if (!isVisible()) returnTo_ = QApplication::activeWindow();
+  if (!isVisible()) {
+    returnTo_ = QApplication::activeWindow();
+    activeSinceShown_ = false;
+  }
   if (isVisible()) raise();
   show();
   activateWindow();
@@ -312,10 +315,12 @@ void TForm2::FormDeactivate() {
   if (committing_) return;
   committing_ = true;
   const bool wasActive = isActiveWindow();
+  host_.beginEdit();
   quill::ChannelTable& t = host_.table();
   const bool written = quill::commitFields(t, targetRow(), shownFields());
   host_.setMainCaption(kCaptionPrefix + t.description());
 
+  host_.endEdit();
   hide();
   // Hand activation back as the window system would to an owner window.
   if (wasActive && returnTo_ && returnTo_ != this && returnTo_->isVisible())
@@ -340,8 +345,16 @@ void TForm2::Button2Click() {
 void TForm2::onFocusWindowChanged(QWindow* window) {
   // Only another window of this program takes the dialog's place; activation
   // leaving for another program (no focus window here) neither commits nor hides.
-  if (!window || !isVisible() || window == windowHandle()) return;
+  if (!window || !isVisible()) return;
+  if (window == windowHandle()) {
+    activeSinceShown_ = true;
+    return;
+  }
   if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return;
+  // Opened from a menu, the dialog is shown while the menu closes, and the
+  // main window gets activation back after the dialog asked for it. Until the
+  // dialog has been active, no other window has taken its place.
+  if (!activeSinceShown_) return;
   FormDeactivate();
 }
 

@@ -118,6 +118,7 @@ class TForm2 : public QWidget {
   double scale_ = 1.0;
   int row_ = 0;  // the row the dialog was opened on; 0 before the first opening
   bool committing_ = false;
+  bool activeSinceShown_ = false;
   QPointer<QWidget> returnTo_;  // the window that was active when the dialog opened
   QButtonGroup* polarisation_;
   QButtonGroup* eastWest_;

@@ -20,6 +20,10 @@ class EntryDialogHost {
   virtual void FileSave1Click() = 0;
   // The Delete key's question ("Delete entry, Are you sure?", OK/Cancel); true for OK.
   virtual bool confirmDelete() = 0;
+  // Around each user action that changes the table, so that it can be undone
+  // as one step. An action may open before the one that closes it ends.
+  virtual void beginEdit() {}
+  virtual void endEdit() {}
 };
 
 }  // namespace quill

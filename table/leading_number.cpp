@@ -41,6 +41,16 @@ int32_t leadingInt(std::string_view text) {
   return static_cast<int32_t>(negative ? -value : value);
 }
 
+uint32_t leadingIntLowBits(std::string_view text) {
+  bool negative = false;
+  size_t i = skipBlanksAndSign(text, negative);
+  // Unsigned arithmetic wraps modulo 2^32, which keeps exactly the low bits.
+  uint32_t value = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i)
+    value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+  return negative ? 0u - value : value;
+}
+
 float leadingFloat(std::string_view text) {
   bool negative = false;
   size_t start = skipBlanksAndSign(text, negative);

@@ -11,6 +11,10 @@ namespace quill {
 // Saturates at the limits of int32_t instead of overflowing.
 int32_t leadingInt(std::string_view text);
 
+// The low 32 bits of the exact number, however many digits it has; a negative
+// number gives its two's complement. For fields that keep only some low bits.
+uint32_t leadingIntLowBits(std::string_view text);
+
 // Like leadingInt, plus an optional decimal point, fraction and exponent.
 // Held in single precision; out-of-range values become +-infinity.
 float leadingFloat(std::string_view text);

@@ -21,7 +21,9 @@ std::string workingFilePath(const std::string& startDir) {
   std::string dir = startDir;
   if (dir.empty() || dir[0] != '/') {
     std::string cwd = currentDirectory();
-    if (!cwd.empty() && cwd.back() != '/') cwd += '/';
+    // A folder that was removed has no path: never fall back to the root.
+    if (cwd.empty()) return {};
+    if (cwd.back() != '/') cwd += '/';
     dir = cwd + dir;
   }
   if (dir.empty() || dir.back() != '/') dir += '/';

@@ -13,6 +13,7 @@ constexpr const char* kWorkingFileName = "tuning.tmp";
 
 // The working file in startDir (made absolute against the current directory).
 // Build it once at start: later changes of the current directory do not move it.
+// Empty when a relative startDir meets a current directory that no longer exists.
 std::string workingFilePath(const std::string& startDir);
 
 // The current directory, empty if it cannot be found.

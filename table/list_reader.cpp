@@ -73,7 +73,7 @@ class EntryReader {
     if (currentLayout_) {
       readField(in_, &text_);
       // Only the low eight bits count, two's complement for negative numbers.
-      auto bits = static_cast<uint32_t>(leadingInt(text_)) & 0xFFu;
+      const uint32_t bits = leadingIntLowBits(text_) & 0xFFu;
       uint32_t port = bits & 7u;
       set(ColDiSEqC, port == 0 ? std::string(kDiseqcTexts[0]) : std::to_string(port));
       set(ColLnbType, std::to_string(bits >> 3));

@@ -137,9 +137,8 @@ std::string buildEntryLine(const ChannelTable& t, int row) {
   appendInt(line, positionTenths(t.cell(ColPos, row)), 3);
   line += ';';
   const std::string& diseqc = t.cell(ColDiSEqC, row);
-  const bool noInput = contains(diseqc, kDiseqcTexts[0]);
-  uint32_t port = noInput ? 0u : static_cast<uint32_t>(leadingInt(diseqc)) & 7u;
-  uint32_t lnb = static_cast<uint32_t>(leadingInt(t.cell(ColLnbType, row))) & 31u;
+  const uint32_t port = contains(diseqc, kDiseqcTexts[0]) ? 0u : leadingIntLowBits(diseqc) & 7u;
+  const uint32_t lnb = leadingIntLowBits(t.cell(ColLnbType, row)) & 31u;
   appendInt(line, lnb * 8 + port);
   line += '\n';
   return line;

@@ -60,6 +60,15 @@ BoxRecorder::BoxRecorder(bool a) : answer(a) {
 
 BoxRecorder::~BoxRecorder() { quill::app::setMessageBoxHook({}); }
 
+QuestionRecorder::QuestionRecorder(quill::app::BoxAnswer a) : answer(a) {
+  quill::app::setQuestionBoxHook([this](const QString&, const QString& text) {
+    texts << text;
+    return answer;
+  });
+}
+
+QuestionRecorder::~QuestionRecorder() { quill::app::setQuestionBoxHook({}); }
+
 void whenModalShows(std::function<void(QWidget*)> action) {
   auto* poll = new QTimer;
   poll->setInterval(5);

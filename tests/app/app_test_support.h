@@ -49,6 +49,15 @@ class BoxRecorder {
   bool answer;
 };
 
+// Answers every Yes/No/Cancel question with `answer` and keeps its texts.
+class QuestionRecorder {
+ public:
+  explicit QuestionRecorder(quill::app::BoxAnswer answer);
+  ~QuestionRecorder();
+  QStringList texts;
+  quill::app::BoxAnswer answer;
+};
+
 // Runs `action` on the modal window once one is up (a real dialog or box).
 void whenModalShows(std::function<void(QWidget*)> action);
 

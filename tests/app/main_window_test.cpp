@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
   }
   const std::pair<const char*, QStringList> menus[] = {
       {"Import1", {"ImportList1", "Save1", "Print1"}},
-      {"Entry", {"Inser1", "Delete1"}},
+      {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1"}},
       {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81"}},
       {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82"}},
       {"UpdateSlaveFirmware1", {"OnCOM13", "OnCOM23", "OnCOM33", "OnCOM43", "OnCOM53", "OnCOM63", "OnCOM73", "OnCOM83"}}};
@@ -239,6 +239,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
       openAtExit = form.link().isOpen();
     });
     form.table().setCell(quill::ColFreq, 1, "12000");  // never written
+    apptest::QuestionRecorder question(quill::app::BoxAnswer::No);
     BoxRecorder boxes;  // nobody answers on the pty: "No contact", port stays open
     form.OnCOM51Click();
     ASSERT_TRUE(form.link().isOpen()) << how;
@@ -249,6 +250,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
       form.close();
     }
     EXPECT_EQ(exits, 1) << how;
+    EXPECT_EQ(question.texts.size(), 2) << how;  // before the send and before the exit
     EXPECT_FALSE(openAtExit) << how;
     EXPECT_FALSE(apptest::fileExists(dir.file("tuning.tmp"))) << how;
   }
@@ -355,6 +357,7 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
   EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
   EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");  // no reload
 
+  apptest::QuestionRecorder question(quill::app::BoxAnswer::No);  // Save as: go on as it is
   const std::pair<const char*, std::string> commands[] = {
       {"ImportList1", missing + ".lst"}, {"Save1", missing + ".lst"}, {"Print1", missing + ".txt"}};
   for (const auto& [name, path] : commands) {

@@ -81,7 +81,7 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   EXPECT_EQ(std::get<0>(seen[0]), "Open main firmware.");
   EXPECT_EQ(std::get<1>(seen[0]), QString::fromStdString(first.path()));
   EXPECT_EQ(std::get<2>(seen[0]), QStringList{"Firmware (*.bin) (*.BIN)"});
-  EXPECT_TRUE(std::get<3>(seen[0]).endsWith("*.bin"));
+  EXPECT_FALSE(std::get<3>(seen[0]).contains('*'));  // the pattern is not put in the name box
   EXPECT_EQ(std::get<1>(seen[1]), QString::fromStdString(first.path()));  // kept
 }
 

@@ -4,7 +4,9 @@
 #  to another program (the dialog stays and nothing is written), a click on the
 #  main window commits and hides the dialog without touching the working file,
 #  and a Delete on an empty row (answered OK) writes the table: the working
-#  file then holds the typed frequency.
+#  file then holds the typed frequency. Typing a letter in the grid moves no
+#  row, and Entry > Insert from the menu (keys and mouse) opens the dialog
+#  and leaves it on the screen when the menu closes.
 # Exit 77 (skipped) when the X tools are missing.
 set -euo pipefail
 
@@ -139,4 +141,46 @@ wait_for "the working file to be written" bash -c "! cmp -s '$work/tuning.tmp' '
 grep -q '^"DVB";"First";12345;0;27500;1;1;1051;1;"E";192;48$' "$work/tuning.tmp" ||
   fail "the working file does not hold the committed frequency"
 grep -q '^"DVB";"Second";12000;' "$work/tuning.tmp" || fail "the second entry is gone"
+
+# Typing in the grid moves nothing: a letter that jumped to "Second" would
+# make Enter open row 2.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+Home
+xdotool type --delay 20 s
+xdotool key Return
+wait_for "the entry dialog after typing" dialog_visible
+xdotool mousemove --sync "$click_x" "$click_y" click 1
+wait_for "the dialog to hide after typing" dialog_hidden
+
+# Entry > Insert from the menu opens the dialog, and it stays when the menu
+# closes: first by keys (Alt+E, I), then by mouse.
+any_dialog() { xdotool search --onlyvisible --name '^Memory [0-9]+$'; }
+no_dialog() { ! any_dialog; }
+windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+popup_shown() { [[ -n $(comm -13 <(echo "$before") <(windows)) ]]; }
+
+xdotool windowfocus --sync "$main"
+before=$(windows)
+xdotool key alt+e
+wait_for "the Entry menu" popup_shown
+popup=$(comm -13 <(echo "$before") <(windows) | head -1)
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+popup_x=$X popup_y=$Y
+xdotool key i
+wait_for "the entry dialog from Alt+E, I" any_dialog
+sleep 1  # room for the closing menu to take the dialog away
+any_dialog >/dev/null || fail "the dialog opened by Alt+E, I left the screen"
+xdotool mousemove --sync "$click_x" "$click_y" click 1
+wait_for "the dialog to hide after Alt+E, I" no_dialog
+
+xdotool windowfocus --sync "$main"
+before=$(windows)
+xdotool mousemove --sync $((popup_x + 10)) $((popup_y - 8)) click 1  # the Entry title
+wait_for "the Entry menu by mouse" popup_shown
+xdotool mousemove --sync $((popup_x + 30)) $((popup_y + 11)) click 1  # its first item, Insert
+wait_for "the entry dialog from the menu" any_dialog
+sleep 1
+any_dialog >/dev/null || fail "the dialog opened from the menu by mouse left the screen"
+xdotool mousemove --sync "$click_x" "$click_y" click 1
+wait_for "the dialog to hide after the menu insert" no_dialog
 echo "PASS"

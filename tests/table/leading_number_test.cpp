@@ -20,6 +20,21 @@ TEST(LeadingInt, ReadsTheNumberAtTheStart) {
   for (const Case& c : cases) EXPECT_EQ(leadingInt(c.text), c.value) << c.text;
 }
 
+TEST(LeadingIntLowBits, KeepsTheLowBitsOfTheExactNumber) {
+  struct Case {
+    const char* text;
+    uint32_t value;
+  } cases[] = {{"26", 26u},
+               {"-1", 0xFFFFFFFFu},
+               {"  +259;", 259u},
+               {"abc", 0u},
+               {"4294967297", 1u},                      // 2^32 + 1
+               {"-4294967295", 1u},                     // -(2^32 - 1)
+               {"123456789012345678901", 0x2F366C35u},  // 21 digits, not clamped
+               {"-123456789012345678901", 0xD0C993CBu}};
+  for (const Case& c : cases) EXPECT_EQ(leadingIntLowBits(c.text), c.value) << c.text;
+}
+
 TEST(LeadingFloat, ReadsDecimalNumbersOnly) {
   struct Case {
     const char* text;

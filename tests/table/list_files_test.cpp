@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -263,6 +264,21 @@ TEST(WorkingFilePath, IsAbsoluteInTheStartFolder) {
   EXPECT_EQ(workingFilePath("/"), "/tuning.tmp");
   EXPECT_EQ(workingFilePath(""), (cwd == "/" ? "" : cwd) + "/tuning.tmp");
   EXPECT_EQ(workingFilePath("sub"), (cwd == "/" ? "" : cwd) + "/sub/tuning.tmp");
+}
+
+TEST(WorkingFilePath, NoneWhenTheStartFolderWasRemoved) {
+  const std::string previous = currentDirectory();
+  char pattern[] = "/tmp/quill-gone-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  ASSERT_EQ(chdir(pattern), 0);
+  ASSERT_EQ(rmdir(pattern), 0);
+  const std::string cwd = currentDirectory();
+  const std::string relative = workingFilePath("");
+  const std::string absolute = workingFilePath("/home/user/lists");
+  ASSERT_EQ(chdir(previous.c_str()), 0);
+  EXPECT_EQ(cwd, "");
+  EXPECT_EQ(relative, "");
+  EXPECT_EQ(absolute, "/home/user/lists/tuning.tmp");
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The highest code digit anywhere in the field decides; none leaves it empty.
         CodeCase{"12", "25", "1", "1.5", "255", "R", "3/4", "On", "0.2", "7", "31"},
         CodeCase{"8", "x", "1", "1e40", "99999999999", "", "", "On", "inf", "7", "31"},
-        CodeCase{"a7b3", " 1", "1", "-192", "-256", "L21", "", "On", "-19.2", "No", "0"}));
+        CodeCase{"a7b3", " 1", "1", "-192", "-256", "L21", "", "On", "-19.2", "No", "0"},
+        // The low eight bits of the exact number, up to the 21 bytes a field keeps: 53 and 46.
+        CodeCase{"0", "0", "1", "0", "123456789012345678901", "V", "1/2", "On", "0.0", "5", "6"},
+        CodeCase{"0", "0", "1", "0", "-12345678901234567890", "V", "1/2", "On", "0.0", "6", "5"}));
 
 TEST(LoadList, TruncatedLastEntryKeepsWhatWasRead) {
   ChannelTable table;
