@@ -1,11 +1,13 @@
 #include "xmodem_sender.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "crc16.h"
-#include "xmodem_bytes.h"
+#include "deadline.h"
 #include "serial_link.h"
+#include "xmodem_bytes.h"
 
 namespace quill {
 
@@ -18,6 +20,9 @@ constexpr size_t kSkippedBytes = 20;  // the echo of the command that started th
 constexpr int kStartTries = 16;
 constexpr int kBlockTries = 25;
 constexpr int kEndTries = 10;
+constexpr int64_t kDrainSilenceMs = 1500;
+// A line that never falls silent must not hold the drain for ever.
+constexpr int64_t kDrainLimitMs = 10000;
 
 }  // namespace
 
@@ -48,7 +53,9 @@ void XmodemSender::SendByte(uint8_t byte) {
 }
 
 void XmodemSender::DrainInput() {
-  while (ReadByte(1500) != -2) {
+  const Deadline limit(link_.host(), kDrainLimitMs);
+  while (!limit.expired()) {
+    if (ReadByte(static_cast<uint16_t>(std::min(kDrainSilenceMs, limit.remaining()))) == -2) return;
   }
 }
 

@@ -32,7 +32,7 @@ class XmodemSender {
   // the port has been lost.
   int ReadByte(uint16_t timeoutMs);
   void SendByte(uint8_t byte);
-  // Reads until 1500 ms pass without a byte.
+  // Reads until 1500 ms pass without a byte, or 10 s in all.
   void DrainInput();
 
  private:
