@@ -52,6 +52,14 @@ void XmodemSender::SendByte(uint8_t byte) {
   link_.pumpOnce();
 }
 
+void XmodemSender::sendBlock(const uint8_t* bytes, size_t size) {
+  // One write: the same bytes on the line as byte by byte, without 133
+  // system calls and pumps in the way of the answer.
+  if (link_.portLost()) return;
+  link_.SendBytes(bytes, size);
+  link_.pumpOnce();
+}
+
 void XmodemSender::DrainInput() {
   const Deadline limit(link_.host(), kDrainLimitMs);
   while (!limit.expired()) {
@@ -123,7 +131,7 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
     }
 
     for (int tries = 0;;) {
-      for (size_t i = 0; i < size; ++i) SendByte(block[i]);
+      sendBlock(block.data(), size);
       const int c = ReadByte(1000);
       if (c == kAck) break;
       if (c == kCan && ReadByte(1000) == kCan) {

@@ -2,6 +2,7 @@
 // receiver asks) on top of the serial link's poller and receive buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -37,6 +38,7 @@ class XmodemSender {
 
  private:
   int32_t transfer(const uint8_t* data, int32_t length);
+  void sendBlock(const uint8_t* bytes, size_t size);
   void cancel();
 
   SerialLink& link_;
