@@ -5,7 +5,6 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -78,6 +77,7 @@ LineRelay::~LineRelay() {
       std::lock_guard<std::mutex> lock(mutex_);
       stopping_ = true;
     }
+    sent_.notify_all();
     const char stop = 1;
     (void)!::write(wake_[1], &stop, 1);
     thread_.join();
@@ -136,14 +136,11 @@ int LineRelay::waitChild(pid_t pid, int timeoutMs) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-void LineRelay::waitSent() {
+void LineRelay::waitSent(uint64_t written) {
   std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    int unread = 0;
-    ::ioctl(master_, FIONREAD, &unread);
-    if (toFar_.queue.empty() && unread == 0) return;
-    sent_.wait_for(lock, std::chrono::milliseconds(1));
-  }
+  awaited_ = written;
+  sent_.wait(lock, [&] { return crossed_ >= written || stopping_; });
+  awaited_ = UINT64_MAX;
 }
 
 std::vector<LineRelay::Byte> LineRelay::log() const {
@@ -173,6 +170,7 @@ bool LineRelay::deliver(Direction& d, int fd, Clock::time_point now, bool fromSe
   if (!fromSender && logBytes_)
     for (uint8_t b : due) log_.push_back({now, false, b});
   if (fd >= 0) writeAll(fd, due.data(), due.size());
+  if (fromSender) crossed_ += due.size();
   return true;
 }
 
@@ -209,6 +207,7 @@ void LineRelay::relay() {
           const void* cr = std::memchr(buffer, '\r', static_cast<size_t>(n));
           echoed = cr ? static_cast<size_t>(static_cast<const uint8_t*>(cr) - buffer) + 1 : static_cast<size_t>(n);
           take(toSender_, buffer, echoed, now, false);
+          crossed_ += echoed;
           if (cr) {
             echoing_ = false;
             startFar();
@@ -224,9 +223,8 @@ void LineRelay::relay() {
       else if (n == 0 || (errno != EAGAIN && errno != EINTR))
         farOpen = false;  // the program has ended
     }
-    deliver(toFar_, farOpen ? far_ : -1, now, true);
+    if (deliver(toFar_, farOpen ? far_ : -1, now, true) && crossed_ >= awaited_) sent_.notify_all();
     deliver(toSender_, master_, now, false);
-    if (toFar_.queue.empty()) sent_.notify_all();
   }
 }
 

@@ -53,8 +53,9 @@ class LineRelay {
   int waitProgram(int timeoutMs);
   static int waitChild(pid_t pid, int timeoutMs);
 
-  // Blocks until every byte the sender has written has crossed the line.
-  void waitSent();
+  // Blocks until `written` bytes from the sender (all it has written, as
+  // its port counts them) have crossed the line.
+  void waitSent(uint64_t written);
   std::vector<Byte> log() const;
 
  private:
@@ -84,6 +85,8 @@ class LineRelay {
   std::condition_variable sent_;
   Direction toFar_, toSender_;
   std::vector<Byte> log_;
+  uint64_t crossed_ = 0;  // bytes from the sender that have left the line
+  uint64_t awaited_ = UINT64_MAX;  // what waitSent waits for
   bool stopping_ = false;
 };
 

@@ -45,19 +45,25 @@ constexpr double kLineBytesPerSecond = 11520;
 class PacedPort : public quill::PosixSerialPort {
  public:
   explicit PacedPort(LineRelay& line) : line_(line) {}
+  bool write(const uint8_t* bytes, size_t count) override {
+    if (!PosixSerialPort::write(bytes, count)) return false;
+    written_ += count;
+    return true;
+  }
   bool drain() override {
     if (!PosixSerialPort::drain()) return false;
-    line_.waitSent();
+    line_.waitSent(written_);
     return true;
   }
 
  private:
   LineRelay& line_;
+  uint64_t written_ = 0;
 };
 
 double cpuSeconds() {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
+  getrusage(RUSAGE_THREAD, &u);
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
