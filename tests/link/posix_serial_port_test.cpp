@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
@@ -155,6 +156,8 @@ TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
     link.OpenPort(peer.devicePath());
     ASSERT_TRUE(link.isOpen());
     std::atomic<bool> stop{false};
+    // Never blocked in a write once the link has stopped reading.
+    ::fcntl(peer.masterFd(), F_SETFL, ::fcntl(peer.masterFd(), F_GETFL) | O_NONBLOCK);
     std::thread flood([&] {
       const std::string chunk(4096, 'x');
       while (!stop) {
