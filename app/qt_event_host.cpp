@@ -24,10 +24,36 @@ bool QtTimer::isActive() const { return timer_ && timer_->isActive(); }
 
 int QtTimer::intervalMs() const { return timer_ ? timer_->interval() : 0; }
 
+QtInputWatch::~QtInputWatch() { delete notifier_.data(); }
+
+void QtInputWatch::watch(int descriptor) {
+  if (notifier_ && notifier_->socket() == descriptor) {
+    notifier_->setEnabled(true);
+    return;
+  }
+  if (notifier_) {
+    // Possibly inside its own signal: off now, gone later.
+    notifier_->setEnabled(false);
+    notifier_->deleteLater();
+  }
+  notifier_ = new QSocketNotifier(descriptor, QSocketNotifier::Read, parent_);
+  QObject::connect(notifier_.data(), &QSocketNotifier::activated, [this] { fire(); });
+}
+
+void QtInputWatch::stop() {
+  if (notifier_) notifier_->setEnabled(false);
+}
+
+bool QtInputWatch::isActive() const { return notifier_ && notifier_->isEnabled(); }
+
 QtEventHost::QtEventHost(QObject* timerParent) : timerParent_(timerParent) { clock_.start(); }
 
 std::unique_ptr<quill::Timer> QtEventHost::createTimer() {
   return std::make_unique<QtTimer>(timerParent_);
+}
+
+std::unique_ptr<quill::InputWatch> QtEventHost::createInputWatch() {
+  return std::make_unique<QtInputWatch>(timerParent_);
 }
 
 void QtEventHost::pumpOnce() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

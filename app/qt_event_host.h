@@ -1,8 +1,9 @@
-// The link's timers and message pump on Qt's event loop.
+// The link's timers, input watch and message pump on Qt's event loop.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include "event_host.h"
@@ -24,10 +25,27 @@ class QtTimer final : public quill::Timer {
   QPointer<QTimer> timer_;
 };
 
+// A socket notifier on the port's descriptor: the event loop wakes as soon
+// as input arrives, and the handler runs inside the pump that sees it.
+class QtInputWatch final : public quill::InputWatch {
+ public:
+  explicit QtInputWatch(QObject* parent = nullptr) : parent_(parent) {}
+  ~QtInputWatch() override;
+  void watch(int descriptor) override;
+  void stop() override;
+  bool isActive() const override;
+  QSocketNotifier* notifier() const { return notifier_.data(); }
+
+ private:
+  QObject* parent_;
+  QPointer<QSocketNotifier> notifier_;
+};
+
 class QtEventHost final : public quill::EventHost {
  public:
   explicit QtEventHost(QObject* timerParent = nullptr);
   std::unique_ptr<quill::Timer> createTimer() override;
+  std::unique_ptr<quill::InputWatch> createInputWatch() override;
   void pumpOnce() override;
   void pumpUntilEvent() override;
   int64_t nowMs() const override;

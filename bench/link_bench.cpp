@@ -1,11 +1,18 @@
 // Figures for the serial link, printed as plain lines:
-//  - our XMODEM sender pushing a full working file (~22 KB) to lrzsz rx over a
-//    pseudo-terminal, beside lrzsz sx sending the same file to rx the same way;
-//  - the CPU time of a 10-second WaitForText that is never answered.
+//  - XMODEM per block: our sender and lrzsz sx, each to lrzsz rx, in CRC and
+//    checksum mode, with a full 300-entry list as the editor writes it and a
+//    100 KB file; several runs, median and spread, and the ratio ours / sx.
+//    Measured on the line itself: from the first byte of the first block to
+//    the ACK of the last, divided by the blocks.
+//  - The same list through a line paced at 115200 baud (11520 bytes/s each
+//    way): the share of the line each sender uses.
+//  - The CPU time of a 10-second WaitForText that is never answered.
+// Usage: bench_link [runs]   (3 runs by default)
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -13,22 +20,25 @@
 #include <string>
 #include <vector>
 
+#include "channel_table.h"
+#include "line_relay.h"
+#include "list_writer.h"
 #include "meter_console.h"
-#include "pty_peer.h"
 #include "real_time_event_host.h"
 #include "recording_link_ui.h"
 #include "serial_link.h"
 #include "xmodem_sender.h"
 
-using quill::testing::PtyPeer;
+using quill::bench::LineRelay;
 
 namespace {
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+constexpr double kLineBytesPerSecond = 11520;  // 115200 baud, 8N1
+constexpr uint8_t kSoh = 0x01, kEot = 0x04, kAck = 0x06, kNak = 0x15;
 
 double cpuSeconds() {
   rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
+  ::getrusage(RUSAGE_THREAD, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -38,105 +48,221 @@ std::vector<uint8_t> readFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A list of 300 entries in the working file's shape: one line per entry.
-std::string workingFile() {
-  std::string text = "\"Bench list\";3;\r\n";
-  for (int i = 0; i < 300; ++i) {
-    char line[128];
-    std::snprintf(line, sizeof line, "\"Satellite channel %03d\";%d.%d;27500;H;3/4;%d;%d;19.2;E;%d;LNB;0;DVB;\r\n", i,
-                  10700 + i * 7, i % 10, 1000 + i, 1, i % 4);
-    text += line;
+// A full list of 300 entries, written as the editor writes it.
+std::string fullList() {
+  using namespace quill;
+  ChannelTable table;
+  table.setDescription("Bench list");
+  for (int row = 1; row <= kEntryCount; ++row) {
+    const std::string name = "Satellite ch " + std::to_string(row);
+    const char* cells[] = {name.c_str(), "11778", "27500", "V21", "3/4", "1051", "1",
+                           "19.2",       "E",     "2",     "On",  "12",  "DVB"};
+    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
+    table.setCell(ColFreq, row, std::to_string(10700 + row * 7));
   }
-  return text;
+  return serializeList(table);
 }
 
-// Ours fills the last block with one 0x1A and zeros, sx with 0x1A throughout.
-bool sameAsPadded(const std::string& path, const std::string& data, uint8_t filler) {
-  std::vector<uint8_t> expected(data.begin(), data.end());
-  expected.push_back(0x1A);
-  while (expected.size() % 128) expected.push_back(filler);
-  return readFile(path) == expected;
+std::string binaryFile(size_t size) {
+  std::string data(size, '\0');
+  uint32_t x = 12345;
+  for (char& c : data) {
+    x = x * 1103515245 + 12345;
+    c = static_cast<char>(x >> 23);
+  }
+  return data;
 }
+
+// Ours marks the end with one 0x1A and zeros, adding a block after data that
+// fills its last one; sx fills with 0x1A and adds nothing.
+std::vector<uint8_t> padded(const std::string& data, uint8_t filler) {
+  std::vector<uint8_t> out(data.begin(), data.end());
+  if (filler == 0x1A && out.size() % 128 == 0) return out;
+  out.push_back(0x1A);
+  while (out.size() % 128) out.push_back(filler);
+  return out;
+}
+
+// What crossed the line: blocks sent, and the time from the first block's
+// first byte to the ACK of the last block before EOT.
+struct Transfer {
+  bool ok = false;
+  int blocks = 0;
+  double seconds = 0;
+  double perBlockMs() const { return blocks > 0 ? 1000 * seconds / blocks : 0; }
+};
+
+Transfer measure(const std::vector<LineRelay::Byte>& log, size_t blockSize) {
+  Transfer t;
+  bool started = false, ended = false;
+  size_t inBlock = 0;
+  LineRelay::Clock::time_point first{}, lastAck{};
+  for (const LineRelay::Byte& b : log) {
+    if (!b.fromSender) {
+      if (!started && (b.value == 'C' || b.value == kNak)) started = true;
+      if (started && !ended && t.blocks > 0 && b.value == kAck) lastAck = b.at;
+      continue;
+    }
+    if (!started || ended) continue;
+    if (inBlock == 0) {
+      if (b.value == kSoh) {
+        if (t.blocks++ == 0) first = b.at;
+        inBlock = 1;
+      } else if (b.value == kEot) {
+        ended = true;
+      }
+    } else if (++inBlock == blockSize) {
+      inBlock = 0;
+    }
+  }
+  t.seconds = std::chrono::duration<double>(lastAck - first).count();
+  t.ok = ended && t.blocks > 0;
+  return t;
+}
+
+std::vector<std::string> rxArgs(bool crc, const std::string& target) {
+  std::vector<std::string> args = {"rx", "-U", "-b"};
+  if (crc) args.push_back("-c");
+  args.push_back(target);
+  return args;
+}
+
+Transfer runOurs(const std::string& dir, const std::string& data, bool crc, double rate) {
+  LineRelay line(rate);
+  const std::string target = dir + "/ours.bin";
+  line.runProgram(rxArgs(crc, target), true);
+  quill::RealTimeEventHost host;
+  quill::testing::RecordingLinkUi ui;
+  quill::SerialLink link(host, ui);
+  link.OpenPort(line.devicePath());
+  if (!link.isOpen()) return {};
+  link.SendText(quill::meter::kReceiveListCommand);
+  const int32_t result =
+      quill::XmodemSend(link, reinterpret_cast<const uint8_t*>(data.data()), static_cast<int32_t>(data.size()));
+  link.ClosePort();
+  Transfer t = measure(line.log(), crc ? 133 : 132);
+  t.ok = t.ok && line.waitProgram(10000) == 0 && result > 0 && readFile(target) == padded(data, 0);
+  ::unlink(target.c_str());
+  return t;
+}
+
+Transfer runSx(const std::string& dir, const std::string& source, const std::string& data, bool crc, double rate) {
+  LineRelay line(rate);
+  const std::string target = dir + "/sx.bin";
+  line.runProgram(rxArgs(crc, target), false);
+  const pid_t sx = line.runOnDevice({"sx", "-b", source});
+  const int sxStatus = LineRelay::waitChild(sx, 120000);
+  const int rxStatus = line.waitProgram(10000);
+  Transfer t = measure(line.log(), crc ? 133 : 132);
+  t.ok = t.ok && sxStatus == 0 && rxStatus == 0 && readFile(target) == padded(data, 0x1A);
+  ::unlink(target.c_str());
+  return t;
+}
+
+struct Spread {
+  double median = 0, low = 0, high = 0;
+  bool ok = true;
+  int blocks = 0;
+};
+
+// Runs `runs` times; the figure of each good run goes into the spread.
+template <typename Run, typename Figure>
+Spread repeat(int runs, Run run, Figure figure) {
+  Spread s;
+  std::vector<double> values;
+  for (int i = 0; i < runs; ++i) {
+    const Transfer t = run();
+    s.ok = s.ok && t.ok;
+    if (t.ok) values.push_back(figure(t));
+    if (t.blocks > 0) s.blocks = t.blocks;
+  }
+  if (values.empty()) {
+    s.ok = false;
+    return s;
+  }
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  s.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  s.low = values.front();
+  s.high = values.back();
+  return s;
+}
+
+const char* failed(const Spread& s) { return s.ok ? "" : "  [FAILED]"; }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   char dirTemplate[] = "/tmp/quill-bench-XXXXXX";
   if (!::mkdtemp(dirTemplate)) return 1;
   const std::string dir = dirTemplate;
-  const std::string data = workingFile();
-  const std::string source = dir + "/tuning.tmp";
-  std::ofstream(source, std::ios::binary) << data;
-  std::printf("working file: %zu bytes (%zu blocks)\n", data.size(), data.size() / 128 + 1);
+  bool allOk = true;
 
-  // Our sender, as the upload runs it: command, echo, transfer.
-  double ours = 0, oursToLastBlock = 0;
-  bool oursOk = false;
-  {
-    PtyPeer peer;
-    const std::string target = dir + "/ours.bin";
-    peer.runAfterCommand({"rx", "-U", "-b", "-c", target});
-    quill::RealTimeEventHost host;
-    quill::testing::RecordingLinkUi ui;
-    quill::SerialLink link(host, ui);
-    link.OpenPort(peer.devicePath());
-    if (!link.isOpen()) {
-      std::fprintf(stderr, "cannot open %s\n", peer.devicePath().c_str());
-      return 1;
+  struct File {
+    const char* name;
+    std::string data;
+  } files[] = {{"300-entry list", fullList()}, {"100 KB file", binaryFile(100 * 1024)}};
+
+  std::printf("XMODEM per block on a pseudo-terminal, to lrzsz rx, %d runs: median (lowest-highest)\n", runs);
+  const auto perBlock = [](const Transfer& t) { return t.perBlockMs(); };
+  for (const File& f : files) {
+    const std::string source = dir + "/source.bin";
+    std::ofstream(source, std::ios::binary) << f.data;
+    for (bool crc : {true, false}) {
+      const Spread ours = repeat(runs, [&] { return runOurs(dir, f.data, crc, 0); }, perBlock);
+      const Spread sx = repeat(runs, [&] { return runSx(dir, source, f.data, crc, 0); }, perBlock);
+      std::printf("  %-14s %6zu bytes %4d blocks %-8s ours %.3f ms (%.3f-%.3f)%s  sx %.3f ms (%.3f-%.3f)%s  "
+                  "ours/sx %.2f (goal <= 1.5)\n",
+                  f.name, f.data.size(), ours.blocks, crc ? "CRC" : "checksum", ours.median, ours.low, ours.high,
+                  failed(ours), sx.median, sx.low, sx.high, failed(sx), sx.median > 0 ? ours.median / sx.median : 0);
+      allOk = allOk && ours.ok && sx.ok;
     }
-    link.SendText(quill::meter::kReceiveListCommand);
-    const auto start = std::chrono::steady_clock::now();
-    auto lastBlock = start;
-    const int32_t result = quill::XmodemSend(link, reinterpret_cast<const uint8_t*>(data.data()),
-                                             static_cast<int32_t>(data.size()),
-                                             [&](uint32_t) { lastBlock = std::chrono::steady_clock::now(); });
-    ours = seconds(std::chrono::steady_clock::now() - start);
-    oursToLastBlock = seconds(lastBlock - start);
-    link.ClosePort();
-    oursOk = peer.waitProgram(10000) == 0 && result > 0 && sameAsPadded(target, data, 0);
+    ::unlink(source.c_str());
   }
 
-  // lrzsz sx on the same kind of line.
-  double theirs = 0;
-  bool theirsOk = false;
+  std::printf("XMODEM through a line paced at %.0f bytes/s each way, %d runs: median (lowest-highest)\n",
+              kLineBytesPerSecond, runs);
   {
-    PtyPeer peer;
-    const std::string target = dir + "/sx.bin";
-    const auto start = std::chrono::steady_clock::now();
-    peer.runNow({"rx", "-U", "-b", "-c", target});
-    pid_t sx = peer.runOnDevice({"sx", "-b", source});
-    const int sxStatus = PtyPeer::waitChild(sx, 60000);
-    theirs = seconds(std::chrono::steady_clock::now() - start);
-    const int rxStatus = peer.waitProgram(10000);
-    theirsOk = sxStatus == 0 && rxStatus == 0 && sameAsPadded(target, data, 0x1A);
-    if (!theirsOk)
-      std::fprintf(stderr, "sx exit %d, rx exit %d, %zu bytes received\n", sxStatus, rxStatus, readFile(target).size());
+    const File& f = files[0];
+    const std::string source = dir + "/source.bin";
+    std::ofstream(source, std::ios::binary) << f.data;
+    for (bool crc : {true, false}) {
+      const size_t wire = crc ? 134 : 133;  // a block and its ACK
+      // The share of the line: the time the blocks and ACKs need at line rate
+      // over the time they took.
+      const auto share = [wire](const Transfer& t) {
+        return 100 * (static_cast<double>(static_cast<size_t>(t.blocks) * wire) / kLineBytesPerSecond) / t.seconds;
+      };
+      const Spread ours = repeat(runs, [&] { return runOurs(dir, f.data, crc, kLineBytesPerSecond); }, share);
+      const Spread sx = repeat(runs, [&] { return runSx(dir, source, f.data, crc, kLineBytesPerSecond); }, share);
+      const double limit = static_cast<double>(static_cast<size_t>(ours.blocks) * wire) / kLineBytesPerSecond;
+      std::printf("  %-14s %4d blocks %-8s line limit %.3f s  ours %.1f %% of the line (%.1f-%.1f)%s  "
+                  "sx %.1f %% (%.1f-%.1f)%s  (goal for ours >= 90 %%)\n",
+                  f.name, ours.blocks, crc ? "CRC" : "checksum", limit, ours.median, ours.low, ours.high,
+                  failed(ours), sx.median, sx.low, sx.high, failed(sx));
+      allOk = allOk && ours.ok && sx.ok;
+    }
+    ::unlink(source.c_str());
   }
-
-  std::printf("XmodemSend to rx -c over a pty: %.3f s in all (last block acknowledged after %.3f s; "
-              "the rest is rx's pause before its last ACK and our 1.5 s drain)%s\n",
-              ours, oursToLastBlock, oursOk ? "" : "  [FAILED]");
-  std::printf("lrzsz sx to rx -c over a pty:   %.3f s%s\n", theirs, theirsOk ? "" : "  [FAILED]");
-  std::printf("ratio ours / sx: %.2f\n", theirs > 0 ? ours / theirs : 0.0);
 
   // A 10-second wait that nobody answers.
   {
-    PtyPeer peer;
+    LineRelay line(0, false);
+    line.runProgram({"cat", "/dev/null"}, true);  // never starts: the command never ends
     quill::RealTimeEventHost host;
     quill::testing::RecordingLinkUi ui;
     quill::SerialLink link(host, ui);
-    link.OpenPort(peer.devicePath());
+    link.OpenPort(line.devicePath());
     const double cpuBefore = cpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     const bool seen = link.WaitForText("never", 10000);
-    const double wall = seconds(std::chrono::steady_clock::now() - start);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("WaitForText never answered: %.3f s wall, %.4f s CPU (goal under 0.1 s)%s\n", wall,
                 cpuSeconds() - cpuBefore, seen ? "  [unexpected match]" : "");
   }
 
-  ::unlink(source.c_str());
-  ::unlink((dir + "/ours.bin").c_str());
-  ::unlink((dir + "/sx.bin").c_str());
   ::rmdir(dir.c_str());
-  return oursOk && theirsOk ? 0 : 1;
+  return allOk ? 0 : 1;
 }

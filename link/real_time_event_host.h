@@ -10,11 +10,17 @@ class RealTimeEventHost : public TimerQueueHost {
  public:
   RealTimeEventHost() = default;
 
+  // Looks at the watched descriptors without waiting, then fires what is due.
   void pumpOnce() override;
-  // Sleeps until the next timer is due, then fires what is due. With no
-  // timer running nothing could ever wake it, so it returns at once.
+  // Sleeps in poll() on the watched descriptors until input comes or the
+  // next timer is due, then dispatches. With no timer running nothing is
+  // sure to ever wake it, so it only looks and returns.
   void pumpUntilEvent() override;
   int64_t nowMs() const override;
+
+ private:
+  // Input first, then timers: both, as far as they are ready by `timeout`.
+  bool dispatch(const struct timespec* timeout);
 };
 
 }  // namespace quill

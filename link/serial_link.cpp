@@ -21,10 +21,12 @@ SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
       ui_(ui),
       factory_(factory ? std::move(factory) : PortFactory(makeSystemSerialPort)),
       timer1_(host.createTimer()),
-      timer2_(host.createTimer()) {
+      timer2_(host.createTimer()),
+      inputWatch_(host.createInputWatch()) {
   // Timer1 runs only while a port is open: a closed link's ticks did nothing.
   timer1_->setHandler([this] { Timer1Timer(); });
   timer2_->setHandler([this] { Timer2Timer(); });
+  if (inputWatch_) inputWatch_->setHandler([this] { InputArrived(); });
 }
 
 SerialLink::~SerialLink() { closeQuietly(); }
@@ -71,6 +73,8 @@ void SerialLink::ClosePort() {
 }
 
 void SerialLink::closeQuietly() {
+  // Before the close: a watch must never outlive its descriptor.
+  if (inputWatch_) inputWatch_->stop();
   if (!port_) return;
   port_->close();
   port_.reset();
@@ -78,7 +82,15 @@ void SerialLink::closeQuietly() {
 
 void SerialLink::startPoller() {
   timer1_->start(kPollIntervalMs);
+  receivedThisInterval_ = 0;
+  watchInput();
   resetReceiveBuffer();
+}
+
+void SerialLink::watchInput() {
+  if (!inputWatch_ || inputWatch_->isActive() || !isOpen()) return;
+  const int descriptor = port_->inputDescriptor();
+  if (descriptor >= 0) inputWatch_->watch(descriptor);
 }
 
 bool SerialLink::SendBytes(const uint8_t* bytes, size_t count) {
@@ -143,28 +155,47 @@ void SerialLink::resetReceiveBuffer() {
 }
 
 void SerialLink::Timer1Timer() {
+  receivedThisInterval_ = 0;
   if (!isOpen()) return;
-  size_t waiting = 0;
-  if (!port_->bytesWaiting(waiting)) {
-    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
-    return;
+  poll();
+  watchInput();
+}
+
+void SerialLink::InputArrived() {
+  // Only while the poller runs; and a descriptor that wakes us with nothing
+  // to read (a hang-up the driver has not reported yet) is left to the ticks.
+  if (!timer1_->isActive() || !isOpen() || !poll()) inputWatch_->stop();
+}
+
+bool SerialLink::poll() {
+  bool readAny = false;
+  // A tty hands out a few KB per read: read until nothing waits.
+  for (;;) {
+    size_t waiting = 0;
+    if (!port_->bytesWaiting(waiting)) {
+      fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+      return readAny;
+    }
+    if (waiting == 0) return readAny;
+    if (receivedThisInterval_ + waiting > kMaxBytesPerPoll) {
+      fail("Too much data arrived at once on '" + deviceName_ + "' (" +
+           std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.");
+      return readAny;
+    }
+    const size_t room = kReceiveBufferSize - 1 - fill_;
+    size_t got = 0;
+    if (!port_->read(buffer_.data() + fill_, std::min(waiting, room), got)) {
+      fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+      return readAny;
+    }
+    if (got == 0) return readAny;
+    readAny = true;
+    receivedThisInterval_ += got;
+    const size_t first = fill_;
+    fill_ += got;
+    for (size_t i = first; i < fill_; ++i) WatchIncoming(buffer_[i]);
+    if (fill_ > kResetThreshold) resetReceiveBuffer();
   }
-  if (waiting == 0) return;
-  if (waiting > kMaxBytesPerPoll) {
-    fail("Too much data arrived at once on '" + deviceName_ + "' (" + std::to_string(waiting) +
-         " bytes); the port was closed.");
-    return;
-  }
-  const size_t room = kReceiveBufferSize - 1 - fill_;
-  size_t got = 0;
-  if (!port_->read(buffer_.data() + fill_, std::min(waiting, room), got)) {
-    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
-    return;
-  }
-  const size_t first = fill_;
-  fill_ += got;
-  for (size_t i = first; i < fill_; ++i) WatchIncoming(buffer_[i]);
-  if (fill_ > kResetThreshold) resetReceiveBuffer();
 }
 
 void SerialLink::WatchIncoming(uint8_t byte) {

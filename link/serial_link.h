@@ -1,5 +1,7 @@
 // The one channel to the meter: the open port, the 30 ms poller that fills the
 // receive buffer, the watch-pattern matcher, the '+' detector and the waits.
+// Where the host can wait on the port, the poller's work also runs as soon as
+// input arrives; the 30 ms tick stays as the fallback.
 // Single-threaded: everything runs inside EventHost pumps.
 #pragma once
 
@@ -22,7 +24,9 @@ class SerialLink {
   static constexpr int kPollIntervalMs = 30;
   static constexpr size_t kReceiveBufferSize = 30000;
   static constexpr size_t kResetThreshold = 1000;   // fill count above this resets
-  static constexpr size_t kMaxBytesPerPoll = 10000;  // more waiting at one poll is a fault
+  // More received within one poll interval (from one tick to the next,
+  // however many reads that takes) is a fault.
+  static constexpr size_t kMaxBytesPerPoll = 10000;
 
   // Makes a fresh, closed port object; tests hand in fakes.
   using PortFactory = std::function<std::unique_ptr<SerialPort>()>;
@@ -91,7 +95,10 @@ class SerialLink {
   const std::string& lastOpenError() const { return lastOpenError_; }
 
   // The poller (Timer1Timer) and the Timer2 handler; public for tests.
+  // A tick starts a new poll interval, then polls.
   void Timer1Timer();
+  // The poller's work when the host reports input between ticks.
+  void InputArrived();
   void Timer2Timer();
   void WatchIncoming(uint8_t byte);
 
@@ -101,6 +108,9 @@ class SerialLink {
  private:
   void fail(const std::string& what);
   void closeQuietly();
+  // Moves everything waiting into the receive buffer; false when nothing was.
+  bool poll();
+  void watchInput();
 
   EventHost& host_;
   LinkUi& ui_;
@@ -108,11 +118,13 @@ class SerialLink {
   std::unique_ptr<SerialPort> port_;
   std::unique_ptr<Timer> timer1_;
   std::unique_ptr<Timer> timer2_;
+  std::unique_ptr<InputWatch> inputWatch_;  // null when the host cannot wait on input
   std::string deviceName_;
 
   std::array<uint8_t, kReceiveBufferSize> buffer_{};
   size_t fill_ = 0;
   size_t readIndex_ = 0;
+  size_t receivedThisInterval_ = 0;
   bool readerAttached_ = false;
   std::string lastOpenError_;
 

@@ -56,6 +56,11 @@ class SerialPort {
   virtual bool drain() = 0;
 
   virtual std::string lastError() const = 0;
+
+  // What an event loop can wait on for input while the port is open (the
+  // file descriptor on POSIX); -1 when there is nothing to wait on, and the
+  // link then sees input only on its poller's ticks.
+  virtual int inputDescriptor() const { return -1; }
 };
 
 // The platform's port (termios on POSIX).

@@ -29,6 +29,7 @@ class PosixSerialPort : public SerialPort {
   bool write(const uint8_t* bytes, size_t count) override;
   bool drain() override;
   std::string lastError() const override { return lastError_; }
+  int inputDescriptor() const override { return fd_; }
 
   int fd() const { return fd_; }
 

@@ -44,9 +44,58 @@ class TimerQueueHost::QueueTimer : public Timer {
   int64_t dueMs_ = 0;
 };
 
+class TimerQueueHost::QueueWatch : public InputWatch {
+ public:
+  explicit QueueWatch(TimerQueueHost& host) : host_(host), serial_(host.nextSerial_++) {
+    host_.watches_.push_back(this);
+  }
+  ~QueueWatch() override {
+    auto& list = host_.watches_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+
+  void watch(int descriptor) override { descriptor_ = descriptor; }
+  void stop() override { descriptor_ = -1; }
+  bool isActive() const override { return descriptor_ >= 0; }
+
+  int descriptor() const { return descriptor_; }
+  uint64_t serial() const { return serial_; }
+  void ready() { fire(); }
+
+ private:
+  TimerQueueHost& host_;
+  uint64_t serial_;
+  int descriptor_ = -1;
+};
+
 TimerQueueHost::~TimerQueueHost() = default;
 
 std::unique_ptr<Timer> TimerQueueHost::createTimer() { return std::make_unique<QueueTimer>(*this); }
+
+std::unique_ptr<InputWatch> TimerQueueHost::createInputWatch() { return std::make_unique<QueueWatch>(*this); }
+
+std::vector<int> TimerQueueHost::watchedDescriptors() const {
+  std::vector<int> out;
+  for (const QueueWatch* w : watches_)
+    if (w->isActive() && std::find(out.begin(), out.end(), w->descriptor()) == out.end())
+      out.push_back(w->descriptor());
+  return out;
+}
+
+bool TimerQueueHost::fireReadyInputs(const std::function<bool(int)>& ready) {
+  // Serials, not pointers: a handler may delete a watch and make another.
+  std::vector<uint64_t> due;
+  for (const QueueWatch* w : watches_)
+    if (w->isActive() && ready(w->descriptor())) due.push_back(w->serial());
+  bool fired = false;
+  for (uint64_t serial : due) {
+    auto it = std::find_if(watches_.begin(), watches_.end(), [&](QueueWatch* w) { return w->serial() == serial; });
+    if (it == watches_.end() || !(*it)->isActive() || !ready((*it)->descriptor())) continue;
+    (*it)->ready();
+    fired = true;
+  }
+  return fired;
+}
 
 bool TimerQueueHost::fireDueTimers() {
   const int64_t now = nowMs();

@@ -17,8 +17,23 @@ bool VirtualEventHost::runDue() {
     action();
     ran = true;
   }
+  if (!inputs_.empty()) {
+    ran = fireReadyInputs([this](int descriptor) {
+            auto it = inputs_.find(descriptor);
+            return it != inputs_.end() && it->second();
+          }) ||
+          ran;
+  }
   return fireDueTimers() || ran;
 }
+
+int VirtualEventHost::addInputSource(std::function<bool()> hasInput) {
+  const int descriptor = nextInput_++;
+  inputs_[descriptor] = std::move(hasInput);
+  return descriptor;
+}
+
+void VirtualEventHost::removeInputSource(int descriptor) { inputs_.erase(descriptor); }
 
 void VirtualEventHost::pumpOnce() { runDue(); }
 

@@ -32,6 +32,12 @@ class VirtualEventHost : public TimerQueueHost {
   // Moves the clock forward to `atMs`, running everything due on the way.
   void advanceTo(int64_t atMs);
 
+  // A stand-in for a device's descriptor: watches on the number it returns
+  // fire at every pump while `hasInput` says so (after the scheduled events,
+  // before the timers), as poll() would report a real one readable.
+  int addInputSource(std::function<bool()> hasInput);
+  void removeInputSource(int descriptor);
+
   size_t pendingEvents() const { return events_.size(); }
 
  private:
@@ -40,6 +46,8 @@ class VirtualEventHost : public TimerQueueHost {
   int64_t nowMs_;
   uint64_t nextSerial_ = 0;
   std::map<std::pair<int64_t, uint64_t>, std::function<void()>> events_;
+  std::map<int, std::function<bool()>> inputs_;
+  int nextInput_ = 1000;
 };
 
 }  // namespace quill

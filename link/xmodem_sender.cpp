@@ -1,11 +1,13 @@
 #include "xmodem_sender.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "crc16.h"
-#include "xmodem_bytes.h"
+#include "deadline.h"
 #include "serial_link.h"
+#include "xmodem_bytes.h"
 
 namespace quill {
 
@@ -18,6 +20,9 @@ constexpr size_t kSkippedBytes = 20;  // the echo of the command that started th
 constexpr int kStartTries = 16;
 constexpr int kBlockTries = 25;
 constexpr int kEndTries = 10;
+constexpr int64_t kDrainSilenceMs = 1500;
+// A line that never falls silent must not hold the drain for ever.
+constexpr int64_t kDrainLimitMs = 10000;
 
 }  // namespace
 
@@ -47,8 +52,18 @@ void XmodemSender::SendByte(uint8_t byte) {
   link_.pumpOnce();
 }
 
+void XmodemSender::sendBlock(const uint8_t* bytes, size_t size) {
+  // One write: the same bytes on the line as byte by byte, without 133
+  // system calls and pumps in the way of the answer.
+  if (link_.portLost()) return;
+  link_.SendBytes(bytes, size);
+  link_.pumpOnce();
+}
+
 void XmodemSender::DrainInput() {
-  while (ReadByte(1500) != -2) {
+  const Deadline limit(link_.host(), kDrainLimitMs);
+  while (!limit.expired()) {
+    if (ReadByte(static_cast<uint16_t>(std::min(kDrainSilenceMs, limit.remaining()))) == -2) return;
   }
 }
 
@@ -116,7 +131,7 @@ int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
     }
 
     for (int tries = 0;;) {
-      for (size_t i = 0; i < size; ++i) SendByte(block[i]);
+      sendBlock(block.data(), size);
       const int c = ReadByte(1000);
       if (c == kAck) break;
       if (c == kCan && ReadByte(1000) == kCan) {

@@ -2,6 +2,7 @@
 // receiver asks) on top of the serial link's poller and receive buffer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -32,11 +33,12 @@ class XmodemSender {
   // the port has been lost.
   int ReadByte(uint16_t timeoutMs);
   void SendByte(uint8_t byte);
-  // Reads until 1500 ms pass without a byte.
+  // Reads until 1500 ms pass without a byte, or 10 s in all.
   void DrainInput();
 
  private:
   int32_t transfer(const uint8_t* data, int32_t length);
+  void sendBlock(const uint8_t* bytes, size_t size);
   void cancel();
 
   SerialLink& link_;

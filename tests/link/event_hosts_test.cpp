@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "deadline.h"
@@ -57,6 +61,39 @@ TEST(VirtualEventHost, HandlerMayDestroyAnotherTimer) {
   EXPECT_EQ(host.nowMs(), 10);
 }
 
+TEST(VirtualEventHost, InputWakesAWaitBetweenEventsAndTimers) {
+  VirtualEventHost host;
+  std::string waiting;
+  std::vector<std::pair<int64_t, std::string>> seen;
+  const int descriptor = host.addInputSource([&] { return !waiting.empty(); });
+  auto watch = host.createInputWatch();
+  watch->setHandler([&] {
+    seen.push_back({host.nowMs(), "read " + waiting});
+    waiting.clear();
+  });
+  auto tick = host.createTimer();
+  tick->setHandler([&] { seen.push_back({host.nowMs(), "tick"}); });
+  tick->start(30);
+  host.schedule(12, [&] { waiting = "a"; });
+  host.schedule(30, [&] { waiting = "b"; });
+  host.pumpUntilEvent();
+  EXPECT_EQ(host.nowMs(), 12);
+  EXPECT_TRUE(seen.empty()) << "unwatched input is left alone";
+  waiting.clear();
+  watch->watch(descriptor);
+  host.schedule(20, [&] { waiting = "a"; });
+  host.pumpUntilEvent();
+  host.pumpUntilEvent();
+  watch->stop();
+  host.schedule(40, [&] { waiting = "c"; });
+  host.advanceTo(60);
+  const std::vector<std::pair<int64_t, std::string>> expected = {
+      {20, "read a"}, {30, "read b"}, {30, "tick"}, {60, "tick"}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(waiting, "c");
+  host.removeInputSource(descriptor);
+}
+
 TEST(Deadline, ExpiresAtItsTime) {
   VirtualEventHost host(500);
   Deadline deadline(host, 250);
@@ -84,6 +121,39 @@ TEST(RealTimeEventHost, SleepsUntilTheTimerIsDue) {
   while (timer->isActive()) host.pumpUntilEvent();
   EXPECT_EQ(fired, 1);
   EXPECT_GE(host.nowMs() - start, 20);
+}
+
+TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
+  RealTimeEventHost host;
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  std::vector<std::string> seen;
+  auto watch = host.createInputWatch();
+  watch->setHandler([&] {
+    char c;
+    if (::read(pipeFds[0], &c, 1) == 1) seen.push_back(std::string("read ") + c);
+  });
+  watch->watch(pipeFds[0]);
+  auto timer = host.createTimer();
+  timer->setHandler([&] {
+    seen.push_back("timer");
+    timer->stop();
+  });
+  timer->start(5000);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    (void)!::write(pipeFds[1], "x", 1);
+  });
+  host.pumpUntilEvent();
+  writer.join();
+  EXPECT_EQ(seen, std::vector<std::string>{"read x"});
+  EXPECT_TRUE(timer->isActive());
+  watch->stop();
+  (void)!::write(pipeFds[1], "y", 1);
+  host.pumpOnce();  // a stopped watch sees nothing
+  EXPECT_EQ(seen.size(), 1u);
+  ::close(pipeFds[0]);
+  ::close(pipeFds[1]);
 }
 
 }  // namespace

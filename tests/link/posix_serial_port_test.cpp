@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "pty_peer.h"
 #include "real_time_event_host.h"
@@ -98,6 +103,76 @@ TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Lost the connection on '" + peer.devicePath() + "': ", 0), 0u)
       << ui.messages[0].text;
+}
+
+// A real-time host that cannot wait on descriptors: the link sees input
+// only on its ticks.
+class TickOnlyHost : public RealTimeEventHost {
+ public:
+  std::unique_ptr<InputWatch> createInputWatch() override { return nullptr; }
+};
+
+TEST(SerialLinkOnPty, AnAckAnsweredAtOnceIsReadBeforeTheNextTick) {
+  PtyPeer peer;
+  RealTimeEventHost host;
+  testing::RecordingLinkUi ui;
+  SerialLink link(host, ui);
+  link.OpenPort(peer.devicePath());
+  ASSERT_TRUE(link.isOpen());
+  std::vector<std::string> events;
+  link.timer1().setHandler([&] {
+    events.push_back("tick");
+    link.Timer1Timer();
+  });
+  // The far end answers every byte with an ACK as soon as it reads it.
+  std::thread answerer([&] {
+    char c;
+    while (readable(peer.masterFd(), 5000) && ::read(peer.masterFd(), &c, 1) == 1 && c != 'q')
+      (void)!::write(peer.masterFd(), "", 1);
+  });
+  for (int round = 0; round < 3; ++round) {
+    link.timer1().start(SerialLink::kPollIntervalMs);  // the next tick is a whole interval away
+    events.push_back("send");
+    const uint8_t block = 'b';
+    link.SendBytes(&block, 1);
+    if (link.WaitForText("\x06", 1000)) events.push_back("ack");
+  }
+  const uint8_t quit = 'q';
+  link.SendBytes(&quit, 1);
+  answerer.join();
+  const std::vector<std::string> expected = {"send", "ack", "send", "ack", "send", "ack"};
+  EXPECT_EQ(events, expected);
+}
+
+TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
+  for (bool watched : {true, false}) {
+    SCOPED_TRACE(watched ? "woken by input" : "on ticks only");
+    PtyPeer peer;
+    RealTimeEventHost realTime;
+    TickOnlyHost tickOnly;
+    EventHost& host = watched ? static_cast<EventHost&>(realTime) : tickOnly;
+    testing::RecordingLinkUi ui;
+    SerialLink link(host, ui);
+    link.OpenPort(peer.devicePath());
+    ASSERT_TRUE(link.isOpen());
+    std::atomic<bool> stop{false};
+    // Never blocked in a write once the link has stopped reading.
+    ::fcntl(peer.masterFd(), F_SETFL, ::fcntl(peer.masterFd(), F_GETFL) | O_NONBLOCK);
+    std::thread flood([&] {
+      const std::string chunk(4096, 'x');
+      while (!stop) {
+        pollfd p{peer.masterFd(), POLLOUT, 0};
+        if (::poll(&p, 1, 10) == 1) (void)!::write(peer.masterFd(), chunk.data(), chunk.size());
+      }
+    });
+    EXPECT_FALSE(link.WaitForText("never", 10000));
+    stop = true;
+    flood.join();
+    EXPECT_TRUE(link.portLost());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Too much data arrived at once on '" + peer.devicePath() + "' (", 0), 0u)
+        << ui.messages[0].text;
+  }
 }
 
 }  // namespace

@@ -236,5 +236,67 @@ TEST_F(SerialLinkTest, ResetKeepsWhatAnAttachedReaderHasNotRead) {
   EXPECT_EQ(link.fillCount(), 0u);
 }
 
+TEST_F(SerialLinkTest, ArrivalRunsThePollerAtOnceAndTheTickStays) {
+  device.signalArrival(host);
+  open();
+  device.injectAt(host, 10, "Wel");
+  device.injectAt(host, 12, "come");
+  EXPECT_TRUE(link.WaitForText("Welcome", 1000));
+  EXPECT_EQ(host.nowMs(), 12);  // not at the tick of 30
+  EXPECT_TRUE(link.timer1().isActive());
+
+  device.readyWithNothing = true;  // wakes with nothing to read: left to the ticks
+  link.Pause(100);
+  EXPECT_EQ(host.nowMs(), 112);
+  device.injectAt(host, 115, "Hello");
+  EXPECT_TRUE(link.WaitForText("Hello", 1000));
+  EXPECT_EQ(host.nowMs(), 120) << "seen at the next tick";
+
+  link.ClosePort();
+  device.readyWithNothing = false;
+  device.inject("late");
+  host.advanceTo(200);
+  EXPECT_EQ(link.fillCount(), 0u);
+  EXPECT_EQ(device.waiting(), 4u);
+}
+
+TEST_F(SerialLinkTest, FloodGuardCountsEveryReadFromOneTickToTheNext) {
+  struct Arrival {
+    int64_t atMs;
+    size_t count;
+  };
+  struct Case {
+    bool signalled;
+    std::vector<Arrival> arrivals;
+    size_t flooded;  // the count the message names, 0 for none
+  } cases[] = {
+      {true, {{5, 6000}, {10, 4000}}, 0},
+      {true, {{5, 6000}, {10, 4001}}, 10001},
+      {true, {{5, 6000}, {35, 6000}}, 0},  // a tick in between
+      {true, {{5, 4000}, {10, 4000}, {20, 4000}}, 12000},
+      {false, {{5, 6000}, {10, 6000}}, 12000},  // one tick reads both
+      {false, {{5, 6000}, {35, 6000}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.arrivals.size()) + " arrivals, flooded " + std::to_string(c.flooded));
+    VirtualEventHost clock;
+    FakeSerialDevice line;
+    RecordingLinkUi seen;
+    SerialLink flooded(clock, seen, line.factory());
+    if (c.signalled) line.signalArrival(clock);
+    flooded.OpenPort("/dev/fake");
+    for (const Arrival& a : c.arrivals) line.injectAt(clock, a.atMs, std::string(a.count, 'x'));
+    flooded.Pause(100);
+    EXPECT_EQ(flooded.portLost(), c.flooded != 0);
+    if (c.flooded) {
+      ASSERT_EQ(seen.messages.size(), 1u);
+      EXPECT_EQ(seen.messages[0].text, "ERROR, Too much data arrived at once on '/dev/fake' (" +
+                                           std::to_string(c.flooded) + " bytes); the port was closed.");
+    } else {
+      EXPECT_TRUE(seen.messages.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quill

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,43 @@ TEST_F(XmodemTest, LostPortEndsTheTransferAtOnce) {
   EXPECT_EQ(host.nowMs(), failedAt);
   EXPECT_EQ(receiver.sendings().size(), 3u);
   EXPECT_TRUE(receiver.loose().empty());  // no CAN into a dead port
+  EXPECT_FALSE(link.timer2().isActive());
+}
+
+TEST_F(XmodemTest, WithArrivalSignalledEachBlockWaitsOnlyForItsAnswer) {
+  FakeSerialDevice lineDevice;
+  lineDevice.signalArrival(host);
+  SerialLink line(host, ui, lineDevice.factory());
+  line.OpenPort("/dev/fake");
+  FakeXmodemReceiver rx(host, lineDevice, true);
+  std::vector<int64_t> sentAt;
+  rx.answerBlock = [&](const FakeXmodemReceiver::Block&, size_t) {
+    sentAt.push_back(host.nowMs());
+    return std::vector<uint8_t>{ACK};
+  };
+  lineDevice.injectAt(host, host.nowMs() + 5, kEcho + "C");
+  const auto data = pattern(1000);
+  EXPECT_EQ(XmodemSend(line, data.data(), 1000), 1024);
+  EXPECT_EQ(rx.accepted(), padded(data));
+  ASSERT_EQ(sentAt.size(), 8u);
+  for (size_t i = 1; i < sentAt.size(); ++i) EXPECT_EQ(sentAt[i] - sentAt[i - 1], rx.answerDelayMs);
+}
+
+TEST_F(XmodemTest, DrainOfALineThatNeverFallsSilentEndsAfterTenSeconds) {
+  int64_t eotAt = -1;
+  std::function<void()> chatter = [&] {
+    device.inject("x");
+    host.scheduleAfter(100, chatter);
+  };
+  receiver.answerEot = [&](size_t) {
+    eotAt = host.nowMs();
+    host.scheduleAfter(50, chatter);
+    return std::vector<uint8_t>{ACK};
+  };
+  device.injectAt(host, 5, kEcho + "C");
+  EXPECT_EQ(send(pattern(10)), 128);
+  EXPECT_GE(host.nowMs() - eotAt, 10000);
+  EXPECT_LE(host.nowMs() - eotAt, 10000 + SerialLink::kPollIntervalMs);
   EXPECT_FALSE(link.timer2().isActive());
 }
 

@@ -69,6 +69,7 @@ class FakeSerialPort : public SerialPort {
     return true;
   }
   std::string lastError() const override { return lastError_; }
+  int inputDescriptor() const override { return open_ ? device_.descriptor_ : -1; }
 
  private:
   bool ioResult(bool ok, const std::string& verb) {
@@ -82,6 +83,16 @@ class FakeSerialPort : public SerialPort {
   OpenError error_ = OpenError::None;
   std::string lastError_;
 };
+
+FakeSerialDevice::~FakeSerialDevice() {
+  if (signalHost_) signalHost_->removeInputSource(descriptor_);
+}
+
+void FakeSerialDevice::signalArrival(VirtualEventHost& host) {
+  if (signalHost_) return;
+  signalHost_ = &host;
+  descriptor_ = host.addInputSource([this] { return held_ && (!input_.empty() || readyWithNothing); });
+}
 
 SerialLink::PortFactory FakeSerialDevice::factory() {
   return [this] { return std::make_unique<FakeSerialPort>(*this); };

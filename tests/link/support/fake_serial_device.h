@@ -1,7 +1,8 @@
 // A serial device for virtual-time tests: the test (or a simulated meter)
 // plays the far end. Bytes it injects wait "in the driver" until the link's
-// poller reads them; bytes the link writes are recorded and handed to the
-// on-write callback. Failures of every kind can be switched on.
+// poller reads them (or, once signalArrival is on, as soon as the host sees
+// them); bytes the link writes are recorded and handed to the on-write
+// callback. Failures of every kind can be switched on.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,19 @@ class FakeSerialDevice {
  public:
   using OnWrite = std::function<void(const uint8_t* bytes, size_t count)>;
 
+  FakeSerialDevice() = default;
+  ~FakeSerialDevice();
+  FakeSerialDevice(const FakeSerialDevice&) = delete;
+  FakeSerialDevice& operator=(const FakeSerialDevice&) = delete;
+
   // Ports for SerialLink's factory; they all lead to this device.
   SerialLink::PortFactory factory();
+
+  // From now on the ports offer the host something to wait on, which is
+  // ready while input waits (or while readyWithNothing is set): the host
+  // wakes the link when bytes arrive instead of at its next tick.
+  void signalArrival(VirtualEventHost& host);
+  bool readyWithNothing = false;  // a descriptor that wakes with nothing to read
 
   // The far end sends.
   void inject(const std::vector<uint8_t>& bytes);
@@ -68,6 +80,8 @@ class FakeSerialDevice {
   int openCount_ = 0;
   int drainCount_ = 0;
   int configuredBaud_ = 0;
+  VirtualEventHost* signalHost_ = nullptr;
+  int descriptor_ = -1;
 };
 
 }  // namespace quill::testing
