@@ -20,6 +20,11 @@ class TerminalUi : public LinkUi {
   TerminalUi(std::optional<std::string> chosenFile, bool assumeYes, std::FILE* out = stderr,
              std::FILE* in = stdin);
   ~TerminalUi() override;
+
+  // What the confirmation says on a terminal, instead of the window's text.
+  void setConfirmationText(std::string text) { confirmation_ = std::move(text); }
+  // While quiet, messages are left to the caller (it words a failed open itself).
+  void setQuiet(bool quiet) { quiet_ = quiet; }
   TerminalUi(const TerminalUi&) = delete;
   TerminalUi& operator=(const TerminalUi&) = delete;
 
@@ -36,7 +41,8 @@ class TerminalUi : public LinkUi {
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
   bool cancelRequested() const override;
 
-  // The bar's text without the terminal's carriage return, for tests.
+  // The bar's text without the terminal's carriage return, for tests. The
+  // rate and time left wait for a second of data: a first sample misleads.
   static std::string progressLine(uint64_t done, uint64_t total, double seconds);
 
  private:
@@ -44,6 +50,10 @@ class TerminalUi : public LinkUi {
   void print(const std::string& text);
 
   std::optional<std::string> chosenFile_;
+  // Until the file is "chosen", status lines only ask for it: not for us.
+  bool choicePending_;
+  std::string confirmation_;
+  bool quiet_ = false;
   bool assumeYes_;
   std::FILE* out_;
   std::FILE* in_;
