@@ -52,7 +52,12 @@ int openPort(SerialLink& link, TerminalUi& ui, const std::string& command, const
   ui.setQuiet(true);
   link.OpenPort(name);
   ui.setQuiet(false);
-  if (link.isOpen()) return kExitOk;
+  const std::vector<std::string> held = ui.heldMessages();
+  if (link.isOpen()) {
+    // Warnings of an open that worked (settings the device would not take).
+    for (const std::string& m : held) std::fprintf(stderr, "quill-list: %s: %s\n", command.c_str(), m.c_str());
+    return kExitOk;
+  }
   const std::string device = portDevicePath(name);
   if (link.lastOpenError() == notSerialDeviceText(device)) {
     return usageError(command, notSerialText(given, device));

@@ -66,7 +66,10 @@ void TerminalUi::endBarLine() {
 }
 
 void TerminalUi::showMessage(const std::string& caption, const std::string& text) {
-  if (quiet_) return;
+  if (quiet_) {
+    held_.push_back(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
+    return;
+  }
   print(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
 }
 

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link_ui.h"
 
@@ -23,8 +25,10 @@ class TerminalUi : public LinkUi {
 
   // What the confirmation says on a terminal, instead of the window's text.
   void setConfirmationText(std::string text) { confirmation_ = std::move(text); }
-  // While quiet, messages are left to the caller (it words a failed open itself).
+  // While quiet, messages are held for the caller, which words a failed open
+  // itself; heldMessages() hands them over and forgets them.
   void setQuiet(bool quiet) { quiet_ = quiet; }
+  std::vector<std::string> heldMessages() { return std::exchange(held_, {}); }
   TerminalUi(const TerminalUi&) = delete;
   TerminalUi& operator=(const TerminalUi&) = delete;
 
@@ -54,6 +58,7 @@ class TerminalUi : public LinkUi {
   bool choicePending_;
   std::string confirmation_;
   bool quiet_ = false;
+  std::vector<std::string> held_;
   bool assumeYes_;
   std::FILE* out_;
   std::FILE* in_;

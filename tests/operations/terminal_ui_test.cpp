@@ -64,8 +64,10 @@ TEST(TerminalUi, MessagesAndStatusLinesArePlainLines) {
   t.ui.setStatus("Select file to program...");
   EXPECT_EQ(t.ui.chooseOpenFile({}), "chosen.bin");
   t.ui.setQuiet(true);
-  t.ui.showMessage("ERROR", "left to the caller");
+  t.ui.showMessage("ERROR", "left to\r\nthe caller");
   t.ui.setQuiet(false);
+  EXPECT_EQ(t.ui.heldMessages(), std::vector<std::string>{"ERROR: left to\nthe caller"});
+  EXPECT_TRUE(t.ui.heldMessages().empty());
   t.ui.showMessage("ERROR", "Select the comport that the\r\nInstrument is connected to...");
   t.ui.showMessage("", "ERROR, No commport.");
   t.ui.setStatus("Sending master firmware. 9468 bytes left.");
