@@ -1,19 +1,17 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "file_io.h"
 #include "list_check.h"
 
 namespace quill::cli {
 
 int cmdCheck(const Args& args) {
-  if (args.size() != 1) return kExitUsage;
   std::string bytes;
-  FileResult read = readWholeFile(args[0], bytes);
-  if (!read.ok) return fileError(args[0], read.reason);
+  if (!readInput(args[0], bytes)) return kExitFile;
+  const std::string name = args[0] == kStandardStream ? "standard input" : args[0];
   const ListCheck check = checkListBytes(bytes);
   for (const ListFinding& f : check.findings)
-    std::printf("%s: %s\n", args[0].c_str(), describeFinding(f).c_str());
+    std::printf("%s: %s\n", name.c_str(), describeFinding(f).c_str());
   return check.clean() ? kExitOk : kExitFindings;
 }
 

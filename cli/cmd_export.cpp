@@ -6,13 +6,11 @@
 namespace quill::cli {
 
 int cmdExport(const Args& args) {
-  if (args.size() != 2) return kExitUsage;
+  std::string bytes;
+  if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
-  LoadResult load = loadList(args[0], table);
-  if (!load.opened) return fileError(args[0], load.reason);
-  FileResult written = writeTextExport(args[1], table);
-  if (!written.ok) return fileError(args[1], written.reason);
-  return kExitOk;
+  loadListFromBytes(bytes, table);
+  return writeOutput(args[1], exportText(table)) ? kExitOk : kExitFile;
 }
 
 }  // namespace quill::cli

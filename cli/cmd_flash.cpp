@@ -1,36 +1,57 @@
 // quill-list flash [--yes] PORT IMAGE: the main firmware update of the editor,
-// with the same instructions, waiting for Enter unless --yes is given.
+// with the tool's own instructions, waiting for Enter unless --yes is given.
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "commands.h"
+#include "file_io.h"
 #include "main_firmware_update.h"
+#include "port_check.h"
 #include "real_time_event_host.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
 namespace quill::cli {
 
+namespace {
+
+constexpr const char* kInstructions =
+    "Before the main firmware update:\n"
+    "  1. Remove one battery from the meter.\n"
+    "  2. Connect the charger once the update has started (after Enter, or at once\n"
+    "     with --yes); the meter's loader then takes the image.\n"
+    "The update takes 7 to 10 minutes. Leave the cable and the meter alone until\n"
+    "it ends.";
+
+}  // namespace
+
 int cmdFlash(const Args& args) {
-  Args rest;
-  bool yes = false;
-  for (const std::string& a : args) {
-    if (a == "--yes") yes = true;
-    else rest.push_back(a);
-  }
-  if (rest.size() != 2) return kExitUsage;
-  const std::string& port = rest[0];
-  const std::string& image = rest[1];
+  const std::string& port = args[0];
+  const std::string& image = args[1];
+  const std::string problem = portProblem(port);
+  if (!problem.empty()) return usageError("flash", problem);
+  // The image is looked at before anything is asked; the update reads it again.
+  int fd = -1;
+  uint64_t size = 0;
+  const FileResult opened = openRegularFileForReading(image, kMaxInputFileBytes, fd, size);
+  if (!opened.ok) return fileError(image, opened.reason);
+  ::close(fd);
+  if (size == 0) return fileError(image, "the image is empty; nothing was sent");
 
   RealTimeEventHost host;
-  TerminalUi ui(image, yes);
+  TerminalUi ui(image, args.has("--yes"));
+  ui.setConfirmationText(kInstructions);
   SerialLink link(host, ui);
-  link.OpenPort(port);
+  if (const int status = openPort(link, ui, "flash", port)) return status;
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {
-    std::fprintf(stderr, "quill-list: firmware update on %s failed: %s\n", port.c_str(), report.problem.c_str());
+    std::fprintf(stderr, "quill-list: firmware update on %s failed: %s\n", portName(port).c_str(),
+                 report.problem.c_str());
     return report.fileProblem ? kExitFile : kExitFailed;
   }
-  std::fprintf(stderr, "quill-list: firmware sent to %s; the instrument restarted\n", port.c_str());
+  std::fprintf(stderr, "quill-list: firmware %s sent to %s; the meter restarted\n", image.c_str(),
+               portName(port).c_str());
   return kExitOk;
 }
 

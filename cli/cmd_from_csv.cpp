@@ -2,7 +2,6 @@
 
 #include "commands.h"
 #include "csv_list.h"
-#include "file_io.h"
 #include "list_writer.h"
 
 namespace quill::cli {
@@ -17,20 +16,10 @@ void report(const std::string& file, const char* kind, const CsvProblem& problem
 }  // namespace
 
 int cmdFromCsv(const Args& args) {
-  Args files;
-  bool force = false;
-  for (const std::string& a : args) {
-    if (a == "--force") {
-      force = true;
-    } else {
-      files.push_back(a);
-    }
-  }
-  if (files.size() != 2) return kExitUsage;
-  const std::string& in = files[0];
+  const bool force = args.has("--force");
+  const std::string in = args[0] == kStandardStream ? "standard input" : args[0];
   std::string bytes;
-  FileResult read = readWholeFile(in, bytes);
-  if (!read.ok) return fileError(in, read.reason);
+  if (!readInput(args[0], bytes)) return kExitFile;
 
   const CsvImport import = importCsv(bytes);
   if (!import.readable()) {
@@ -45,9 +34,7 @@ int cmdFromCsv(const Args& args) {
                  in.c_str(), import.rejected.size());
     return kExitFindings;
   }
-  FileResult written = replaceFileContents(files[1], serializeList(import.table));
-  if (!written.ok) return fileError(files[1], written.reason);
-  return kExitOk;
+  return writeOutput(args[1], serializeList(import.table)) ? kExitOk : kExitFile;
 }
 
 }  // namespace quill::cli

@@ -1,19 +1,16 @@
 #include "channel_table.h"
 #include "commands.h"
-#include "file_io.h"
 #include "list_reader.h"
 #include "list_writer.h"
 
 namespace quill::cli {
 
 int cmdNormalize(const Args& args) {
-  if (args.size() != 2) return kExitUsage;
+  std::string bytes;
+  if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
-  LoadResult load = loadList(args[0], table);
-  if (!load.opened) return fileError(args[0], load.reason);
-  FileResult written = replaceFileContents(args[1], serializeList(table));
-  if (!written.ok) return fileError(args[1], written.reason);
-  return kExitOk;
+  loadListFromBytes(bytes, table);
+  return writeOutput(args[1], serializeList(table)) ? kExitOk : kExitFile;
 }
 
 }  // namespace quill::cli

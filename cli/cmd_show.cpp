@@ -1,10 +1,8 @@
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "channel_table.h"
 #include "commands.h"
-#include "file_io.h"
 #include "list_reader.h"
 
 namespace quill::cli {
@@ -37,10 +35,10 @@ bool rowHasText(const ChannelTable& table, int row) {
 }  // namespace
 
 int cmdShow(const Args& args) {
-  if (args.size() != 1) return kExitUsage;
+  std::string bytes;
+  if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
-  LoadResult load = loadList(args[0], table);
-  if (!load.opened) return fileError(args[0], load.reason);
+  const LoadResult load = loadListFromBytes(bytes, table);
 
   std::string out = "Description\t" + escaped(table.description()) + "\nRow";
   for (int col = 0; col < kColumnCount; ++col) out += std::string("\t") + kColumnHeaders[col];
@@ -51,8 +49,7 @@ int cmdShow(const Args& args) {
     for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
     out += '\n';
   }
-  if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
-    return fileError("standard output", errnoText(errno));
+  if (!writeOutput(kStandardStream, out)) return kExitFile;
   if (load.dropped > 0) std::fprintf(stderr, "%s\n", droppedEntriesMessage(load.dropped).c_str());
   return kExitOk;
 }

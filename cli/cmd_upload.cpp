@@ -1,38 +1,109 @@
-// quill-list upload PORT FILE: sends FILE to the meter as the editor sends its
-// working file, with the favourites counted from the list in FILE.
+// quill-list upload [--force] PORT FILE: sends FILE to the meter as the editor
+// sends its working file, with the favourites counted from the list in FILE.
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "channel_table.h"
 #include "channel_upload.h"
 #include "commands.h"
 #include "favourites_file.h"
+#include "file_io.h"
+#include "list_check.h"
 #include "list_reader.h"
+#include "meter_console.h"
+#include "port_check.h"
 #include "real_time_event_host.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
 namespace quill::cli {
 
+namespace {
+
+// "rx /flash/tuning.csv\r" → "/flash/tuning.csv"
+std::string remotePath(const char* receiveCommand) {
+  std::string path(receiveCommand);
+  path.erase(0, path.find(' ') + 1);
+  while (!path.empty() && (path.back() == '\r' || path.back() == '\n')) path.pop_back();
+  return path;
+}
+
+// The list as it was checked and the favourites file, in a folder of their own
+// that goes when the upload ends: nothing is left in the current folder.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quill-list.XXXXXX";
+    if (mkdtemp(pattern.data())) path_ = pattern;
+    else error_ = errnoText(errno);
+  }
+  ~ScratchFolder() {
+    if (path_.empty()) return;
+    for (const std::string& f : files_) unlink(f.c_str());
+    rmdir(path_.c_str());
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  bool made() const { return !path_.empty(); }
+  const std::string& error() const { return error_; }
+  // Every file the upload may write here, removed with the folder.
+  std::string file(const std::string& name) {
+    files_.push_back(path_ + "/" + name);
+    return files_.back();
+  }
+
+ private:
+  std::string path_;
+  std::string error_;
+  std::vector<std::string> files_;
+};
+
+}  // namespace
+
 int cmdUpload(const Args& args) {
-  if (args.size() != 2) return kExitUsage;
   const std::string& port = args[0];
   const std::string& file = args[1];
+  const std::string problem = portProblem(port);
+  if (!problem.empty()) return usageError("upload", problem);
 
+  std::string bytes;
+  if (!readInput(file, bytes)) return kExitFile;
+  const std::string shown = file == kStandardStream ? "standard input" : file;
+  const ListCheck check = checkListBytes(bytes);
+  if (check.notAList && !args.has("--force")) {
+    for (const ListFinding& f : check.findings)
+      if (f.memory < 0) std::fprintf(stderr, "quill-list: upload: %s: %s\n", shown.c_str(), describeFinding(f).c_str());
+    std::fprintf(stderr, "quill-list: upload: %s is not sent (--force sends it anyway)\n", shown.c_str());
+    return kExitFindings;
+  }
   ChannelTable table;
-  LoadResult loaded = loadList(file, table);
-  if (!loaded.opened) return fileError(file, loaded.reason);
+  loadListFromBytes(bytes, table);
+
+  ScratchFolder scratch;
+  if (!scratch.made()) return fileError("temporary folder", scratch.error());
+  const std::string listCopy = scratch.file("list.lst");
+  const FileResult copied = replaceFileContents(listCopy, bytes);
+  if (!copied.ok) return fileError(listCopy, copied.reason);
 
   RealTimeEventHost host;
   TerminalUi ui(std::nullopt, true);
   SerialLink link(host, ui);
-  link.OpenPort(port);
-  UploadReport report = SendChannelList(link, ui, table, file, "favourites.lst");
+  if (const int status = openPort(link, ui, "upload", port)) return status;
+  UploadReport report = SendChannelList(link, ui, table, listCopy, scratch.file("favourites.lst"));
   if (!report.ok) {
-    std::fprintf(stderr, "quill-list: upload to %s failed: %s\n", port.c_str(), report.problem.c_str());
+    std::fprintf(stderr, "quill-list: upload to %s failed: %s\n", portName(port).c_str(),
+                 report.problem.c_str());
     return report.fileProblem ? kExitFile : kExitFailed;
   }
-  std::fprintf(stderr, "quill-list: channel list (%d entries in use) and favourites sent to %s; the instrument restarted\n",
-               CountFavourites(table), port.c_str());
+  std::fprintf(stderr,
+               "quill-list: %s sent to %s: the list (%d entries in use) as %s, the favourites as %s; "
+               "the meter restarted\n",
+               shown.c_str(), portName(port).c_str(), CountFavourites(table),
+               remotePath(meter::kReceiveListCommand).c_str(), remotePath(meter::kReceiveFavouritesCommand).c_str());
   return kExitOk;
 }
 

@@ -1,30 +1,94 @@
-// quill-list: checks and converts channel lists through the editor's own code.
+// quill-list: checks, converts and sends channel lists through the editor's own code.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "commands.h"
 #include "file_io.h"
+#include "help.h"
 
+namespace quill::cli {
 namespace {
 
-struct Command {
-  const char* name;
-  const char* arguments;
-  int (*run)(const quill::cli::Args&);
+int cmdHelp(const Args& args);
+
+// New subcommands: declare in commands.h, add one entry here.
+const Command kCommands[] = {
+    {"show", "FILE", "print a list as tab-separated text",
+     "Prints the list in FILE on standard output: a line \"Description\" with the list\n"
+     "description, a header line, then one line per row that holds any text, led by\n"
+     "its row number (1 to 300). Tabs, line ends and backslashes inside a cell are\n"
+     "written as \\t, \\n, \\r and \\\\.\n",
+     cmdShow},
+    {"normalize", "IN OUT", "write IN again as the editor would",
+     "Writes the list in IN to OUT as the editor writes it: entries not in use drop\n"
+     "out and the others close up. OUT is replaced only once it is complete.\n",
+     cmdNormalize},
+    {"export", "IN OUT", "the text table of \"Print to file\"",
+     "Writes the list in IN to OUT as the editor's \"Print to file\" text table.\n", cmdExport},
+    {"upload", "[--force] PORT FILE", "send a list to the meter",
+     "Sends the list in FILE to the meter on PORT as the editor's \"Send channel list\"\n"
+     "does: the list and a favourites file counted from it go to the meter's flash\n"
+     "storage, then the meter saves them and restarts. The favourites file is made\n"
+     "in a temporary folder that is removed afterwards. A file that is no channel\n"
+     "list (no header, or not one entry in use) is refused unless --force is given.\n"
+     "Progress goes to standard error; Ctrl-C cancels.\n",
+     cmdUpload},
+    {"flash", "[--yes] PORT IMAGE", "update the meter's main firmware",
+     "Updates the meter's main firmware with the image file IMAGE (*.bin). It first\n"
+     "tells what to do with the meter and waits for Enter; --yes goes on at once.\n"
+     "The update takes 7 to 10 minutes. Progress goes to standard error; Ctrl-C\n"
+     "cancels.\n",
+     cmdFlash},
+    {"to-csv", "IN OUT", "a list as CSV for spreadsheets",
+     "Writes the list in IN to OUT as CSV: UTF-8, commas, RFC 4180 quoting. The first\n"
+     "line is \"# description: TEXT\", then a header row of Memory and the 13 grid\n"
+     "headers, then one row per entry in use.\n",
+     cmdToCsv},
+    {"from-csv", "[--force] IN OUT", "a CSV back into a list",
+     "Reads a CSV file (comma, semicolon or TAB separated; UTF-8 with or without a\n"
+     "byte order mark, or Latin-1) and writes OUT as a channel list. Each value goes\n"
+     "through the entry dialog's rules; every value changed and every row left out is\n"
+     "reported by line and column. While rows are left out nothing is written and the\n"
+     "status is 1, unless --force writes what could be read.\n",
+     cmdFromCsv},
+    {"check", "FILE", "findings by memory and field",
+     "Lists what the meter would not take: values outside its ranges, duplicate\n"
+     "entries (same frequency, polarisation and position), names longer than 16\n"
+     "characters, and a file that is no channel list at all. Each finding names the\n"
+     "memory number, the field and the reason. The status is 1 when there are any.\n",
+     cmdCheck},
+    {"help", "[COMMAND]", "this text, or more about one command",
+     "Prints the overview, or the usage and description of COMMAND.\n"
+     "'quill-list COMMAND --help' does the same.\n",
+     cmdHelp},
 };
 
-// New subcommands: declare in commands.h, add one line here.
-const Command kCommands[] = {
-    {"show", "FILE", quill::cli::cmdShow},
-    {"normalize", "IN OUT", quill::cli::cmdNormalize},
-    {"export", "IN OUT", quill::cli::cmdExport},
-    {"upload", "PORT FILE", quill::cli::cmdUpload},
-    {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
-    {"to-csv", "IN OUT", quill::cli::cmdToCsv},
-    {"from-csv", "IN OUT [--force]", quill::cli::cmdFromCsv},
-    {"check", "FILE", quill::cli::cmdCheck},
-};
+void printUsage(std::FILE* out) {
+  std::fputs("usage:\n", out);
+  for (const Command& c : kCommands) std::fprintf(out, "%-42s %s\n", usageLine(c).c_str(), c.summary);
+  std::fprintf(out, "%-42s %s\n", "  quill-list --version", "print the version");
+}
+
+void printOverview(std::FILE* out) {
+  std::fputs("quill-list: checks, converts and sends Velmora Quill channel lists.\n\n", out);
+  printUsage(out);
+  printCommonNotes(out);
+}
+
+int cmdHelp(const Args& args) {
+  if (args.size() == 0) {
+    printOverview(stdout);
+    return kExitOk;
+  }
+  const Command* c = findCommand(args[0]);
+  if (!c) return usageError("help", "'" + args[0] + "' is not a command");
+  printCommandHelp(stdout, *c);
+  return kExitOk;
+}
+
+bool isHelpOption(const char* a) { return !std::strcmp(a, "--help") || !std::strcmp(a, "-h"); }
 
 // Output that never reached its file (a full disk, a closed pipe) is a
 // failure like any unwritten file; stdio only tells at the flush and close.
@@ -34,36 +98,52 @@ int closeStandardOutput(int status) {
   int error = errno;
   const bool closed = std::fclose(stdout) == 0;
   // A command that failed has said why already; its status stands.
-  if ((flushed && closed) || status != quill::cli::kExitOk) return status;
+  if ((flushed && closed) || status != kExitOk) return status;
   if (flushed) error = errno;
-  return quill::cli::fileError("standard output", error ? quill::errnoText(error) : "write failed");
+  return fileError("standard output", error ? errnoText(error) : "write failed");
 }
 
-void printUsage(std::FILE* out) {
-  std::fputs("usage:\n", out);
-  for (const Command& c : kCommands) std::fprintf(out, "  quill-list %s %s\n", c.name, c.arguments);
+int run(int argc, char** argv) {
+  if (argc < 2) {
+    std::fputs("quill-list: no command given\n", stderr);
+    printUsage(stderr);
+    return kExitUsage;
+  }
+  if (isHelpOption(argv[1])) return cmdHelp({});
+  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
+    std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
+    return kExitOk;
+  }
+  const Command* c = findCommand(argv[1]);
+  if (!c) {
+    std::fprintf(stderr, "quill-list: '%s' is not a command\n", argv[1]);
+    printUsage(stderr);
+    return kExitUsage;
+  }
+  const std::vector<std::string> given(argv + 2, argv + argc);
+  for (const std::string& a : given) {
+    if (a == "--") break;
+    if (isHelpOption(a.c_str())) {
+      printCommandHelp(stdout, *c);
+      return kExitOk;
+    }
+  }
+  Args args;
+  const std::string problem = parseArguments(*c, given, args);
+  if (!problem.empty()) return usageError(c->name, problem);
+  return c->run(args);
 }
 
 }  // namespace
 
+const Command* findCommand(const std::string& name) {
+  for (const Command& c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
+}  // namespace quill::cli
+
 int main(int argc, char** argv) {
-  if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-    printUsage(stdout);
-    return closeStandardOutput(quill::cli::kExitOk);
-  }
-  if (argc == 2 && !std::strcmp(argv[1], "--version")) {
-    std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
-    return quill::cli::kExitOk;
-  }
-  if (argc >= 2) {
-    for (const Command& c : kCommands) {
-      if (std::strcmp(argv[1], c.name) != 0) continue;
-      quill::cli::Args args(argv + 2, argv + argc);
-      int status = c.run(args);
-      if (status == quill::cli::kExitUsage) printUsage(stderr);
-      return closeStandardOutput(status);
-    }
-  }
-  printUsage(stderr);
-  return quill::cli::kExitUsage;
+  return quill::cli::closeStandardOutput(quill::cli::run(argc, argv));
 }

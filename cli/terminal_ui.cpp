@@ -36,6 +36,7 @@ std::string minutesSeconds(double seconds) {
 
 TerminalUi::TerminalUi(std::optional<std::string> chosenFile, bool assumeYes, std::FILE* out, std::FILE* in)
     : chosenFile_(std::move(chosenFile)),
+      choicePending_(chosenFile_.has_value()),
       assumeYes_(assumeYes),
       out_(out),
       in_(in),
@@ -65,11 +66,15 @@ void TerminalUi::endBarLine() {
 }
 
 void TerminalUi::showMessage(const std::string& caption, const std::string& text) {
+  if (quiet_) {
+    held_.push_back(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
+    return;
+  }
   print(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
 }
 
 bool TerminalUi::askOkCancel(const std::string& caption, const std::string& text) {
-  print(caption + ":\n" + plainLines(text));
+  print(confirmation_.empty() ? caption + ":\n" + plainLines(text) : confirmation_);
   if (assumeYes_) return true;
   std::fputs("Press Enter to go on, or Ctrl-C to stop. ", out_);
   std::fflush(out_);
@@ -85,12 +90,15 @@ void TerminalUi::setStatus(const std::string& text) {
   std::string shape;
   for (char c : text)
     if (!(c >= '0' && c <= '9') || shape.empty() || shape.back() != '#') shape += (c >= '0' && c <= '9') ? '#' : c;
-  if (text.empty() || shape == lastStatusShape_) return;
+  if (text.empty() || shape == lastStatusShape_ || choicePending_) return;
   lastStatusShape_ = shape;
   print(text);
 }
 
-std::optional<std::string> TerminalUi::chooseOpenFile(const OpenFileRequest&) { return chosenFile_; }
+std::optional<std::string> TerminalUi::chooseOpenFile(const OpenFileRequest&) {
+  choicePending_ = false;
+  return chosenFile_;
+}
 
 void TerminalUi::progressBegin(const std::string& title, uint64_t total) {
   endBarLine();
@@ -113,7 +121,7 @@ std::string TerminalUi::progressLine(uint64_t done, uint64_t total, double secon
   } else {
     line = std::to_string(done) + " bytes";
   }
-  if (seconds > 0 && done > 0) {
+  if (seconds >= 1 && done > 0) {
     double rate = static_cast<double>(done) / seconds;
     char text[32];
     std::snprintf(text, sizeof text, "  %.1f KiB/s", rate / 1024);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "link_ui.h"
 
@@ -20,6 +22,13 @@ class TerminalUi : public LinkUi {
   TerminalUi(std::optional<std::string> chosenFile, bool assumeYes, std::FILE* out = stderr,
              std::FILE* in = stdin);
   ~TerminalUi() override;
+
+  // What the confirmation says on a terminal, instead of the window's text.
+  void setConfirmationText(std::string text) { confirmation_ = std::move(text); }
+  // While quiet, messages are held for the caller, which words a failed open
+  // itself; heldMessages() hands them over and forgets them.
+  void setQuiet(bool quiet) { quiet_ = quiet; }
+  std::vector<std::string> heldMessages() { return std::exchange(held_, {}); }
   TerminalUi(const TerminalUi&) = delete;
   TerminalUi& operator=(const TerminalUi&) = delete;
 
@@ -36,7 +45,8 @@ class TerminalUi : public LinkUi {
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
   bool cancelRequested() const override;
 
-  // The bar's text without the terminal's carriage return, for tests.
+  // The bar's text without the terminal's carriage return, for tests. The
+  // rate and time left wait for a second of data: a first sample misleads.
   static std::string progressLine(uint64_t done, uint64_t total, double seconds);
 
  private:
@@ -44,6 +54,11 @@ class TerminalUi : public LinkUi {
   void print(const std::string& text);
 
   std::optional<std::string> chosenFile_;
+  // Until the file is "chosen", status lines only ask for it: not for us.
+  bool choicePending_;
+  std::string confirmation_;
+  bool quiet_ = false;
+  std::vector<std::string> held_;
   bool assumeYes_;
   std::FILE* out_;
   std::FILE* in_;

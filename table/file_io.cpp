@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -129,38 +130,38 @@ FileResult openRegularFileForReading(const std::string& path, uint64_t limit, in
   return {};
 }
 
-FileResult readWholeFile(const std::string& path, std::string& bytes, uint64_t limit) {
-  int fd = -1;
-  uint64_t size = 0;
-  FileResult opened = openRegularFileForReading(path, limit, fd, size);
-  if (!opened.ok) return opened;
+FileResult readAllFrom(int fd, std::string& bytes, uint64_t limit, uint64_t sizeHint) {
   std::string data;
   try {
-    data.reserve(static_cast<size_t>(size));
+    data.reserve(static_cast<size_t>(sizeHint));
     char buffer[65536];
     for (;;) {
       ssize_t n = read(fd, buffer, sizeof buffer);
       if (n < 0) {
         if (errno == EINTR) continue;
-        int error = errno;
-        close(fd);
-        return FileResult::failure(errnoText(error));
+        return FileResult::failure(errnoText(errno));
       }
       if (n == 0) break;
-      // The file may grow while it is read.
-      if (data.size() + static_cast<size_t>(n) > limit) {
-        close(fd);
-        return tooLarge(limit);
-      }
+      // A file may grow while it is read; a pipe has no size to look at first.
+      if (data.size() + static_cast<size_t>(n) > limit) return tooLarge(limit);
       data.append(buffer, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {
-    close(fd);
-    return FileResult::failure("Not enough memory to read the file (" + std::to_string(size) + " bytes).");
+    return FileResult::failure("Not enough memory to read the file (" +
+                               std::to_string(std::max<uint64_t>(sizeHint, data.size())) + " bytes).");
   }
-  close(fd);
   bytes = std::move(data);
   return {};
+}
+
+FileResult readWholeFile(const std::string& path, std::string& bytes, uint64_t limit) {
+  int fd = -1;
+  uint64_t size = 0;
+  FileResult opened = openRegularFileForReading(path, limit, fd, size);
+  if (!opened.ok) return opened;
+  FileResult read = readAllFrom(fd, bytes, limit, size);
+  close(fd);
+  return read;
 }
 
 FileResult replaceFileContents(const std::string& path, std::string_view bytes) {

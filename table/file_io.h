@@ -32,6 +32,11 @@ FileResult openRegularFileForReading(const std::string& path, uint64_t limit, in
 FileResult readWholeFile(const std::string& path, std::string& bytes,
                          uint64_t limit = kMaxInputFileBytes);
 
+// Reads what fd gives until its end (a pipe, standard input), refusing more
+// than `limit` bytes as readWholeFile does; fd stays open.
+FileResult readAllFrom(int fd, std::string& bytes, uint64_t limit = kMaxInputFileBytes,
+                       uint64_t sizeHint = 0);
+
 // Makes the file at path hold exactly bytes. On failure the file keeps its
 // former contents (or stays absent) and no temporary file is left behind.
 // A path that is a symbolic link replaces the file the link points to.

@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -24,12 +26,15 @@ struct ToolRun {
   std::string err;
 };
 
-// Standard output goes to `stdoutPath` when given (a device node, say).
-ToolRun runQuillList(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
+// Standard output goes to `stdoutPath` when given (a device node, say);
+// standard input comes from `stdinPath`, or else from /dev/null.
+ToolRun runQuillList(const std::vector<std::string>& args, const std::string& stdoutPath = "",
+                     const std::string& stdinPath = "/dev/null") {
   test::ScratchDir dir;
   const std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath, errPath = dir / "stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   std::vector<std::string> all = {QUILL_LIST_PATH};
@@ -102,17 +107,22 @@ TEST(QuillList, ExitStatusTellsWhatWentWrong) {
   struct Case {
     std::vector<std::string> args;
     int status;
-    const char* errStart;
+    std::string errStart;
   } cases[] = {
       {{"show", dir / "absent.lst"}, 2, "quill-list: "},
       {{"normalize", dir / "absent.lst", dir / "out.lst"}, 2, "quill-list: "},
       {{"normalize", good, dir / "no/such/folder.lst"}, 2, "quill-list: "},
       {{"export", good, dir.path()}, 2, "quill-list: "},
-      {{}, 64, "usage:"},
-      {{"show"}, 64, "usage:"},
-      {{"show", good, good}, 64, "usage:"},
-      {{"export", good}, 64, "usage:"},
-      {{"frobnicate", good}, 64, "usage:"},
+      {{}, 64, "quill-list: no command given\nusage:\n"},
+      {{"show"}, 64, "quill-list: show: missing FILE\nusage:\n  quill-list show FILE\n"},
+      {{"show", good, good}, 64, "quill-list: show: unexpected argument '" + good + "'\n"},
+      {{"export", good}, 64, "quill-list: export: missing OUT\n"},
+      {{"upload"}, 64, "quill-list: upload: missing PORT\n"},
+      {{"upload", "COM1"}, 64, "quill-list: upload: missing FILE\n"},
+      {{"flash", "--fast", "COM1", good}, 64, "quill-list: flash: unknown option '--fast'\n"},
+      {{"check", "--force", good}, 64, "quill-list: check: unknown option '--force'\n"},
+      {{"frobnicate", good}, 64, "quill-list: 'frobnicate' is not a command\nusage:\n"},
+      {{"help", "frobnicate"}, 64, "quill-list: help: 'frobnicate' is not a command\n"},
   };
   for (const Case& c : cases) {
     ToolRun run = runQuillList(c.args);
@@ -212,6 +222,107 @@ TEST(QuillList, CheckListsFindingsAndFailsOnThem) {
   EXPECT_EQ(notList.out, text + ": list: no \"VERSION\" header: this is not a channel list\n" +
                              text + ": list: no entry in use\n");
   EXPECT_EQ(runQuillList({"check"}).status, 64);
+}
+
+TEST(QuillList, HelpFormsGoToStandardOutput) {
+  const ToolRun overview = runQuillList({"help"});
+  EXPECT_EQ(overview.status, 0);
+  EXPECT_EQ(overview.err, "");
+  for (const char* line : {"  quill-list show FILE ", "  quill-list upload [--force] PORT FILE ",
+                           "  quill-list help [COMMAND] ", "  quill-list --version ", "QUILL_COMn",
+                           "com1", "Exit status: 0 done; 1 ", "64 wrong arguments"})
+    EXPECT_NE(overview.out.find(line), std::string::npos) << line;
+  for (const char* form : {"--help", "-h"}) EXPECT_EQ(runQuillList({form}).out, overview.out) << form;
+
+  const ToolRun upload = runQuillList({"help", "upload"});
+  EXPECT_EQ(upload.status, 0);
+  EXPECT_EQ(upload.out.rfind("usage:\n  quill-list upload [--force] PORT FILE\n\n", 0), 0u) << upload.out;
+  EXPECT_NE(upload.out.find("QUILL_COMn"), std::string::npos);
+  for (const std::vector<std::string>& form :
+       {std::vector<std::string>{"upload", "--help"}, {"upload", "COM1", "-h"}})
+    EXPECT_EQ(runQuillList(form).out, upload.out);
+  // Commands without a PORT say nothing about ports.
+  EXPECT_EQ(runQuillList({"help", "to-csv"}).out.find("PORT"), std::string::npos);
+}
+
+TEST(QuillList, DashIsStandardInputAndOutput) {
+  const std::string list = test::fixturePath("format_example.lst");
+  ChannelTable table;
+  loadList(list, table);
+  test::ScratchDir dir;
+  ToolRun csv = runQuillList({"to-csv", list, "-"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  test::writeBytes(dir / "list.csv", csv.out);
+  struct Case {
+    std::vector<std::string> args;
+    std::string in;
+    std::string out;
+  } cases[] = {
+      {{"show", "-"}, list, runQuillList({"show", list}).out},
+      {{"normalize", "-", "-"}, list, serializeList(table)},
+      {{"export", "-", "-"}, list, exportText(table)},
+      {{"to-csv", "-", "-"}, list, csv.out},
+      {{"from-csv", "-", "-"}, dir / "list.csv", test::readBytes(list)},
+      {{"check", "-"}, list, ""},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runQuillList(c.args, "", c.in);
+    EXPECT_EQ(run.status, 0) << c.args[0] << ": " << run.err;
+    EXPECT_EQ(run.out, c.out) << c.args[0];
+  }
+  EXPECT_NE(csv.out.find("Sample A"), std::string::npos);
+
+  // Standard input has the files' cap; a sparse file makes it cheap to pass.
+  const std::string huge = dir / "huge";
+  test::writeBytes(huge, "");
+  ASSERT_EQ(truncate(huge.c_str(), (64 << 20) + 1), 0);
+  const ToolRun tooBig = runQuillList({"check", "-"}, "", huge);
+  EXPECT_EQ(tooBig.status, 2);
+  EXPECT_EQ(tooBig.err.rfind("quill-list: standard input: The file is larger than 64 MiB", 0), 0u) << tooBig.err;
+}
+
+// Ports that are no terminal are refused as wrong arguments before the list
+// is looked at, anything asked or any file written; a pty stands in for a
+// meter that must hear nothing of a file that is no list.
+TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
+  test::ScratchDir dir;
+  const std::string good = test::fixturePath("format_example.lst");
+  test::writeBytes(dir / "image.bin", "firmware");
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"flash", dir / "image.bin", dir / "image.bin"}, "flash: '" + dir / "image.bin" + "' is not a serial device"},
+      {{"flash", "--yes", dir / "fifo", dir / "image.bin"}, "flash: '" + dir / "fifo" + "' is not a serial device"},
+      {{"flash", dir / "null", dir / "image.bin"}, "flash: '" + dir / "null" + "' is not a serial device"},
+      {{"upload", good, good}, "upload: '" + good + "' is not a serial device"},
+      {{"upload", dir / "null", good}, "upload: '" + dir / "null" + "' is not a serial device"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runQuillList(c.args);
+    EXPECT_EQ(run.status, 64) << c.err;
+    EXPECT_EQ(run.err.rfind("quill-list: " + c.err + "\nusage:\n", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find("battery"), std::string::npos) << "asked before the port was known good";
+  }
+  EXPECT_EQ(test::readBytes(dir / "image.bin"), "firmware");
+
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const std::string tty = ttyname(slave);  // kept open: the pty stays alive
+  fcntl(master, F_SETFL, O_NONBLOCK);
+  test::writeBytes(dir / "table.txt", "Sample list\r\n\r\nName   Freq\r\n");
+  for (const std::string& notAList : {dir / "table.txt", test::fixturePath("empty.lst")}) {
+    const ToolRun run = runQuillList({"upload", tty, notAList});
+    EXPECT_EQ(run.status, 1) << notAList;
+    EXPECT_NE(run.err.find("is not sent (--force sends it anyway)"), std::string::npos) << run.err;
+  }
+  char byte;
+  EXPECT_EQ(read(master, &byte, 1), -1) << "something reached the port";
+  EXPECT_EQ(errno, EAGAIN);
+  close(slave);
+  close(master);
 }
 
 }  // namespace

@@ -36,11 +36,12 @@ struct SimOnPty {
   std::string flash() const { return dir.path() + "/flash"; }
   std::string file(const std::string& name) const { return dir.path() + "/" + name; }
   // quill-list with its own current folder set to ours.
-  int quillList(const std::vector<std::string>& args, std::string* errors = nullptr) {
+  int quillList(const std::vector<std::string>& args, std::string* errors = nullptr,
+                const std::vector<std::string>& env = {}) {
     std::vector<std::string> argv = {kList};
     argv.insert(argv.end(), args.begin(), args.end());
     InFolder in(dir.path());
-    ChildProcess run(argv);
+    ChildProcess run(argv, env);
     int status = run.wait();
     if (errors) *errors = run.errors();
     return status;
@@ -51,6 +52,14 @@ struct SimOnPty {
 };
 
 std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
+
+// The smallest list quill-list sends without --force: one entry in use.
+std::string OneEntryList() {
+  ChannelTable table;
+  table.setCell(ColName, 1, "Sample");
+  table.setCell(ColFreq, 1, "11778");
+  return serializeList(table);
+}
 
 TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   SimOnPty pty;
@@ -84,13 +93,48 @@ TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
   std::string errors;
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", path}, &errors), 0) << errors;
   EXPECT_EQ(ReadFile(pty.flash() + "/firmware.bin"), image);
-  EXPECT_NE(errors.find("INFO:\n1. Remove one battery from velmora quill."), std::string::npos) << errors;
+  // The tool's own instructions, not the window's.
+  EXPECT_NE(errors.find("Before the main firmware update:\n  1. Remove one battery from the meter."),
+            std::string::npos)
+      << errors;
+  for (const char* windowText : {"closed this window", "Select"})
+    EXPECT_EQ(errors.find(windowText), std::string::npos) << errors;
+}
+
+// The list goes as it was checked; the favourites are made in a temporary
+// folder that goes afterwards; the message names where both went.
+TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
+  SimOnPty pty;
+  const std::string list = pty.file("my list.lst");
+  WriteFile(list, OneEntryList());
+  mkdir(pty.file("tmp").c_str(), 0700);
+  std::string errors;
+  EXPECT_EQ(pty.quillList({"upload", "com1", list}, &errors, {"TMPDIR=" + pty.file("tmp")}), 0) << errors;
+  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(OneEntryList())));
+  EXPECT_EQ(ReadFile(pty.flash() + "/favourites.csv"), Bytes(WithXmodemPadding(FavouritesText(1))));
+  EXPECT_NE(errors.find("as /flash/tuning.csv, the favourites as /flash/favourites.csv"), std::string::npos)
+      << errors;
+  EXPECT_FALSE(FileExists(pty.file("favourites.lst")));
+  EXPECT_EQ(rmdir(pty.file("tmp").c_str()), 0) << "the temporary folder was left";
+}
+
+// A file that is no list is refused before the meter is touched, unless --force.
+TEST(RealPty, CommandLineUploadRefusesWhatIsNoList) {
+  SimOnPty pty;
+  const std::string text = pty.file("table.txt");
+  WriteFile(text, "Sample list\r\n\r\nName   Freq\r\n");
+  std::string errors;
+  EXPECT_EQ(pty.quillList({"upload", "COM1", text}, &errors), 1);
+  EXPECT_NE(errors.find("no \"VERSION\" header: this is not a channel list"), std::string::npos) << errors;
+  EXPECT_FALSE(FileExists(pty.flash() + "/tuning.csv"));
+  EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", text}, &errors), 0) << errors;
+  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(ReadFile(text))));
 }
 
 TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
   SimOnPty pty({"--silent"});
   const std::string list = pty.file("my list.lst");
-  WriteFile(list, serializeList(ChannelTable()));
+  WriteFile(list, OneEntryList());
   WriteFile(pty.file("fw.bin"), "image");
   struct Case {
     const char* name;
@@ -100,10 +144,11 @@ TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
   };
   const Case cases[] = {
       {"no meter answers", {"upload", "COM1", list}, 1, "quill-list: upload to COM1 failed: no contact with the instrument"},
-      {"no such port", {"upload", pty.file("nothing"), list}, 1, "ERROR, Can't use comport '" + pty.file("nothing") + "'."},
+      {"no such port", {"upload", pty.file("nothing"), list}, 1,
+       "quill-list: upload: cannot open " + pty.file("nothing") + ": There is no device " + pty.file("nothing") + "."},
       {"list cannot be read", {"upload", "COM1", pty.file("missing.lst")}, 2, "missing.lst"},
       {"nobody confirms without --yes", {"flash", "COM1", pty.file("fw.bin")}, 1, "failed: cancelled"},
-      {"usage", {"flash", "COM1"}, 64, "usage:"},
+      {"usage", {"flash", "COM1"}, 64, "quill-list: flash: missing IMAGE\nusage:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +164,7 @@ TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
 TEST(RealPty, CtrlCCancelsACommandLineUpload) {
   SimOnPty pty({"--sync-ms", "600000", "--verbose"});
   const std::string list = pty.file("my list.lst");
-  WriteFile(list, serializeList(ChannelTable()));
+  WriteFile(list, OneEntryList());
   std::unique_ptr<ChildProcess> upload;
   {
     InFolder in(pty.dir.path());
@@ -141,34 +186,32 @@ TEST(RealPty, CtrlCCancelsACommandLineUpload) {
 TEST(RealPty, AListNamedAsThePortIsLeftAlone) {
   TempDir dir;
   InFolder in(dir.path());
-  const std::string list = serializeList(ChannelTable());
+  const std::string list = OneEntryList();
   WriteFile("mylist.lst", list);
   WriteFile("good.lst", list);
   ChildProcess run({kList, "upload", "mylist.lst", "good.lst"});
-  EXPECT_EQ(run.wait(), 1);
-  EXPECT_NE(run.errors().find("ERROR, Can't use comport 'mylist.lst'.\nmylist.lst is not a serial device\n"),
-            std::string::npos)
+  EXPECT_EQ(run.wait(), 64);
+  EXPECT_EQ(run.errors().rfind("quill-list: upload: 'mylist.lst' is not a serial device\n", 0), 0u)
       << run.errors();
   EXPECT_EQ(ReadFile("mylist.lst"), list);
   EXPECT_FALSE(FileExists("favourites.lst"));
 }
 
-// A favourites file that cannot be written, an image that cannot be read:
-// a file problem, exit status 2.
+// No temporary folder for the favourites, an image that cannot be read:
+// a file problem, exit status 2, before the meter is touched.
 TEST(RealPty, FileProblemsOfUploadAndFlashExitTwo) {
   SimOnPty pty({"--loader"});
   InFolder in(pty.dir.path());
-  WriteFile("my list.lst", serializeList(ChannelTable()));
-  ASSERT_EQ(mkdir("favourites.lst", 0700), 0);
+  WriteFile("my list.lst", OneEntryList());
   ASSERT_EQ(mkfifo("fifo.bin", 0644), 0);
   WriteFile("empty.bin", "");
   std::string errors;
-  EXPECT_EQ(pty.quillList({"upload", "COM1", "my list.lst"}, &errors), 2);
-  EXPECT_NE(errors.find("cannot write favourites.lst: Is a directory"), std::string::npos) << errors;
+  EXPECT_EQ(pty.quillList({"upload", "COM1", "my list.lst"}, &errors, {"TMPDIR=" + pty.file("absent")}), 2);
+  EXPECT_NE(errors.find("quill-list: temporary folder: No such file or directory"), std::string::npos) << errors;
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "fifo.bin"}, &errors), 2);
   EXPECT_NE(errors.find("Not a regular file: it is a FIFO (named pipe)."), std::string::npos) << errors;
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "empty.bin"}, &errors), 2);
-  EXPECT_NE(errors.find("is empty. Nothing was sent to the instrument."), std::string::npos) << errors;
+  EXPECT_NE(errors.find("empty.bin: the image is empty; nothing was sent"), std::string::npos) << errors;
   EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
 }
 

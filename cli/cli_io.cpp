@@ -1,0 +1,36 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "commands.h"
+#include "file_io.h"
+
+namespace quill::cli {
+
+int fileError(const std::string& what, const std::string& reason) {
+  const std::string name = what == kStandardStream ? "standard input" : what;
+  std::fprintf(stderr, "quill-list: %s: %s\n", name.c_str(), reason.c_str());
+  return kExitFile;
+}
+
+bool readInput(const std::string& in, std::string& bytes) {
+  const FileResult read = in == kStandardStream ? readAllFrom(STDIN_FILENO, bytes) : readWholeFile(in, bytes);
+  if (!read.ok) fileError(in, read.reason);
+  return read.ok;
+}
+
+bool writeOutput(const std::string& out, const std::string& bytes) {
+  if (out != kStandardStream) {
+    const FileResult written = replaceFileContents(out, bytes);
+    if (!written.ok) fileError(out, written.reason);
+    return written.ok;
+  }
+  // A failed write shows at the latest when main closes standard output.
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
+    return true;
+  fileError("standard output", errnoText(errno));
+  return false;
+}
+
+}  // namespace quill::cli
