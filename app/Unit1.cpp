@@ -19,6 +19,7 @@
 #include "channel_grid_view.h"
 #include "channel_upload.h"
 #include "channel_table_model.h"
+#include "csv_commands.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
 #include "grid_commands.h"
@@ -30,6 +31,7 @@
 #include "port_names.h"
 #include "qt_event_host.h"
 #include "qt_link_ui.h"
+#include "send_check.h"
 #include "serial_link.h"
 #include "slave_firmware_update.h"
 #include "text_export.h"
@@ -197,6 +199,9 @@ void TForm1::buildMenu() {
   addAction(import, "ImportList1", "&Open", &TForm1::ImportList1Click);
   addAction(import, "Save1", "&Save as", &TForm1::Save1Click);
   addAction(import, "Print1", "&Print to file", &TForm1::Print1Click);
+  import->addSeparator();
+  addAction(import, "ImportCsv1", "", &TForm1::ImportCsv1Click)->setText("&Import CSV\u2026");
+  addAction(import, "ExportCsv1", "", &TForm1::ExportCsv1Click)->setText("&Export CSV\u2026");
 
   QMenu* entry = submenu("Entry", "&Entry");
   addAction(entry, "Inser1", "&Insert", &TForm1::Inser1Click);
@@ -330,7 +335,12 @@ void TForm1::afterLoad(const quill::LoadResult& result) {
   setCurrentRow(row == 1 ? 2 : 1);
   setCurrentRow(row);
   fileForm_ = quill::serializeList(table_);
+  refreshFindings();
   refreshEditState();
+}
+
+void TForm1::refreshFindings() {
+  model_->setFindings(quill::app::checkWorkingFile(workingFile_).findings);
 }
 
 void TForm1::FileSave1Click() { writeWorkingFile(); }
@@ -420,6 +430,24 @@ void TForm1::Print1Click() {
   if (!result.ok) showFileError("The text file could not be written to", path, result.reason);
 }
 
+void TForm1::ImportCsv1Click() {
+  // An entry still open in the dialog belongs to the list being replaced.
+  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  const auto import = quill::app::chooseCsvImport(*OpenDialog1);
+  if (!import) return;
+  beginEdit();
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    quill::acceptCsvImport(*import, table_);
+  }
+  setMainCaption(kListCaption + table_.description());
+  // Through the writer, so the grid shows what the working file holds.
+  writeWorkingFile();
+  endEdit();
+}
+
+void TForm1::ExportCsv1Click() { quill::app::exportCsvToChosenFile(*SaveDialog1, table_); }
+
 // --- Grid and entries -------------------------------------------------------
 
 int TForm1::currentRow() const {
@@ -505,6 +533,8 @@ void TForm1::setPortItemsEnabled(bool enabled) {
 void TForm1::runPortItem(int port, int family) {
   if (operationDepth_ > 0) return;  // a shortcut or a direct call while one runs
   if (family == 1 && !settleUnsavedEdits()) return;
+  // Before the port opens: a refused list leaves nothing behind.
+  if (family == 1 && !quill::app::confirmListForSending(workingFile_)) return;
   OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });
   link_->OpenPort("COM" + std::to_string(port));
   switch (family) {

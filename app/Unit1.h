@@ -70,6 +70,8 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void ImportList1Click();
   void Save1Click();
   void Print1Click();
+  void ImportCsv1Click();
+  void ExportCsv1Click();
   void Inser1Click();
   void Delete1Click();
   void Undo1Click();
@@ -138,6 +140,8 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void addPortItems(QMenu* menu, int family);
   void runPortItem(int port, int family);
   void afterLoad(const quill::LoadResult& result);
+  // Marks in the grid what the check finds in the working file.
+  void refreshFindings();
   bool writeWorkingFile();
   // Asks whether to write unsaved grid changes first; false when the user
   // cancels (or the write fails) and the command must not go on.

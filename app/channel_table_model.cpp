@@ -1,6 +1,7 @@
 #include "channel_table_model.h"
 
 #include "channel_table.h"
+#include "list_check.h"
 
 namespace quill::app {
 
@@ -26,8 +27,45 @@ int ChannelTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return {};
-  return cellText(table_.cell(index.column(), index.row() + 1));
+  if (!index.isValid()) return {};
+  switch (role) {
+    case Qt::DisplayRole:
+      return cellText(table_.cell(index.column(), index.row() + 1));
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole: {
+      const auto found = findings_.find({index.row(), index.column()});
+      if (found == findings_.end()) return {};
+      if (role == Qt::ToolTipRole) return found->second;
+      return findingTint();
+    }
+    default:
+      return {};
+  }
+}
+
+void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findings) {
+  std::map<std::pair<int, int>, QString> marks;
+  auto mark = [&marks](int row, int column, const QString& reason) {
+    QString& text = marks[{row, column}];
+    if (!text.isEmpty()) text += '\n';
+    text += reason;
+  };
+  for (const quill::ListFinding& f : findings) {
+    if (f.memory < 0 || f.memory >= quill::kEntryCount) continue;
+    const QString reason = cellText(f.reason);
+    int column = -1;
+    for (int c = 0; c < quill::kColumnCount; ++c)
+      if (f.field == quill::kColumnHeaders[c]) column = c;
+    if (column >= 0) {
+      mark(f.memory, column, reason);
+    } else {
+      for (int c = 0; c < quill::kColumnCount; ++c) mark(f.memory, c, reason);
+    }
+  }
+  if (marks == findings_) return;
+  findings_ = std::move(marks);
+  emit dataChanged(index(0, 0), index(quill::kEntryCount - 1, quill::kColumnCount - 1),
+                   {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

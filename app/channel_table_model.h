@@ -3,9 +3,14 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace quill {
 class ChannelTable;
+struct ListFinding;
 }
 
 namespace quill::app {
@@ -21,6 +26,12 @@ class ChannelTableModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  // Cells a list check found wrong get a tint and their reasons as tooltip.
+  // A finding without a field marks its whole entry, one about the whole list
+  // marks nothing. Replaces the marks given before.
+  void setFindings(const std::vector<quill::ListFinding>& findings);
+  static QColor findingTint() { return QColor(255, 214, 170); }
 
   // Loads and writes touch every cell; while one of these lives, the view is
   // told once at the end instead of at every cell.
@@ -39,6 +50,7 @@ class ChannelTableModel final : public QAbstractTableModel {
   void rowChanged(int tableRow);
 
   quill::ChannelTable& table_;
+  std::map<std::pair<int, int>, QString> findings_;  // (view row, column) -> reasons
   int bulkDepth_ = 0;
   bool bulkDirty_ = false;
 };

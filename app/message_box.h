@@ -3,14 +3,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace quill::app {
 
-enum class BoxButtons { Ok, OkCancel };
+// SendAnywayCancel: "Send anyway" stands where OK would, Cancel is the default.
+enum class BoxButtons { Ok, OkCancel, SendAnywayCancel };
 
 // Shows the box and waits for the answer; true for OK.
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons = BoxButtons::Ok);
+
+// A box whose details may run to hundreds of lines: they go into a scrolling
+// area under the text instead of growing the box past the screen. True for
+// OK or "Send anyway". The hook sees the text and the details, one a line,
+// after a blank line.
+bool showDetailBox(const QString& caption, const QString& text, const QStringList& details,
+                   BoxButtons buttons);
 
 // When set, boxes are not shown: the hook gets what would have been shown and
 // gives the answer. An empty hook shows real boxes again.

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "editor_application.h"
+#include "list_writer.h"
 
 namespace apptest {
 
@@ -35,6 +36,18 @@ ScratchDir::~ScratchDir() {
   std::error_code ec;
   std::filesystem::current_path(previous_, ec);
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string cleanListBytes(const std::string& description, int count) {
+  quill::ChannelTable table;
+  table.setDescription(description);
+  for (int row = 1; row <= count; ++row) {
+    const std::string cells[quill::kColumnCount] = {
+        "Mux " + std::to_string(row), std::to_string(11000 + row), "27500", "V", "3/4", "1051", "1",
+        "19.2", "E", "2", "On", "0", "DVB"};
+    for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, row, cells[c]);
+  }
+  return quill::serializeList(table);
 }
 
 std::string readFile(const std::string& path) {

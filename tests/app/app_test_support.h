@@ -30,6 +30,9 @@ class ScratchDir {
   std::string previous_;
 };
 
+// A channel list of `count` entries the list check finds nothing in.
+std::string cleanListBytes(const std::string& description, int count);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);
 bool fileExists(const std::string& path);

@@ -175,14 +175,14 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
   const std::pair<const char*, const char*> items[] = {
       {"ImportList1", "&Open"}, {"Save1", "&Save as"},      {"Print1", "&Print to file"},
       {"Inser1", "&Insert"},    {"Delete1", "&Delete"},     {"Instrument1", "E&xit"},
-      {"About1", "About"}};
+      {"About1", "About"},      {"ImportCsv1", "&Import CSV\u2026"}, {"ExportCsv1", "&Export CSV\u2026"}};
   for (const auto& [name, caption] : items) {
     auto* action = form.findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_EQ(action->text(), caption);
   }
   const std::pair<const char*, QStringList> menus[] = {
-      {"Import1", {"ImportList1", "Save1", "Print1"}},
+      {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1"}},
       {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1"}},
       {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81"}},
       {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82"}},
@@ -203,6 +203,7 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   for (int n = 1; n <= 8; ++n)
     setenv(("QUILL_COM" + std::to_string(n)).c_str(),
            (dir.path() + "/no-such-tty" + std::to_string(n)).c_str(), 1);
+  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("Ports", 2));  // no check box
   TForm1 form;
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
             QString::fromStdString("COM3 is " + dir.path() + "/no-such-tty3"));

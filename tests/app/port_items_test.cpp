@@ -16,7 +16,6 @@
 #include "Unit1.h"
 #include "app_test_support.h"
 #include "child_process.h"
-#include "list_writer.h"
 #include "serial_link.h"
 
 using apptest::BoxRecorder;
@@ -58,13 +57,7 @@ class PortItemsTest : public ::testing::Test {
 };
 
 TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) {
-  quill::ChannelTable table;
-  table.setDescription("Desk");
-  for (int row = 1; row <= 3; ++row) {
-    table.setCell(quill::ColName, row, "Mux " + std::to_string(row));
-    table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
-  }
-  const std::string list = quill::serializeList(table);
+  const std::string list = apptest::cleanListBytes("Desk", 3);  // sent with no question
   apptest::writeFile(dir.file("tuning.tmp"), list);
   SimAsCom1 sim(dir, {});
   TForm1 form;
@@ -97,7 +90,7 @@ TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) 
 }
 
 TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
-  apptest::writeFile(dir.file("tuning.tmp"), quill::serializeList(quill::ChannelTable()));
+  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("", 1));
   SimAsCom1 sim(dir, {"--sync-ms", "600000", "--verbose"});
   TForm1 form;
   form.show();

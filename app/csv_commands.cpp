@@ -1,0 +1,98 @@
+#include "csv_commands.h"
+
+#include <QFileDialog>
+#include <QStringDecoder>
+#include <string>
+
+#include "channel_table_model.h"
+#include "file_io.h"
+#include "message_box.h"
+
+namespace quill::app {
+
+const FileDialogSettings kExportCsvSettings{"Save satellite list as CSV file.", "",
+                                            "CSV file (*.csv)|*.CSV", "csv"};
+const FileDialogSettings kImportCsvSettings{
+    "Import satellite list from CSV file.", "", "CSV file (*.csv)|*.CSV|All files (*)|*", "csv"};
+
+namespace {
+
+// Reasons quote the file's UTF-8 text or a cell's 8-bit text; show either.
+QString plainText(const std::string& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8(QByteArray::fromStdString(text));
+  return utf8.hasError() ? cellText(text) : decoded;
+}
+
+void showError(const QString& what, const QString& path, const std::string& reason) {
+  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3").arg(what, path, plainText(reason)));
+}
+
+QString counted(qsizetype n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+}
+
+}  // namespace
+
+void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table) {
+  applySettings(dialog, kExportCsvSettings);
+  const auto chosen = runFileDialog(dialog);
+  if (!chosen) return;
+  const quill::FileResult result =
+      quill::replaceFileContents(toLocalPath(*chosen), quill::exportCsv(table));
+  if (!result.ok) showError("The CSV file could not be written to", *chosen, result.reason);
+}
+
+QString importSummary(const quill::CsvImport& import, const QString& file) {
+  QString text = QStringLiteral("%1 read from %2")
+                     .arg(counted(import.entries, "entry", "entries"), file);
+  if (import.latin1) text += " (read as Latin-1 text)";
+  text += '.';
+  if (!import.rejected.empty())
+    text += ' ' + counted(static_cast<qsizetype>(import.rejected.size()), "row was", "rows were") +
+            " left out.";
+  if (!import.changed.empty())
+    text += ' ' +
+            counted(static_cast<qsizetype>(import.changed.size()), "value was", "values were") +
+            " changed to what the editor stores.";
+  text += "\n\nOK replaces the channel list with the imported one; Cancel leaves it as it is.";
+  return text;
+}
+
+QStringList importDetails(const quill::CsvImport& import) {
+  QStringList lines;
+  if (!import.rejected.empty()) {
+    lines << "Left out:";
+    for (const quill::CsvProblem& p : import.rejected)
+      lines << "  " + plainText(quill::describeProblem(p));
+  }
+  if (!import.changed.empty()) {
+    lines << "Changed:";
+    for (const quill::CsvProblem& p : import.changed)
+      lines << "  " + plainText(quill::describeProblem(p));
+  }
+  return lines;
+}
+
+std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog) {
+  applySettings(dialog, kImportCsvSettings);
+  const auto chosen = runFileDialog(dialog);
+  if (!chosen) return std::nullopt;
+  std::string bytes;
+  const quill::FileResult read = quill::readWholeFile(toLocalPath(*chosen), bytes);
+  if (!read.ok) {
+    showError("The CSV file could not be read from", *chosen, read.reason);
+    return std::nullopt;
+  }
+  quill::CsvImport import = quill::importCsv(bytes);
+  if (!import.readable()) {
+    showError("No channel list could be imported from", *chosen, import.refused);
+    return std::nullopt;
+  }
+  if (!showDetailBox(kImportCaption, importSummary(import, *chosen), importDetails(import),
+                     BoxButtons::OkCancel))
+    return std::nullopt;
+  return import;
+}
+
+}  // namespace quill::app

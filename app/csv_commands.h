@@ -1,0 +1,33 @@
+// The channel list as a CSV file for spreadsheets: the grid's list written
+// out, and a file read in and shown to the user before it replaces anything.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "csv_list.h"
+#include "file_dialogs.h"
+
+class QFileDialog;
+
+namespace quill::app {
+
+extern const FileDialogSettings kExportCsvSettings;
+extern const FileDialogSettings kImportCsvSettings;
+
+// Writes the table as CSV to a file chosen in the dialog; a failure is shown.
+void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table);
+
+// Lets the user choose a CSV file and shows what importing it would give.
+// The import when the user took it with OK; nothing when the dialog was
+// cancelled, the file could not be read as a list or the user said Cancel.
+std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog);
+
+// The summary box: how many entries, then what was left out or changed.
+QString importSummary(const quill::CsvImport& import, const QString& file);
+QStringList importDetails(const quill::CsvImport& import);
+
+inline constexpr const char* kImportCaption = "Import CSV";
+
+}  // namespace quill::app

@@ -1,0 +1,40 @@
+#include "send_check.h"
+
+#include <QStringList>
+
+#include "channel_table_model.h"
+#include "file_io.h"
+#include "list_files.h"
+#include "message_box.h"
+
+namespace quill::app {
+
+quill::ListCheck checkWorkingFile(const std::string& path) {
+  std::string bytes;
+  const quill::FileResult read = quill::readWholeFile(path, bytes);
+  if (read.ok) return quill::checkListBytes(bytes);
+  // Without it the upload would send only the favourites and restart the meter.
+  quill::ListCheck check;
+  check.notAList = true;
+  check.findings.push_back({-1, "",
+                            std::string("the working file ") + quill::kWorkingFileName +
+                                " cannot be read (" + read.reason +
+                                "), so no channel list would be sent"});
+  return check;
+}
+
+bool confirmListForSending(const std::string& workingFile) {
+  const quill::ListCheck check = checkWorkingFile(workingFile);
+  if (check.clean()) return true;
+  QStringList lines;
+  for (const quill::ListFinding& finding : check.findings)
+    lines << cellText(quill::describeFinding(finding));
+  const qsizetype n = lines.size();
+  const QString text =
+      QStringLiteral("Checked before sending, the channel list has %1. The meter may not take it "
+                     "as intended.")
+          .arg(n == 1 ? QStringLiteral("1 finding") : QStringLiteral("%1 findings").arg(n));
+  return showDetailBox(kSendCheckCaption, text, lines, BoxButtons::SendAnywayCancel);
+}
+
+}  // namespace quill::app

@@ -1,0 +1,232 @@
+// The list outside the editor, on the real main window (offscreen): CSV
+// export and import with its summary box, the check before a send, and the
+// cells the check marks in the grid.
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "Unit1.h"
+#include "app_test_support.h"
+#include "channel_grid_view.h"
+#include "channel_table_model.h"
+#include "csv_list.h"
+#include "file_dialogs.h"
+#include "list_reader.h"
+#include "list_writer.h"
+#include "serial_link.h"
+
+using apptest::BoxRecorder;
+using apptest::QuestionRecorder;
+using apptest::ScratchDir;
+using quill::app::BoxAnswer;
+using quill::app::BoxButtons;
+
+namespace {
+
+const char* const kCsvHeader =
+    "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\r\n";
+
+// A clean list of two entries with cells changed: (row, column, text).
+std::string listWith(std::vector<std::tuple<int, int, std::string>> cells) {
+  quill::ChannelTable table;
+  quill::loadListFromBytes(apptest::cleanListBytes("Checked", 2), table);
+  for (const auto& [row, column, text] : cells) table.setCell(column, row, text);
+  return quill::serializeList(table);
+}
+
+class CsvAndCheckTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { apptest::ensureApp(); }
+  void TearDown() override {
+    quill::app::setFileDialogHook({});
+    unsetenv("QUILL_COM1");
+  }
+  QAction* item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
+  ScratchDir dir;
+};
+
+TEST_F(CsvAndCheckTest, ExportWritesTheGridsListThroughAnEmptyNameBox) {
+  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("Out", 3));
+  TForm1 form;
+  form.table().setCell(quill::ColName, 2, "Unsaved");  // the grid is exported, as shown
+  QString shownName;
+  apptest::whenModalShows([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+    dialog->setDirectory(QString::fromStdString(dir.path()));
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText("sheet");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  item(form, "ExportCsv1")->trigger();
+  EXPECT_EQ(shownName, "");
+  EXPECT_EQ(apptest::readFile(dir.file("sheet.csv")), quill::exportCsv(form.table()));
+  EXPECT_NE(apptest::readFile(dir.file("sheet.csv")).find(",Unsaved,"), std::string::npos);
+}
+
+TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNothing) {
+  const std::string old = apptest::cleanListBytes("Old", 2);
+  apptest::writeFile(dir.file("tuning.tmp"), old);
+  apptest::writeFile(dir.file("sheet.csv"),
+                     std::string("# description: Sheet\r\n") + kCsvHeader +
+                         "0,Alpha,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
+                         "1,Beta,500\r\n"
+                         "2,A name of twenty chars,12000,27500,H,3/4,1,1,5.0,W,No,Off,0,DVB\r\n");
+  TForm1 form;
+  QStringList titles, suffixes;
+  quill::app::setFileDialogHook([&](QFileDialog& dialog) {
+    titles << dialog.windowTitle();
+    suffixes << dialog.defaultSuffix();
+    return QString::fromStdString(dir.file("sheet.csv"));
+  });
+
+  {
+    BoxRecorder cancel(false);
+    item(form, "ImportCsv1")->trigger();
+    ASSERT_EQ(cancel.boxes.size(), 1u);
+    const apptest::Box& box = cancel.boxes[0];
+    EXPECT_EQ(box.caption, "Import CSV");
+    EXPECT_EQ(box.buttons, BoxButtons::OkCancel);
+    for (const char* part : {"2 entries read from ", "1 row was left out.", "1 value was changed",
+                             "line 4, Freq: 500 MHz is below 800",
+                             "line 5, Name: longer than 16 characters"})
+      EXPECT_TRUE(box.text.contains(part)) << part << "\n" << box.text.toStdString();
+  }
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), old);
+  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+  EXPECT_FALSE(item(form, "Undo1")->isEnabled());
+
+  {
+    BoxRecorder ok(true);
+    item(form, "ImportCsv1")->trigger();
+    EXPECT_EQ(ok.boxes.size(), 1u);
+  }
+  EXPECT_EQ(titles, QStringList(2, "Import satellite list from CSV file."));
+  EXPECT_EQ(suffixes, QStringList(2, "csv"));
+  // The writer closed the gap of the row left out: grid and file agree.
+  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Alpha");
+  EXPECT_EQ(form.table().cell(quill::ColName, 2), "A name of twenty");
+  EXPECT_FALSE(form.table().entryInUse(3));
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
+  EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Sheet");
+  EXPECT_EQ(form.unsavedField(), "");
+
+  item(form, "Undo1")->trigger();
+  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), old);
+  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+  EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Old");
+  EXPECT_FALSE(item(form, "Undo1")->isEnabled());
+}
+
+// What is checked is the working file, after the unsaved-edits question.
+TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
+  setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
+  const std::string clean = listWith({});
+  const std::string duplicate = listWith({{2, quill::ColFreq, "11001"}});
+  struct Case {
+    const char* what;
+    std::string file;  // empty: no working file
+    bool editGrid;     // a wrong value in the grid, not written (answer No)
+    bool sendAnyway;
+    QString finding;  // in the check box; empty when none is shown
+  };
+  const Case cases[] = {
+      {"clean list", clean, false, false, ""},
+      {"duplicate, cancel", duplicate, false, false,
+       "memory 1, Freq: same frequency, polarisation and position as memory 0"},
+      {"duplicate, send anyway", duplicate, false, true, "memory 1, Freq: same frequency"},
+      {"wrong value only in the grid", clean, true, false, ""},
+      {"no working file", "", false, false, "list: the working file tuning.tmp cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::unlink(dir.file("tuning.tmp").c_str());
+    if (!c.file.empty()) apptest::writeFile(dir.file("tuning.tmp"), c.file);
+    TForm1 form;
+    if (c.editGrid) form.table().setCell(quill::ColSR, 1, "99999");
+    QuestionRecorder question(BoxAnswer::No);
+    BoxRecorder boxes(c.sendAnyway);
+    item(form, "OnCOM11")->trigger();
+    EXPECT_EQ(question.texts.size(), c.editGrid ? 1 : 0);
+    QStringList captions;
+    for (const apptest::Box& box : boxes.boxes) captions << box.caption;
+    const bool asked = !c.finding.isEmpty();
+    const bool sent = !asked || c.sendAnyway;
+    // The send got as far as the port, which does not exist: its two boxes.
+    QStringList expected;
+    if (asked) expected << "Channel list check";
+    if (sent) expected << "" << "ERROR";
+    ASSERT_EQ(captions, expected);
+    if (asked) {
+      EXPECT_EQ(boxes.boxes[0].buttons, BoxButtons::SendAnywayCancel);
+      EXPECT_TRUE(boxes.boxes[0].text.contains(c.finding)) << boxes.boxes[0].text.toStdString();
+    }
+    EXPECT_FALSE(form.link().isOpen());
+  }
+}
+
+// The real box: findings in a scrolling area, Cancel is the default answer.
+TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
+  setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
+  quill::ChannelTable table;
+  for (int row = 1; row <= 40; ++row) table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
+  apptest::writeFile(dir.file("tuning.tmp"), quill::serializeList(table));
+  TForm1 form;
+  QStringList buttons;
+  QString details;
+  bool cancelIsDefault = false;
+  apptest::whenModalShows([&](QWidget* modal) {
+    EXPECT_EQ(modal->windowTitle(), "Channel list check");
+    for (QPushButton* b : modal->findChildren<QPushButton*>()) {
+      buttons << b->text().remove('&');
+      if (b->text().remove('&') == "Cancel") cancelIsDefault = b->isDefault();
+    }
+    if (auto* area = modal->findChild<QPlainTextEdit*>("Details")) details = area->toPlainText();
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+  });
+  item(form, "OnCOM11")->trigger();  // after Cancel no port box would be answered
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{"Cancel", "Send anyway"}));
+  EXPECT_TRUE(cancelIsDefault);
+  EXPECT_GE(details.count('\n'), 40) << details.toStdString();
+  EXPECT_TRUE(details.contains("memory 39, SR: empty")) << details.toStdString();
+}
+
+TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
+  apptest::writeFile(dir.file("tuning.tmp"),
+                     listWith({{1, quill::ColSR, "45000"}, {2, quill::ColFreq, "11001"}}));
+  TForm1 form;
+  const QAbstractItemModel* model = form.StringGrid1->model();
+  auto tint = [&](int row, int column) {
+    return model->data(model->index(row - 1, column), Qt::BackgroundRole);
+  };
+  auto tip = [&](int row, int column) {
+    return model->data(model->index(row - 1, column), Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(tint(1, quill::ColSR).value<QColor>(),
+            quill::app::ChannelTableModel::findingTint());
+  EXPECT_TRUE(tip(1, quill::ColSR).contains("45000")) << tip(1, quill::ColSR).toStdString();
+  EXPECT_EQ(tip(2, quill::ColFreq), "same frequency, polarisation and position as memory 0");
+  for (const auto& [row, column] : {std::pair{1, quill::ColName}, {2, quill::ColSR}, {3, quill::ColFreq}}) {
+    EXPECT_FALSE(tint(row, column).isValid()) << row << "/" << column;
+    EXPECT_EQ(tip(row, column), "");
+  }
+
+  form.table().setCell(quill::ColSR, 1, "27500");
+  form.table().setCell(quill::ColFreq, 2, "12000");
+  EXPECT_TRUE(tint(1, quill::ColSR).isValid());  // until written
+  form.FileSave1Click();
+  EXPECT_FALSE(tint(1, quill::ColSR).isValid());
+  EXPECT_FALSE(tint(2, quill::ColFreq).isValid());
+}
+
+}  // namespace
