@@ -68,7 +68,7 @@ std::string describeOpenFailure(int err, const std::string& devicePath) {
              "' and log in again.";
     }
     case OpenError::InUse:
-      return devicePath + " is in use by another program.";
+      return portHeldText(devicePath, std::nullopt);
     default:
       return devicePath + ": " + std::strerror(err) + ".";
   }
@@ -91,6 +91,7 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   if (fd < 0) {
     const int err = errno;
     openError_ = classifyOpenErrno(err);
+    if (openError_ == OpenError::InUse) return held(devicePath);
     lastError_ = describeOpenFailure(err, devicePath);
     return false;
   }
@@ -99,13 +100,23 @@ bool PosixSerialPort::open(const std::string& devicePath) {
     ::close(fd);
     return notSerial();
   }
+  // Programs that take no flock (and root, whom TIOCEXCL does not stop) are
+  // seen by their open descriptors or their lock file. Opening a terminal
+  // someone else has open changes neither its settings nor its modem lines.
+  if (std::optional<PortHolder> holder = FindPortHolder(devicePath, lockFolders_)) {
+    ::close(fd);
+    openError_ = OpenError::InUse;
+    lastError_ = portHeldText(devicePath, holder);
+    return false;
+  }
   // TIOCEXCL keeps other opens out (except root's); the lock also covers root
   // and programs that check it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(fd);
-    openError_ = err == EWOULDBLOCK ? OpenError::InUse : classifyOpenErrno(err);
-    lastError_ = describeOpenFailure(err == EWOULDBLOCK ? EBUSY : err, devicePath);
+    if (err == EWOULDBLOCK) return held(devicePath);
+    openError_ = classifyOpenErrno(err);
+    lastError_ = describeOpenFailure(err, devicePath);
     return false;
   }
   ::ioctl(fd, TIOCEXCL);
@@ -211,6 +222,13 @@ bool PosixSerialPort::drain() {
 bool PosixSerialPort::notSerial() {
   openError_ = OpenError::NotSerial;
   lastError_ = notSerialDeviceText(path_);
+  return false;
+}
+
+// Refused by TIOCEXCL or flock: name the holder when we can see it.
+bool PosixSerialPort::held(const std::string& devicePath) {
+  openError_ = OpenError::InUse;
+  lastError_ = portHeldText(devicePath, FindPortHolder(devicePath, lockFolders_));
   return false;
 }
 

@@ -6,7 +6,11 @@
 //   terminated (on SIGTERM while it stays).
 // Environment: QUILL_STAND_IN_RESULT (result file, default stand-in-result.txt),
 // QUILL_STAND_IN_HOLD_MS (how long it holds the port, default 300),
-// QUILL_STAND_IN_STAY=1 (wait to be ended instead of exiting).
+// QUILL_STAND_IN_STAY=1 (wait to be ended instead of exiting),
+// QUILL_STAND_IN_LOCK: "flock" (default) locks the device it holds; "none"
+// holds it open without any lock; "uucp" writes LCK..<device> with its
+// process id into QUILL_STAND_IN_LOCK_DIR, writes to the device and closes
+// it at once, and keeps only the lock file for the hold time.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "ini_settings.h"
+#include "port_holders.h"
 #include "port_names.h"
 
 namespace {
@@ -69,8 +74,16 @@ int main(int argc, char** argv) {
   say("port=" + port);
   say("device=" + device);
 
+  const std::string lockMode = env("QUILL_STAND_IN_LOCK", "flock");
+  std::string lockFile;
+  if (lockMode == "uucp") {
+    lockFile = std::string(env("QUILL_STAND_IN_LOCK_DIR", ".")) + "/" + quill::lockFileName(device);
+    char pid[16];
+    std::snprintf(pid, sizeof pid, "%10d\n", static_cast<int>(getpid()));
+    std::ofstream(lockFile) << pid;
+  }
   int fd = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (fd < 0 || (lockMode == "flock" && flock(fd, LOCK_EX | LOCK_NB) != 0)) {
     say("port-busy");
     return 4;
   }
@@ -78,8 +91,10 @@ int main(int argc, char** argv) {
   const char hello[] = "stand-in programmer\r";
   ssize_t wrote = write(fd, hello, sizeof hello - 1);
   (void)wrote;
+  if (lockMode == "uucp") close(fd);
   usleep(static_cast<useconds_t>(std::atoi(env("QUILL_STAND_IN_HOLD_MS", "300"))) * 1000);
-  close(fd);
+  if (lockMode != "uucp") close(fd);
+  if (!lockFile.empty()) unlink(lockFile.c_str());
   say("released");
 
   if (std::string(env("QUILL_STAND_IN_STAY", "0")) == "1")
