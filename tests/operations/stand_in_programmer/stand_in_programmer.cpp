@@ -1,5 +1,5 @@
 // Stands in for the outside slave programmer in tests. Like the real tool it
-// reads the port from key COMport of section PIC in tinybld.ini in its
+// reads the port from key COMport (or the device from COMdevice) of section PIC in tinybld.ini in its
 // current folder, takes that port for itself while it "programs", and shows
 // its result; here the result is a text file the test reads:
 //   args=N, image=PATH, image-bytes=N, port=COMn, device=PATH, held, released,
@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     say("no-port-setting");
     return 3;
   }
-  const std::string device = quill::portDevicePath(port);
+  // Like a native programmer: the device path when the editor gave one.
+  std::string device;
+  if (!quill::GetIniValue(ini, "PIC", "COMdevice", &device)) device = quill::portDevicePath(port);
   say("port=" + port);
   say("device=" + device);
 
