@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "main_firmware_update.h"
 #include "real_time_event_host.h"
+#include "port_names.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -24,6 +25,7 @@ int cmdFlash(const Args& args) {
   RealTimeEventHost host;
   TerminalUi ui(image, yes);
   SerialLink link(host, ui);
+  loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   link.OpenPort(port);
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {

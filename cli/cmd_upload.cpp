@@ -8,6 +8,7 @@
 #include "favourites_file.h"
 #include "list_reader.h"
 #include "real_time_event_host.h"
+#include "port_names.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -25,6 +26,7 @@ int cmdUpload(const Args& args) {
   RealTimeEventHost host;
   TerminalUi ui(std::nullopt, true);
   SerialLink link(host, ui);
+  loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   link.OpenPort(port);
   UploadReport report = SendChannelList(link, ui, table, file, "favourites.lst");
   if (!report.ok) {

@@ -21,5 +21,6 @@ int cmdNormalize(const Args& args);  // normalize IN OUT
 int cmdExport(const Args& args);     // export IN OUT
 int cmdUpload(const Args& args);     // upload PORT FILE
 int cmdFlash(const Args& args);      // flash [--yes] PORT IMAGE
+int cmdPorts(const Args& args);      // ports
 
 }  // namespace quill::cli

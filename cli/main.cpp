@@ -21,6 +21,7 @@ const Command kCommands[] = {
     {"export", "IN OUT", quill::cli::cmdExport},
     {"upload", "PORT FILE", quill::cli::cmdUpload},
     {"flash", "[--yes] PORT IMAGE", quill::cli::cmdFlash},
+    {"ports", "", quill::cli::cmdPorts},
 };
 
 // Output that never reached its file (a full disk, a closed pipe) is a
@@ -38,7 +39,8 @@ int closeStandardOutput(int status) {
 
 void printUsage(std::FILE* out) {
   std::fputs("usage:\n", out);
-  for (const Command& c : kCommands) std::fprintf(out, "  quill-list %s %s\n", c.name, c.arguments);
+  for (const Command& c : kCommands)
+    std::fprintf(out, "  quill-list %s%s%s\n", c.name, *c.arguments ? " " : "", c.arguments);
 }
 
 }  // namespace
