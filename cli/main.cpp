@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "file_io.h"
+#include "serial_trace.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ void printUsage(std::FILE* out) {
   std::fputs("usage:\n", out);
   for (const Command& c : kCommands)
     std::fprintf(out, "  quill-list %s%s%s\n", c.name, *c.arguments ? " " : "", c.arguments);
+  std::fputs("  quill-list --trace FILE COMMAND ...   (serial trace of the command in FILE)\n", out);
 }
 
 }  // namespace
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && !std::strcmp(argv[1], "--version")) {
     std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
     return quill::cli::kExitOk;
+  }
+  // --trace FILE before the command: its serial line goes into FILE.
+  if (argc >= 3 && !std::strcmp(argv[1], "--trace")) {
+    std::string why;
+    if (!quill::startProcessSerialTrace(argv[2], &why)) return quill::cli::fileError(argv[2], why);
+    argv += 2;
+    argc -= 2;
   }
   if (argc >= 2) {
     for (const Command& c : kCommands) {

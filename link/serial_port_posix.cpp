@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "traced_serial_port.h"
+
 namespace quill {
 
 namespace {
@@ -237,6 +239,8 @@ bool PosixSerialPort::failed(const std::string& what, int err) {
   return false;
 }
 
-std::unique_ptr<SerialPort> makeSystemSerialPort() { return std::make_unique<PosixSerialPort>(); }
+std::unique_ptr<SerialPort> makeSystemSerialPort() {
+  return traceIfAsked(std::make_unique<PosixSerialPort>());
+}
 
 }  // namespace quill
