@@ -33,6 +33,7 @@
 #include "qt_link_ui.h"
 #include "send_check.h"
 #include "serial_link.h"
+#include "serial_ports_dialog.h"
 #include "slave_firmware_update.h"
 #include "text_export.h"
 
@@ -227,10 +228,27 @@ void TForm1::addPortItems(QMenu* menu, int family) {
     const std::string caption = (family == 1 ? "On COM&" : "On COM") + std::to_string(item.port);
     QAction* action = addAction(menu, item.name, caption.c_str(), item.handler);
     portActions_.push_back(action);
+  }
+  refreshPortTips();
+  menu->addSeparator();
+  const std::string name = "SerialPorts" + std::to_string(family);
+  addAction(menu, name.c_str(), "", &TForm1::SerialPortsClick)->setText(QStringLiteral("Serial ports…"));
+}
+
+void TForm1::refreshPortTips() {
+  for (const PortItem& item : kPortItems) {
+    auto* action = findChild<QAction*>(QString::fromLatin1(item.name));
+    if (!action) continue;
     const std::string port = "COM" + std::to_string(item.port);
     action->setStatusTip(QStringLiteral("%1 is %2").arg(
         QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
   }
+}
+
+void TForm1::SerialPortsClick() {
+  quill::app::SerialPortsDialog dialog(
+      serialScanner ? serialScanner() : std::make_unique<quill::SysfsSerialScanner>(), this);
+  if (dialog.exec() == QDialog::Accepted) refreshPortTips();
 }
 
 void TForm1::setEntryDialog(TForm2* dialog) {

@@ -23,6 +23,7 @@ class TForm2;
 
 namespace quill {
 class LinkUi;
+class SerialDeviceScanner;
 class SerialLink;
 struct LoadResult;
 namespace app {
@@ -53,6 +54,9 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
 
   // The entry dialog, created after this window; the grid commands need it.
   void setEntryDialog(TForm2* dialog);
+
+  // The device scan behind "Serial ports…"; tests hand in a tree of their own.
+  std::function<std::unique_ptr<quill::SerialDeviceScanner>()> serialScanner;
 
   // Components, by their names.
   quill::app::ChannelGridView* StringGrid1 = nullptr;
@@ -138,6 +142,9 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void buildMenu();
   QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
   void addPortItems(QMenu* menu, int family);
+  // "Serial ports…" at the end of each port menu; the tips follow its choices.
+  void SerialPortsClick();
+  void refreshPortTips();
   void runPortItem(int port, int family);
   void afterLoad(const quill::LoadResult& result);
   // Marks in the grid what the check finds in the working file.

@@ -4,10 +4,12 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "editor_application.h"
+#include "port_settings.h"
 
 int main(int argc, char** argv) {
   try {
     quill::app::EditorApplication app(argc, argv);
+    quill::app::loadPortSettings();
     try {
       TForm1 Form1;
       // FormCreate said why there is no working file; nothing could be kept.

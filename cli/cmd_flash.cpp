@@ -9,6 +9,7 @@
 #include "main_firmware_update.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
+#include "port_names.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -43,6 +44,7 @@ int cmdFlash(const Args& args) {
   TerminalUi ui(image, args.has("--yes"));
   ui.setConfirmationText(kInstructions);
   SerialLink link(host, ui);
+  loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {

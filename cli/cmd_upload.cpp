@@ -15,6 +15,7 @@
 #include "meter_console.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
+#include "port_names.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -92,6 +93,7 @@ int cmdUpload(const Args& args) {
   RealTimeEventHost host;
   TerminalUi ui(std::nullopt, true);
   SerialLink link(host, ui);
+  loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "upload", port)) return status;
   UploadReport report = SendChannelList(link, ui, table, listCopy, scratch.file("favourites.lst"));
   if (!report.ok) {

@@ -61,5 +61,6 @@ int cmdFlash(const Args& args);      // flash [--yes] PORT IMAGE
 int cmdToCsv(const Args& args);      // to-csv IN OUT
 int cmdFromCsv(const Args& args);    // from-csv [--force] IN OUT
 int cmdCheck(const Args& args);      // check FILE
+int cmdPorts(const Args& args);      // ports
 
 }  // namespace quill::cli

@@ -7,6 +7,7 @@
 #include "commands.h"
 #include "file_io.h"
 #include "help.h"
+#include "serial_trace.h"
 
 namespace quill::cli {
 namespace {
@@ -59,6 +60,13 @@ const Command kCommands[] = {
      "characters, and a file that is no channel list at all. Each finding names the\n"
      "memory number, the field and the reason. The status is 1 when there are any.\n",
      cmdCheck},
+    {"ports", "", "the serial devices present",
+     "Lists the serial devices present, one a line: the device, the COMn names that\n"
+     "open it (or - for none) and what the system knows of it (kernel name, USB vendor\n"
+     "and product, serial number, driver), separated by tabs. Names under\n"
+     "/dev/serial/by-id come first: they stay the same when the adapter is plugged in\n"
+     "again.\n",
+     cmdPorts},
     {"help", "[COMMAND]", "this text, or more about one command",
      "Prints the overview, or the usage and description of COMMAND.\n"
      "'quill-list COMMAND --help' does the same.\n",
@@ -68,6 +76,7 @@ const Command kCommands[] = {
 void printUsage(std::FILE* out) {
   std::fputs("usage:\n", out);
   for (const Command& c : kCommands) std::fprintf(out, "%-42s %s\n", usageLine(c).c_str(), c.summary);
+  std::fprintf(out, "%-42s %s\n", "  quill-list --trace FILE COMMAND ...", "the command, with a trace of the serial line in FILE");
   std::fprintf(out, "%-42s %s\n", "  quill-list --version", "print the version");
 }
 
@@ -110,6 +119,14 @@ int run(int argc, char** argv) {
     return kExitUsage;
   }
   if (isHelpOption(argv[1])) return cmdHelp({});
+  // --trace FILE before the command: its serial line goes into FILE.
+  if (argc >= 3 && !std::strcmp(argv[1], "--trace")) {
+    std::string why;
+    if (!startProcessSerialTrace(argv[2], &why)) return fileError(argv[2], why);
+    argv += 2;
+    argc -= 2;
+    if (argc < 2) return usageError("--trace", "missing COMMAND");
+  }
   if (argc == 2 && !std::strcmp(argv[1], "--version")) {
     std::printf("quill-list %s\n", QUILL_VERSION);  // QUILL_VERSION: the project's, from CMake
     return kExitOk;

@@ -1,8 +1,36 @@
 #include "port_names.h"
 
+#include <sys/stat.h>
+
+#include <array>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "ini_settings.h"
 
 namespace quill {
+namespace {
+
+std::array<std::string, kPortCount + 1>& choices() {
+  static std::array<std::string, kPortCount + 1> chosen;
+  return chosen;
+}
+
+std::string environmentChoice(int port) {
+  const std::string variable = "QUILL_COM" + std::to_string(port);
+  const char* value = std::getenv(variable.c_str());
+  return value ? value : "";
+}
+
+bool sameDevice(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && S_ISCHR(sa.st_mode) &&
+         S_ISCHR(sb.st_mode) && sa.st_rdev == sb.st_rdev;
+}
+
+}  // namespace
 
 std::string portDevicePath(const std::string& portName) {
 #ifdef _WIN32
@@ -20,7 +48,48 @@ std::string portDevicePath(const std::string& portName) {
   const std::string variable = "QUILL_" + portName;
   const char* chosen = std::getenv(variable.c_str());
   if (chosen && *chosen) return chosen;
+  if (number <= kPortCount && !choices()[number].empty()) return choices()[number];
   return "/dev/ttyS" + std::to_string(number - 1);
+}
+
+void setPortChoice(int port, const std::string& devicePath) {
+  if (port >= 1 && port <= kPortCount) choices()[port] = devicePath;
+}
+
+std::string portChoice(int port) { return port >= 1 && port <= kPortCount ? choices()[port] : ""; }
+
+bool portSetByEnvironment(int port) { return !environmentChoice(port).empty(); }
+
+std::vector<int> portsOpening(const std::string& devicePath) {
+  std::vector<int> ports;
+  for (int port = 1; port <= kPortCount; ++port)
+    if (sameDevice(portDevicePath("COM" + std::to_string(port)), devicePath)) ports.push_back(port);
+  return ports;
+}
+
+std::string portSettingsPath() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  std::string folder;
+  if (config && config[0] == '/') {
+    folder = config;
+  } else {
+    const char* home = std::getenv("HOME");
+    folder = std::string(home ? home : "") + "/.config";
+  }
+  return folder + "/quill-editor/quill-editor.conf";
+}
+
+void loadPortChoices(const std::string& settingsPath) {
+  std::ifstream in(settingsPath, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  for (int port = 1; port <= kPortCount; ++port) {
+    std::string value;
+    if (!GetIniValue(text.str(), kPortSettingsGroup, "COM" + std::to_string(port), &value)) value.clear();
+    // Qt's settings class quotes a value holding a comma or blanks at its ends.
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    setPortChoice(port, value);
+  }
 }
 
 }  // namespace quill

@@ -2,13 +2,37 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quill {
 
+constexpr int kPortCount = 8;  // COM1..COM8 in the menus
+
 // "COMn" opens the device named by the environment variable QUILL_COMn when it
-// is set and not empty, otherwise /dev/ttyS<n-1>. A name that starts with '/'
-// is a device path already. Anything else is returned unchanged.
+// is set and not empty, otherwise the device chosen for it in "Serial ports…"
+// (setPortChoice), otherwise /dev/ttyS<n-1>. A name that starts with '/' is a
+// device path already. Anything else is returned unchanged.
 // The editor shows the result in a port item's status tip.
 std::string portDevicePath(const std::string& portName);
+
+// The device chosen for COMn (1..kPortCount); empty: none.
+void setPortChoice(int port, const std::string& devicePath);
+std::string portChoice(int port);
+// Whether QUILL_COMn decides for COMn, whatever was chosen.
+bool portSetByEnvironment(int port);
+
+// The ports n (1..kPortCount) whose COMn opens `devicePath` (the same
+// device through another name counts too), in order.
+std::vector<int> portsOpening(const std::string& devicePath);
+
+// The user's settings file that keeps the choices (the editor writes it with
+// Qt's settings class): $XDG_CONFIG_HOME/quill-editor/quill-editor.conf, group
+// kPortSettingsGroup, keys COM1..COM8.
+std::string portSettingsPath();
+inline constexpr const char* kPortSettingsGroup = "ports";
+
+// Reads the choices from that file without Qt (quill-list). A missing file
+// leaves every port at its default.
+void loadPortChoices(const std::string& settingsPath = portSettingsPath());
 
 }  // namespace quill

@@ -1,10 +1,13 @@
 #include "programmer_process.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/wait.h>
 #include <time.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <signal.h>
 
@@ -29,7 +32,34 @@ void sleepMs(int ms) {
   }
 }
 
+bool isExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
 }  // namespace
+
+std::optional<std::string> FindProgram(const std::string& program) {
+  if (program.empty()) return std::nullopt;
+  if (program.find('/') != std::string::npos)
+    return isExecutableFile(program) ? std::optional<std::string>(program) : std::nullopt;
+  const char* path = std::getenv("PATH");
+  const std::string folders = path ? path : "/bin:/usr/bin";
+  size_t from = 0;
+  while (true) {
+    const size_t colon = folders.find(':', from);
+    const std::string folder = folders.substr(from, colon == std::string::npos ? std::string::npos : colon - from);
+    const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
+    if (isExecutableFile(candidate)) return candidate;
+    if (colon == std::string::npos) return std::nullopt;
+    from = colon + 1;
+  }
+}
+
+std::string ProgrammerNotFoundText(const std::string& program) {
+  return "The outside programmer '" + program + "' was not found" +
+         (program.find('/') == std::string::npos ? " on PATH." : ".");
+}
 
 ProgrammerProcess::~ProgrammerProcess() { terminate(); }
 

@@ -5,10 +5,19 @@
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quill {
+
+// Where start() would find `program`: itself when it holds a '/', otherwise
+// the first executable file of that name in a folder on PATH (an empty entry
+// is the current folder; no PATH means the system's default folders).
+std::optional<std::string> FindProgram(const std::string& program);
+
+// Said when FindProgram() finds nothing.
+std::string ProgrammerNotFoundText(const std::string& program);
 
 class ProgrammerProcess {
  public:

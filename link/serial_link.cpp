@@ -7,6 +7,7 @@
 #include "meter_console.h"
 #include "port_names.h"
 #include "serial_port.h"
+#include "serial_trace.h"
 
 namespace quill {
 
@@ -128,6 +129,7 @@ bool SerialLink::WaitForText(const std::string& pattern, uint32_t timeoutMs) {
   // A lost port has nothing more to say: end as on a time-out.
   while (!matched_ && timer2_->isActive() && !portLost_) host_.pumpUntilEvent();
   timer2_->stop();
+  if (!matched_) traceNote("\"" + pattern_ + "\" not seen within " + std::to_string(timeoutMs) + " ms");
   return matched_;
 }
 
@@ -211,7 +213,10 @@ void SerialLink::WatchIncoming(uint8_t byte) {
   if (byte == '+') plusFlag_ = true;
 }
 
-void SerialLink::Timer2Timer() { timer2_->stop(); }
+void SerialLink::Timer2Timer() {
+  traceNote("time-out after " + std::to_string(timer2_->intervalMs()) + " ms (Timer2: a wait or a pause ran out)");
+  timer2_->stop();
+}
 
 void SerialLink::fail(const std::string& what) {
   portLost_ = true;

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstring>
 
+#include "traced_serial_port.h"
+
 namespace quill {
 
 namespace {
@@ -68,7 +70,7 @@ std::string describeOpenFailure(int err, const std::string& devicePath) {
              "' and log in again.";
     }
     case OpenError::InUse:
-      return devicePath + " is in use by another program.";
+      return portHeldText(devicePath, std::nullopt);
     default:
       return devicePath + ": " + std::strerror(err) + ".";
   }
@@ -91,6 +93,7 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   if (fd < 0) {
     const int err = errno;
     openError_ = classifyOpenErrno(err);
+    if (openError_ == OpenError::InUse) return held(devicePath);
     lastError_ = describeOpenFailure(err, devicePath);
     return false;
   }
@@ -99,13 +102,23 @@ bool PosixSerialPort::open(const std::string& devicePath) {
     ::close(fd);
     return notSerial();
   }
+  // Programs that take no flock (and root, whom TIOCEXCL does not stop) are
+  // seen by their open descriptors or their lock file. Opening a terminal
+  // someone else has open changes neither its settings nor its modem lines.
+  if (std::optional<PortHolder> holder = FindPortHolder(devicePath, lockFolders_)) {
+    ::close(fd);
+    openError_ = OpenError::InUse;
+    lastError_ = portHeldText(devicePath, holder);
+    return false;
+  }
   // TIOCEXCL keeps other opens out (except root's); the lock also covers root
   // and programs that check it.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(fd);
-    openError_ = err == EWOULDBLOCK ? OpenError::InUse : classifyOpenErrno(err);
-    lastError_ = describeOpenFailure(err == EWOULDBLOCK ? EBUSY : err, devicePath);
+    if (err == EWOULDBLOCK) return held(devicePath);
+    openError_ = classifyOpenErrno(err);
+    lastError_ = describeOpenFailure(err, devicePath);
     return false;
   }
   ::ioctl(fd, TIOCEXCL);
@@ -214,11 +227,20 @@ bool PosixSerialPort::notSerial() {
   return false;
 }
 
+// Refused by TIOCEXCL or flock: name the holder when we can see it.
+bool PosixSerialPort::held(const std::string& devicePath) {
+  openError_ = OpenError::InUse;
+  lastError_ = portHeldText(devicePath, FindPortHolder(devicePath, lockFolders_));
+  return false;
+}
+
 bool PosixSerialPort::failed(const std::string& what, int err) {
   lastError_ = what + " (" + std::strerror(err) + ")";
   return false;
 }
 
-std::unique_ptr<SerialPort> makeSystemSerialPort() { return std::make_unique<PosixSerialPort>(); }
+std::unique_ptr<SerialPort> makeSystemSerialPort() {
+  return traceIfAsked(std::make_unique<PosixSerialPort>());
+}
 
 }  // namespace quill

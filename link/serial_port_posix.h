@@ -4,7 +4,9 @@
 #include <termios.h>
 
 #include <string>
+#include <vector>
 
+#include "port_holders.h"
 #include "serial_port.h"
 
 namespace quill {
@@ -14,7 +16,9 @@ class PosixSerialPort : public SerialPort {
   // How long a write may go without the driver taking a single byte.
   static constexpr int kWriteStallLimitMs = 5000;
 
-  PosixSerialPort() = default;
+  // Tests hand in lock folders of their own.
+  explicit PosixSerialPort(std::vector<std::string> lockFolders = defaultLockFolders())
+      : lockFolders_(std::move(lockFolders)) {}
   ~PosixSerialPort() override;
   PosixSerialPort(const PosixSerialPort&) = delete;
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
@@ -36,7 +40,9 @@ class PosixSerialPort : public SerialPort {
  private:
   bool failed(const std::string& what, int err);
   bool notSerial();
+  bool held(const std::string& devicePath);
 
+  std::vector<std::string> lockFolders_;
   int fd_ = -1;
   std::string path_;
   OpenError openError_ = OpenError::None;

@@ -11,6 +11,7 @@
 #include "event_host.h"
 #include "link_ui.h"
 #include "meter_console.h"
+#include "port_names.h"
 #include "programmer_process.h"
 #include "serial_link.h"
 
@@ -92,6 +93,12 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
 }
 
 FirmwareReport SlaveUpdate::run() {
+  // Found missing only after the meter was switched to pass-through, it would
+  // leave the meter waiting for a programmer that never comes.
+  if (link_.isOpen() && !FindProgram(programmer_.command)) {
+    ui_.showMessage("ERROR", ProgrammerNotFoundText(programmer_.command));
+    return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
+  }
   FirmwareReport stopped;
   const std::optional<std::string> chosen = ChooseFirmwareImage(
       link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, kConfirmText,
@@ -140,7 +147,10 @@ FirmwareReport SlaveUpdate::run() {
   }
 
   std::string why;
-  if (!WriteIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why)) {
+  // COMport is what the Windows programmer reads; COMdevice is for a native
+  // programmer or a wrapper that has to open the device itself.
+  if (!WriteIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
+      !WriteIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
     ui_.showMessage("ERROR", "Can't write the settings file '" + programmer_.settingsFile +
                                  "': " + why + ".");
     return end(false, "cannot write " + programmer_.settingsFile + ": " + why);

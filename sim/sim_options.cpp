@@ -20,7 +20,7 @@ const char* const kSimUsage =
     "  --reboot-ms MS         reboot to greeting (2000)\n"
     "  --sync-ms MS           sync to prompt (0)\n"
     "  --rx-retry-ms MS       repeat of the receiver's start byte (3000)\n"
-    "  --flash-repeat-ms MS   repeat \"Flash?\" until the start byte (0: once)\n"
+    "  --flash-repeat-ms MS   repeat \"Flash?\" until the start byte (1000; 0: once)\n"
     "  --image-size N         the image ends after N bytes (0: after silence)\n"
     "  --image-silence-ms MS  silence that ends the image (1000)\n"
     "  --flashing-ms MS       image end to greeting (2000)\n"
@@ -54,6 +54,7 @@ std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& ar
                                               std::string* error) {
   SimProgramOptions o;
   MeterOptions& m = o.meter;
+  m.flashPromptRepeatMs = kDefaultFlashRepeatMs;
   const std::map<std::string, bool*> flags = {
       {"--loader", &m.startInLoader}, {"--exit-after-welcome", &o.exitAfterWelcome},
       {"--verbose", &o.verbose},      {"--baud-pace", &o.baudPace},

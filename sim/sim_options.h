@@ -1,6 +1,7 @@
 // Command line of quill-sim.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "meter_model.h"
 
 namespace quill::sim {
+
+// A meter is powered on into its loader while the user reads the
+// instructions, so the program repeats "Flash?" until the start byte comes.
+constexpr int64_t kDefaultFlashRepeatMs = 1000;
 
 struct SimProgramOptions {
   MeterOptions meter;

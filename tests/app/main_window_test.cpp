@@ -184,9 +184,9 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
   const std::pair<const char*, QStringList> menus[] = {
       {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1"}},
       {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1"}},
-      {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81"}},
-      {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82"}},
-      {"UpdateSlaveFirmware1", {"OnCOM13", "OnCOM23", "OnCOM33", "OnCOM43", "OnCOM53", "OnCOM63", "OnCOM73", "OnCOM83"}}};
+      {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81", "", "SerialPorts1"}},
+      {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82", "", "SerialPorts2"}},
+      {"UpdateSlaveFirmware1", {"OnCOM13", "OnCOM23", "OnCOM33", "OnCOM43", "OnCOM53", "OnCOM63", "OnCOM73", "OnCOM83", "", "SerialPorts3"}}};
   for (const auto& [menuName, names] : menus) {
     auto* menu = form.findChild<QMenu*>(menuName);
     ASSERT_NE(menu, nullptr) << menuName;
@@ -211,6 +211,7 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   QStringList expected;  // caption, then the first line of the text
   for (const char* menu : {"File1", "UpdateFirmware1", "UpdateSlaveFirmware1"}) {
     for (QAction* item : form.findChild<QMenu*>(menu)->actions()) {
+      if (!item->objectName().startsWith("On")) continue;  // the separator and "Serial ports…"
       item->trigger();
       expected << "" << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
       // Only the upload says a second time that it has no port.

@@ -137,6 +137,32 @@ TEST(QuillList, ExitStatusTellsWhatWentWrong) {
   EXPECT_FALSE(test::fileExists(dir / "out.lst"));
 }
 
+// The machine's own devices: whatever is there, each line names a device,
+// the COMn that open it and its details; the editor's choices count.
+TEST(QuillList, PortsListsTheDevicesWithTheirComNames) {
+  test::ScratchDir config;
+  mkdir((config / "quill-editor").c_str(), 0700);
+  test::writeBytes(config / "quill-editor/quill-editor.conf", "[ports]\nCOM7=/dev/ttyS0\n");
+  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+  setenv("QUILL_COM2", "/dev/ttyS0", 1);
+  ToolRun run = runQuillList({"ports"});
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("QUILL_COM2");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  size_t from = 0;
+  for (size_t end; (end = run.out.find('\n', from)) != std::string::npos; from = end + 1) {
+    const std::string line = run.out.substr(from, end - from);
+    EXPECT_EQ(line.rfind("/dev/", 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+    if (line.rfind("/dev/ttyS0\t", 0) == 0) {
+      EXPECT_EQ(line.rfind("/dev/ttyS0\tCOM1,COM2,COM7\tttyS0", 0), 0u) << line;
+    }
+  }
+  EXPECT_EQ(from, run.out.size());
+  EXPECT_EQ(runQuillList({"ports", "extra"}).status, 64);
+}
+
 // Devices and FIFOs made in the scratch folder, never the system's own.
 TEST(QuillList, DevicesAndFifosAreNeitherReadNorReplaced) {
   test::ScratchDir dir;

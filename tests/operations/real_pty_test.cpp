@@ -13,6 +13,8 @@
 #include "list_writer.h"
 #include "operation_rig.h"
 #include "real_time_event_host.h"
+#include "serial_port_posix.h"
+#include "slave_firmware_update.h"
 
 namespace quill {
 namespace {
@@ -213,6 +215,45 @@ TEST(RealPty, FileProblemsOfUploadAndFlashExitTwo) {
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "empty.bin"}, &errors), 2);
   EXPECT_NE(errors.find("empty.bin: the image is empty; nothing was sent"), std::string::npos) << errors;
   EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
+}
+
+// The slave update must not take the port back while the programmer still
+// has it, even when the programmer takes no flock (only an open descriptor,
+// or only a UUCP lock file).
+TEST(RealPty, SlaveUpdateWaitsForAProgrammerThatTakesNoFlock) {
+  for (const char* lockMode : {"none", "uucp"}) {
+    SCOPED_TRACE(lockMode);
+    SimOnPty pty;
+    InFolder in(pty.dir.path());
+    const std::string locks = pty.file("locks");
+    mkdir(locks.c_str(), 0700);
+    WriteFile("slave.hex", ":00000001FF\n");
+    const std::string oldPath = std::getenv("PATH");
+    setenv("PATH", (std::string(QUILL_STAND_IN_DIR) + ":" + oldPath).c_str(), 1);
+    setenv("QUILL_STAND_IN_LOCK", lockMode, 1);
+    setenv("QUILL_STAND_IN_LOCK_DIR", locks.c_str(), 1);
+    setenv("QUILL_STAND_IN_HOLD_MS", "3500", 1);
+    setenv("QUILL_STAND_IN_STAY", "1", 1);
+
+    RealTimeEventHost host;
+    RecordingUi ui;
+    SerialLink link(host, ui, [&] { return std::make_unique<PosixSerialPort>(std::vector<std::string>{locks}); });
+    ui.fileToChoose = pty.file("slave.hex");
+    std::string resultWhenChecked;
+    ui.onCall = [&](const std::string& line) {
+      if (line.rfind("message Check|", 0) == 0) resultWhenChecked = ReadFile("stand-in-result.txt");
+    };
+    link.OpenPort("COM1");
+    FirmwareReport report = UpdateSlaveFirmware(link, ui);
+    for (const char* name : {"QUILL_STAND_IN_LOCK", "QUILL_STAND_IN_LOCK_DIR", "QUILL_STAND_IN_HOLD_MS",
+                             "QUILL_STAND_IN_STAY"})
+      unsetenv(name);
+    setenv("PATH", oldPath.c_str(), 1);
+
+    EXPECT_TRUE(report.ok) << report.problem;
+    EXPECT_NE(resultWhenChecked.find("held\nreleased\n"), std::string::npos) << resultWhenChecked;
+    EXPECT_FALSE(link.isOpen());
+  }
 }
 
 }  // namespace

@@ -68,24 +68,37 @@ struct Slave : OperationRig {
     EXPECT_FALSE(link.isOpen());
     expectNoChildren();
   }
-  SlaveProgrammer programmer{"quill-no-such-programmer.exe", "tinybld.ini"};
+  // Found, but never started by the runs that use it.
+  SlaveProgrammer programmer{std::string(QUILL_STAND_IN_DIR) + "/tinybldWin.exe", "tinybld.ini"};
 };
 
-TEST(SlaveFirmware, ProgrammerNotFoundAfterThePortWasHandedOver) {
-  Slave s;
-  WriteFile("tinybld.ini", "; programmer settings\r\n[Main]\r\nlang=en\r\n[pic]\r\nbaud=19200\r\ncomport=COM1\r\n");
-  FirmwareReport report = s.run("COM4");
-  EXPECT_FALSE(report.ok);
-  EXPECT_EQ(s.ui.callsStartingWith("choose "), Strings{".|Open slave firmware.|*.hex|Main Firmware (*.hex)|*.HEX"});
-  EXPECT_EQ(s.ui.callsStartingWith("ask ").size(), 1u);
-  EXPECT_NE(std::find(s.ui.calls.begin(), s.ui.calls.end(), kConfirm), s.ui.calls.end());
-  EXPECT_EQ(s.ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
-                                      "Failed starting external programmer."}));
-  EXPECT_EQ(s.commands(), (Strings{"+++TERMX", "exit", "+++AUX"}));
-  EXPECT_EQ(ReadFile("tinybld.ini"),
-            "; programmer settings\r\n[Main]\r\nlang=en\r\n[pic]\r\nbaud=19200\r\ncomport=COM4\r\n");
-  EXPECT_TRUE(s.ui.messages().empty());
-  s.expectCleanEnd("Failed starting external programmer.");
+// A missing programmer is found out before the meter is asked for anything.
+TEST(SlaveFirmware, ProgrammerNotFoundLeavesTheMeterUntouched) {
+  const std::string settings = "; programmer settings\r\n[pic]\r\ncomport=COM1\r\n";
+  struct Case {
+    const char* command;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"quill-no-such-programmer.exe", "ERROR|The outside programmer 'quill-no-such-programmer.exe' was not found on PATH."},
+      {"not-executable.exe", "ERROR|The outside programmer 'not-executable.exe' was not found on PATH."},
+      {"/no/such/folder/tinybldWin.exe", "ERROR|The outside programmer '/no/such/folder/tinybldWin.exe' was not found."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    Slave s;
+    WriteFile("tinybld.ini", settings);
+    WriteFile("not-executable.exe", "#!/bin/sh\n");  // on PATH below, but not executable
+    EnvVar path("PATH", s.dir.path() + ":" + std::getenv("PATH"));
+    s.programmer.command = c.command;
+    EXPECT_FALSE(s.run("COM4").ok);
+    EXPECT_EQ(s.ui.messages(), Strings{c.message});
+    EXPECT_TRUE(s.ui.callsStartingWith("choose ").empty());
+    EXPECT_TRUE(s.ui.callsStartingWith("ask ").empty());
+    EXPECT_TRUE(s.meter.written.empty());
+    EXPECT_EQ(ReadFile("tinybld.ini"), settings);
+    s.expectCleanEnd("Failed starting external programmer.");
+  }
 }
 
 TEST(SlaveFirmware, EarlyEndsLeaveTheWindowEnabledAndThePortClosed) {
@@ -183,7 +196,8 @@ TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
                            "\nheld\nreleased\n";
   EXPECT_EQ(resultWhenChecked, seen);  // the port came back only once the programmer let go
   EXPECT_EQ(ReadFile("stand-in-result.txt"), seen + "terminated\n");
-  EXPECT_EQ(ReadFile("tinybld.ini"), "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM3\nbaud=115200\n");
+  EXPECT_EQ(ReadFile("tinybld.ini"),
+            "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM3\nbaud=115200\nCOMdevice=" + lockFile + "\n");
   EXPECT_EQ(ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
                                     "Starting external programmer.", "Restarting instrument.", ""}));
   EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));

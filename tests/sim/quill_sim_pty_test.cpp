@@ -232,6 +232,8 @@ TEST(SimProgram, LoaderTakesTheImageAndGreets) {
   Sim sim({"--loader", "--flash", dir.path.string(), "--image-size", "10000", "--flashing-ms",
            "50", "--exit-after-welcome"});
   ASSERT_TRUE(sim.open(sim.device));
+  // Said again for a port opened after power-on, until the start byte comes.
+  EXPECT_NE(ReadUntil(sim.port, "Flash?").find("Flash?"), std::string::npos);
   EXPECT_NE(ReadUntil(sim.port, "Flash?").find("Flash?"), std::string::npos);
   const auto image = Pattern(10000);
   WriteAll(sim.port, std::string(1, static_cast<char>(meter::kLoaderStartByte)) +

@@ -25,6 +25,10 @@ TEST(SimOptions, ReadsEveryKindOfArgument) {
   EXPECT_EQ(o->meter.seed, 42u);
   EXPECT_EQ(o->meter.imageSize, 4734u);
   EXPECT_TRUE(o->exitAfterWelcome);
+  EXPECT_EQ(o->meter.flashPromptRepeatMs, 1000);  // repeated by default
+  const auto once = ParseSimArgs({"--loader", "--flash-repeat-ms", "0"}, &error);
+  ASSERT_TRUE(once) << error;
+  EXPECT_EQ(once->meter.flashPromptRepeatMs, 0);
 }
 
 TEST(SimOptions, RefusesWhatMakesNoSense) {

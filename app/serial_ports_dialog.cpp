@@ -1,0 +1,123 @@
+#include "serial_ports_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "port_settings.h"
+
+namespace quill::app {
+namespace {
+
+QString text(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
+
+QString defaultDevice(int port) { return QStringLiteral("/dev/ttyS%1").arg(port - 1); }
+
+}  // namespace
+
+SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanner, QWidget* parent)
+    : QDialog(parent), scanner_(std::move(scanner)) {
+  setObjectName(QStringLiteral("SerialPorts"));
+  setWindowTitle(QStringLiteral("Serial ports"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("Serial devices present:"), this));
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(QStringLiteral("DeviceList"));
+  list_->setColumnCount(3);
+  list_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Port"), QStringLiteral("Details")});
+  list_->setRootIsDecorated(false);
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  layout->addWidget(list_);
+
+  auto* form = new QFormLayout;
+  for (int port = 1; port <= kPortCount; ++port) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("COM%1").arg(port));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    boxes_[static_cast<size_t>(port)] = box;
+    form->addRow(QStringLiteral("COM%1").arg(port), box);
+    connect(box, &QComboBox::currentIndexChanged, this, &SerialPortsDialog::showMappings);
+  }
+  layout->addLayout(form);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons);
+
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, &SerialPortsDialog::rescan);
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+
+  for (int port = 1; port <= kPortCount; ++port) fillBox(port, text(portChoice(port)));
+  rescan();
+}
+
+void SerialPortsDialog::rescan() {
+  devices_ = scanner_->scan();
+  for (int port = 1; port <= kPortCount; ++port) fillBox(port, portBox(port)->currentData().toString());
+  watchFolders();
+  showMappings();
+}
+
+// Entries: the default, every device present, and a chosen device that is
+// not plugged in now (so that opening the dialog never loses a choice).
+void SerialPortsDialog::fillBox(int port, const QString& keep) {
+  QComboBox* box = portBox(port);
+  const QSignalBlocker quiet(box);
+  box->clear();
+  if (portSetByEnvironment(port)) {
+    const QString value = text(portDevicePath("COM" + std::to_string(port)));
+    box->addItem(QStringLiteral("%1 (set by QUILL_COM%2)").arg(value).arg(port), QString());
+    box->setEnabled(false);
+    return;
+  }
+  box->addItem(QStringLiteral("Default (%1)").arg(defaultDevice(port)), QString());
+  bool present = keep.isEmpty();
+  for (const SerialDevice& device : devices_) {
+    const QString path = text(device.path);
+    box->addItem(QStringLiteral("%1 — %2").arg(path, text(device.description())), path);
+    present = present || path == keep;
+  }
+  if (!present) box->addItem(QStringLiteral("%1 (not present)").arg(keep), keep);
+  box->setCurrentIndex(std::max(0, box->findData(keep)));
+}
+
+// The Port column follows the boxes, so the user sees the choice before Ok.
+void SerialPortsDialog::showMappings() {
+  list_->clear();
+  for (const SerialDevice& device : devices_) {
+    const QString path = text(device.path);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    QStringList ports;
+    for (int port = 1; port <= kPortCount; ++port) {
+      QString opens = portBox(port)->currentData().toString();
+      if (opens.isEmpty()) opens = text(portDevicePath("COM" + std::to_string(port)));
+      if (opens == path || (!canonical.isEmpty() && QFileInfo(opens).canonicalFilePath() == canonical))
+        ports << QStringLiteral("COM%1").arg(port);
+    }
+    auto* row = new QTreeWidgetItem(list_, {path, ports.join(QStringLiteral(", ")), text(device.description())});
+    row->setToolTip(0, path);
+  }
+}
+
+// /dev/serial and its by-id folder come and go with the first USB adapter.
+void SerialPortsDialog::watchFolders() {
+  for (const std::string& folder : scanner_->watchedFolders()) {
+    const QString path = text(folder);
+    if (QFileInfo(path).isDir() && !watcher_.directories().contains(path)) watcher_.addPath(path);
+  }
+}
+
+void SerialPortsDialog::accept() {
+  for (int port = 1; port <= kPortCount; ++port)
+    if (!portSetByEnvironment(port)) savePortSetting(port, portBox(port)->currentData().toString());
+  QDialog::accept();
+}
+
+}  // namespace quill::app

@@ -1,0 +1,188 @@
+// Another program on the port, as real child processes on a real pty: one
+// that opens the device without any lock, and lock files in a folder of the
+// test's own (never the system's lock folder).
+#include "port_holders.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <pty.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pty_peer.h"
+#include "serial_port_posix.h"
+
+extern char** environ;
+
+namespace quill {
+namespace {
+
+using testing::PtyPeer;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/quill-locks-XXXXXX";
+    path_ = ::mkdtemp(name);
+  }
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// `sleep 30` as a real child; with a device it holds it open on descriptor 3,
+// taking no lock of any kind.
+class Holder {
+ public:
+  explicit Holder(const std::string& device = "") {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!device.empty()) posix_spawn_file_actions_addopen(&actions, 3, device.c_str(), O_RDWR | O_NOCTTY, 0);
+    char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
+    EXPECT_EQ(posix_spawnp(&pid_, "sleep", &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    // The child opens the device after the spawn returns: wait until it has.
+    struct stat want {};
+    if (!device.empty() && ::stat(device.c_str(), &want) == 0) {
+      const std::string fd3 = "/proc/" + std::to_string(pid_) + "/fd/3";
+      struct stat got {};
+      for (int i = 0; i < 2000 && !(::stat(fd3.c_str(), &got) == 0 && got.st_rdev == want.st_rdev); ++i)
+        ::usleep(1000);
+    }
+  }
+  ~Holder() { end(); }
+  void end() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+void writeLock(const std::string& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string hdbPid(pid_t pid) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%10d\n", static_cast<int>(pid));
+  return text;
+}
+
+TEST(PortHolders, LockFileNames) {
+  EXPECT_EQ(lockFileName("/dev/ttyUSB0"), "LCK..ttyUSB0");
+  EXPECT_EQ(lockFileName("/dev/pts/3"), "LCK..pts_3");
+  EXPECT_EQ(lockFileName("/tmp/x/ttyMeter"), "LCK..ttyMeter");
+}
+
+// Whatever path the holder or we use for the device, the open is refused and
+// the cause line names the holder.
+TEST(PortHolders, ProgramWithoutAnyLockHoldsThePort) {
+  PtyPeer peer;
+  TempFolder locks;
+  const std::string link = locks.path() + "/meter";
+  ASSERT_EQ(::symlink(peer.devicePath().c_str(), link.c_str()), 0);
+  struct Case {
+    const char* name;
+    std::string holderPath, ourPath;
+  };
+  const Case cases[] = {{"same path", peer.devicePath(), peer.devicePath()},
+                        {"we use a symlink", peer.devicePath(), link},
+                        {"holder uses a symlink", link, peer.devicePath()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Holder holder(c.holderPath);
+    PosixSerialPort port({locks.path()});
+    EXPECT_FALSE(port.open(c.ourPath));
+    EXPECT_EQ(port.openError(), OpenError::InUse);
+    EXPECT_EQ(port.lastError(),
+              c.ourPath + " is in use by another program (sleep, process " + std::to_string(holder.pid()) + ").");
+    holder.end();
+    EXPECT_TRUE(port.open(c.ourPath)) << port.lastError();
+  }
+}
+
+TEST(PortHolders, LiveLockFileHoldsThePortAStaleOneDoesNot) {
+  PtyPeer peer;
+  TempFolder locks;
+  const std::string lock = locks.path() + "/" + lockFileName(peer.devicePath());
+  Holder live;
+  Holder dead;
+  const pid_t deadPid = dead.pid();
+  dead.end();
+  struct Case {
+    const char* name;
+    std::string contents;
+    std::string cause;  // empty: the port opens
+  };
+  const std::string livePid = std::to_string(live.pid());
+  const int32_t binary = live.pid();
+  const Case cases[] = {
+      {"text pid", hdbPid(live.pid()), " (sleep, process " + livePid + ", lock file " + lock + ")"},
+      {"binary pid", std::string(reinterpret_cast<const char*>(&binary), 4),
+       " (sleep, process " + livePid + ", lock file " + lock + ")"},
+      {"no pid readable", "", " (lock file " + lock + ")"},
+      {"stale", hdbPid(deadPid), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeLock(lock, c.contents);
+    PosixSerialPort port({locks.path()});
+    if (c.cause.empty()) {
+      EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
+    } else {
+      EXPECT_FALSE(port.open(peer.devicePath()));
+      EXPECT_EQ(port.openError(), OpenError::InUse);
+      EXPECT_EQ(port.lastError(), peer.devicePath() + " is in use by another program" + c.cause + ".");
+    }
+  }
+  std::filesystem::remove(lock);
+  PosixSerialPort port({locks.path()});
+  EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
+}
+
+// The process on the master side of a pty is the line's far end (quill-sim
+// keeps the slave open as well, so the master never sees a hang-up); it is
+// not a program competing for the port.
+TEST(PortHolders, FarEndOfAPtyDoesNotCount) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t far = ::fork();
+  ASSERT_GE(far, 0);
+  if (far == 0) {
+    int master = -1, slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) ::_exit(1);
+    const char* name = ::ttyname(slave);
+    if (::write(ready[1], name, std::strlen(name)) < 0) ::_exit(1);
+    ::close(ready[1]);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char name[64] = {};
+  ASSERT_GT(::read(ready[0], name, sizeof name - 1), 0);
+  ::close(ready[0]);
+  TempFolder locks;
+  PosixSerialPort port({locks.path()});
+  EXPECT_TRUE(port.open(name)) << port.lastError();
+  ::kill(far, SIGKILL);
+  ::waitpid(far, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace quill
