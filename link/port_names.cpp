@@ -5,9 +5,6 @@
 namespace quill {
 
 std::string portDevicePath(const std::string& portName) {
-#ifdef _WIN32
-  return portName;  // the system knows COM ports by these names
-#endif
   if (!portName.empty() && portName[0] == '/') return portName;
   if (portName.size() < 4 || portName.compare(0, 3, "COM") != 0) return portName;
   int number = 0;
@@ -20,7 +17,7 @@ std::string portDevicePath(const std::string& portName) {
   const std::string variable = "QUILL_" + portName;
   const char* chosen = std::getenv(variable.c_str());
   if (chosen && *chosen) return chosen;
-  return "/dev/ttyS" + std::to_string(number - 1);
+  return systemPortDevice(number);
 }
 
 }  // namespace quill

@@ -1,0 +1,147 @@
+// The Windows forms behind the link: port names, the port's refusals, the
+// real-time host and the programmer start.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "port_names.h"
+#include "programmer_process.h"
+#include "real_time_event_host.h"
+#include "serial_port.h"
+#include "table_test_support.h"
+#include "win32_text.h"
+
+namespace quill {
+namespace {
+
+TEST(WindowsPortNames, ComNamesAreTheSystemsOwnUnlessMapped) {
+  struct Case {
+    const char* name;
+    const char* mapped;  // QUILL_<name>, or null for none
+    const char* device;
+  };
+  const std::vector<Case> cases = {
+      {"COM1", nullptr, "COM1"},
+      {"COM5", nullptr, "COM5"},
+      {"COM12", nullptr, "COM12"},
+      {"COM7", "COM3", "COM3"},
+      {"COM8", "", "COM8"},
+      {"\\\\.\\COM4", nullptr, "\\\\.\\COM4"},
+      {"COM0", nullptr, "COM0"},
+  };
+  for (const Case& c : cases) {
+    const std::string variable = std::string("QUILL_") + c.name;
+    if (c.mapped) setenv(variable.c_str(), c.mapped, 1);
+    EXPECT_EQ(portDevicePath(c.name), c.device) << c.name;
+    if (c.mapped) unsetenv(variable.c_str());
+  }
+}
+
+TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
+  test::ScratchDir dir;
+  const std::string file = dir / "list.lst";
+  test::writeBytes(file, "not a port");
+  struct Case {
+    std::string path;
+    OpenError error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"COM199", OpenError::NoSuchDevice, "There is no device COM199."},
+      {file, OpenError::NotSerial, notSerialDeviceText(file)},
+      {"NUL", OpenError::NotSerial, notSerialDeviceText("NUL")},
+  };
+  for (const Case& c : cases) {
+    auto port = makeSystemSerialPort();
+    EXPECT_FALSE(port->open(c.path)) << c.path;
+    EXPECT_FALSE(port->isOpen()) << c.path;
+    EXPECT_EQ(port->openError(), c.error) << c.path;
+    EXPECT_EQ(port->lastError(), c.text) << c.path;
+    EXPECT_EQ(port->inputDescriptor(), -1);
+  }
+  EXPECT_EQ(test::readBytes(file), "not a port");
+}
+
+TEST(WindowsRealTimeEventHost, SleepsUntilTheTimerIsDue) {
+  RealTimeEventHost host;
+  auto timer = host.createTimer();
+  int fired = 0;
+  timer->setHandler([&] {
+    ++fired;
+    timer->stop();
+  });
+  const int64_t start = host.nowMs();
+  timer->start(20);
+  host.pumpOnce();  // never blocks: nothing is due yet
+  EXPECT_EQ(fired, 0);
+  int pumps = 0;
+  while (timer->isActive()) {
+    host.pumpUntilEvent();
+    ++pumps;
+  }
+  EXPECT_EQ(fired, 1);
+  EXPECT_GE(host.nowMs() - start, 20);
+  // Slept rather than spun: a handful of wake-ups at most.
+  EXPECT_LE(pumps, 5);
+}
+
+// The folder of this test program, in Windows' own spelling.
+std::string programFolder() {
+  wchar_t buffer[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+  std::wstring path(buffer, n);
+  return narrow(path.substr(0, path.find_last_of(L"\\/")));
+}
+
+TEST(WindowsProgrammerProcess, EachArgumentArrivesAsOne) {
+  test::ScratchDir dir;
+  const std::string out = programFolder() + "\\print-args-out.txt";
+  DeleteFileW(widen(out).c_str());
+  const std::vector<std::string> args = {
+      out,
+      "C:\\Firmware Images\\slave 2.34.hex",
+      "ends in a backslash\\",
+      "say \"hi\" \\\"there\\\"",
+      "",
+      "Bänder ✓",
+  };
+  ProgrammerProcess p;
+  std::string error;
+  ASSERT_TRUE(p.start(programFolder() + "\\print_args.exe", args, &error)) << error;
+  EXPECT_TRUE(p.running());
+  std::string got;
+  for (int i = 0; i < 500 && got.empty(); ++i) {
+    Sleep(10);
+    got = test::readBytes(out);
+  }
+  p.terminate();
+  EXPECT_FALSE(p.running());
+  std::string expected;
+  for (size_t i = 1; i < args.size(); ++i) expected += args[i] + "\n";
+  EXPECT_EQ(got, expected);
+  DeleteFileW(widen(out).c_str());
+}
+
+TEST(WindowsProgrammerProcess, ProgramNotFoundFailsWithAReason) {
+  ProgrammerProcess p;
+  std::string error;
+  EXPECT_FALSE(p.start("quill-no-such-programmer.exe", {"x.hex"}, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(p.running());
+}
+
+TEST(WindowsProgrammerProcess, EndsAProgramThatKeepsRunning) {
+  ProgrammerProcess p;
+  std::string error;
+  ASSERT_TRUE(p.start(programFolder() + "\\print_args.exe", {"--wait"}, &error)) << error;
+  Sleep(50);  // let it start
+  p.terminate();
+  EXPECT_FALSE(p.running());
+}
+
+}  // namespace
+}  // namespace quill
