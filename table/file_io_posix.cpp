@@ -115,6 +115,11 @@ FileResult openRegularFileForReading(const std::string& path, uint64_t limit, in
   return {};
 }
 
+bool pathIsAbsent(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 FileResult replaceFileContents(const std::string& path, std::string_view bytes) {
   if (path.empty()) return FileResult::failure(errnoText(ENOENT));
   const std::string target = resolveTarget(path);

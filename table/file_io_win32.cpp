@@ -147,6 +147,15 @@ FileResult openRegularFileForReading(const std::string& path, uint64_t limit, in
   return {};
 }
 
+bool pathIsAbsent(const std::string& path) {
+  bool valid = false;
+  const std::wstring wide = widen(path, &valid);
+  if (!valid || wide.empty()) return false;
+  if (GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+  const DWORD code = GetLastError();
+  return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
 FileResult replaceFileContents(const std::string& path, std::string_view bytes) {
   if (path.empty()) return FileResult::failure(errnoText(ENOENT));
   bool valid = false;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "file_io.h"
+#include "ini_settings.h"
 #include "port_names.h"
 #include "programmer_process.h"
 #include "real_time_event_host.h"
@@ -141,6 +143,25 @@ TEST(WindowsProgrammerProcess, EndsAProgramThatKeepsRunning) {
   Sleep(50);  // let it start
   p.terminate();
   EXPECT_FALSE(p.running());
+}
+
+// The programmer's settings file in a folder whose name the narrow calls
+// cannot spell: its other keys stay.
+TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
+  test::ScratchDir dir;
+  const std::string folder = dir / "Prögrammer ✓";
+  ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
+  const std::string ini = folder + "/settings.ini";
+  std::string error;
+  ASSERT_TRUE(WriteIniValue(ini, "PIC", "Speed", "fast", &error)) << error;
+  ASSERT_TRUE(WriteIniValue(ini, "PIC", "COMport", "COM5", &error)) << error;
+  std::string text;
+  ASSERT_TRUE(readWholeFile(ini, text).ok);
+  std::string value;
+  EXPECT_TRUE(GetIniValue(text, "PIC", "Speed", &value));
+  EXPECT_EQ(value, "fast");
+  EXPECT_TRUE(GetIniValue(text, "PIC", "COMport", &value));
+  EXPECT_EQ(value, "COM5");
 }
 
 }  // namespace
