@@ -40,6 +40,13 @@ device=$(head -1 "$work/sim.out")
 mkdir -p "$WINEPREFIX/dosdevices"
 ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
 
+# The port on its own first: exclusive, configurable, both spellings.
+QUILL_TEST_COM5=1 wine "$windows/tests/win32/link_windows_test.exe" \
+  --gtest_filter='WindowsSerialPort.Com5*' --gtest_brief=1 >"$work/port.out" 2>&1 ||
+  { echo "The Win32 port on COM5 failed:"; cat "$work/port.out"; exit 1; }
+grep -q '1 test.*PASSED\|PASSED.*1 test' "$work/port.out" ||
+  { echo "The Win32 port test on COM5 did not run:"; cat "$work/port.out"; exit 1; }
+
 status=0
 (cd "$work" && timeout 120 wine "$windows/cli/quill-list.exe" upload COM5 list.lst) \
   >"$work/upload.out" 2>&1 || status=$?

@@ -68,6 +68,29 @@ TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
   EXPECT_EQ(test::readBytes(file), "not a port");
 }
 
+// Only where COM5 leads somewhere (tests/win32/com5_upload.sh sets it up).
+// That a second open fails is the Windows driver's doing; Wine lets it
+// succeed, so it is not asked here.
+TEST(WindowsSerialPort, Com5OpensInBothSpellingsAndTakesItsSettings) {
+  const char* wanted = std::getenv("QUILL_TEST_COM5");
+  if (!wanted || std::string(wanted) != "1") GTEST_SKIP() << "COM5 is not set up";
+  for (const std::string name : {"COM5", "\\\\.\\COM5"}) {
+    auto port = makeSystemSerialPort();
+    ASSERT_TRUE(port->open(name)) << port->lastError();
+    const ConfigureResult configured = port->configure(115200);
+    EXPECT_TRUE(configured.stateRead);
+    EXPECT_TRUE(configured.stateSet);
+    size_t waiting = 99;
+    EXPECT_TRUE(port->bytesWaiting(waiting)) << port->lastError();
+    uint8_t buffer[64];
+    size_t got = 99;
+    EXPECT_TRUE(port->read(buffer, sizeof buffer, got)) << port->lastError();  // returns at once
+    EXPECT_TRUE(port->drain()) << port->lastError();
+    port->close();
+    EXPECT_FALSE(port->isOpen());
+  }
+}
+
 TEST(WindowsRealTimeEventHost, SleepsUntilTheTimerIsDue) {
   RealTimeEventHost host;
   auto timer = host.createTimer();
