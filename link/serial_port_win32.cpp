@@ -2,6 +2,7 @@
 // at once with what is waiting, writes that give up after a stall.
 #include <windows.h>
 
+#include <cwctype>
 #include <string>
 
 #include "serial_port.h"
@@ -21,6 +22,15 @@ std::wstring systemName(const std::string& devicePath) {
   return widen(full);
 }
 
+// A name every program of ours opening this port shares. The Windows serial
+// driver already refuses a second open; Wine does not, and this keeps two of
+// our programs off one port there as well.
+std::wstring claimName(const std::wstring& device) {
+  std::wstring name = L"Local\\quill-port-";
+  for (wchar_t c : device.substr(4)) name.push_back(c == L'\\' ? L'_' : towupper(c));
+  return name;
+}
+
 class Win32SerialPort : public SerialPort {
  public:
   Win32SerialPort() = default;
@@ -37,14 +47,24 @@ class Win32SerialPort : public SerialPort {
     if (name.empty()) return openFailed(ERROR_FILE_NOT_FOUND);
     // No sharing: while this handle lives, every other open of the port fails.
     // Never created or truncated: a wrong name must not make or empty a file.
+    HANDLE claim = CreateMutexW(nullptr, FALSE, claimName(name).c_str());
+    if (claim && GetLastError() == ERROR_ALREADY_EXISTS) {
+      CloseHandle(claim);
+      return openFailed(ERROR_SHARING_VIOLATION);
+    }
     HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                            0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return openFailed(GetLastError());
+    if (h == INVALID_HANDLE_VALUE) {
+      const DWORD code = GetLastError();
+      if (claim) CloseHandle(claim);
+      return openFailed(code);
+    }
     // Only a communications device is a port; anything else is closed untouched.
     DCB probe{};
     probe.DCBlength = sizeof probe;
     if (GetFileType(h) != FILE_TYPE_CHAR || !GetCommState(h, &probe)) {
       CloseHandle(h);
+      if (claim) CloseHandle(claim);
       error_ = OpenError::NotSerial;
       lastError_ = notSerialDeviceText(devicePath);
       return false;
@@ -57,9 +77,11 @@ class Win32SerialPort : public SerialPort {
     if (!SetCommTimeouts(h, &timeouts)) {
       const DWORD code = GetLastError();
       CloseHandle(h);
+      if (claim) CloseHandle(claim);
       return openFailed(code);
     }
     handle_ = h;
+    claim_ = claim;
     return true;
   }
 
@@ -67,6 +89,8 @@ class Win32SerialPort : public SerialPort {
     if (handle_ == INVALID_HANDLE_VALUE) return;
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
+    if (claim_) CloseHandle(claim_);
+    claim_ = nullptr;
   }
   bool isOpen() const override { return handle_ != INVALID_HANDLE_VALUE; }
   OpenError openError() const override { return error_; }
@@ -191,6 +215,7 @@ class Win32SerialPort : public SerialPort {
   }
 
   HANDLE handle_ = INVALID_HANDLE_VALUE;
+  HANDLE claim_ = nullptr;
   std::string path_;
   OpenError error_ = OpenError::None;
   std::string lastError_;

@@ -69,9 +69,7 @@ TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
 }
 
 // Only where COM5 leads somewhere (tests/win32/com5_upload.sh sets it up).
-// That a second open fails is the Windows driver's doing; Wine lets it
-// succeed, so it is not asked here.
-TEST(WindowsSerialPort, Com5OpensInBothSpellingsAndTakesItsSettings) {
+TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) {
   const char* wanted = std::getenv("QUILL_TEST_COM5");
   if (!wanted || std::string(wanted) != "1") GTEST_SKIP() << "COM5 is not set up";
   for (const std::string name : {"COM5", "\\\\.\\COM5"}) {
@@ -80,6 +78,12 @@ TEST(WindowsSerialPort, Com5OpensInBothSpellingsAndTakesItsSettings) {
     const ConfigureResult configured = port->configure(115200);
     EXPECT_TRUE(configured.stateRead);
     EXPECT_TRUE(configured.stateSet);
+    for (const std::string other : {"COM5", "\\\\.\\com5"}) {
+      auto second = makeSystemSerialPort();
+      EXPECT_FALSE(second->open(other)) << other;
+      EXPECT_EQ(second->openError(), OpenError::InUse) << other;
+      EXPECT_EQ(second->lastError(), other + " is in use by another program.");
+    }
     size_t waiting = 99;
     EXPECT_TRUE(port->bytesWaiting(waiting)) << port->lastError();
     uint8_t buffer[64];
@@ -88,6 +92,8 @@ TEST(WindowsSerialPort, Com5OpensInBothSpellingsAndTakesItsSettings) {
     EXPECT_TRUE(port->drain()) << port->lastError();
     port->close();
     EXPECT_FALSE(port->isOpen());
+    auto again = makeSystemSerialPort();
+    EXPECT_TRUE(again->open(name)) << again->lastError();
   }
 }
 
