@@ -1,8 +1,5 @@
 // quill-list upload [--force] PORT FILE: sends FILE to the meter as the editor
 // sends its working file, with the favourites counted from the list in FILE.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "channel_table.h"
@@ -15,6 +12,7 @@
 #include "meter_console.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
+#include "scratch_folder.h"
 #include "port_names.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
@@ -30,38 +28,6 @@ std::string remotePath(const char* receiveCommand) {
   while (!path.empty() && (path.back() == '\r' || path.back() == '\n')) path.pop_back();
   return path;
 }
-
-// The list as it was checked and the favourites file, in a folder of their own
-// that goes when the upload ends: nothing is left in the current folder.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quill-list.XXXXXX";
-    if (mkdtemp(pattern.data())) path_ = pattern;
-    else error_ = errnoText(errno);
-  }
-  ~ScratchFolder() {
-    if (path_.empty()) return;
-    for (const std::string& f : files_) unlink(f.c_str());
-    rmdir(path_.c_str());
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  bool made() const { return !path_.empty(); }
-  const std::string& error() const { return error_; }
-  // Every file the upload may write here, removed with the folder.
-  std::string file(const std::string& name) {
-    files_.push_back(path_ + "/" + name);
-    return files_.back();
-  }
-
- private:
-  std::string path_;
-  std::string error_;
-  std::vector<std::string> files_;
-};
 
 }  // namespace
 

@@ -1,21 +1,13 @@
 #include "terminal_ui.h"
 
-#include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
+
+#include "interrupt.h"
 
 namespace quill::cli {
 namespace {
-
-std::atomic<bool> interrupted{false};
-struct sigaction previousInterrupt;
-
-extern "C" void onInterrupt(int) {
-  interrupted = true;
-  signal(SIGINT, SIG_DFL);  // the second Ctrl-C ends the program
-}
 
 // The message boxes' CR LF as plain line ends.
 std::string plainLines(const std::string& text) {
@@ -41,16 +33,12 @@ TerminalUi::TerminalUi(std::optional<std::string> chosenFile, bool assumeYes, st
       out_(out),
       in_(in),
       isTerminal_(isatty(fileno(out)) == 1) {
-  interrupted = false;
-  struct sigaction sa {};
-  sa.sa_handler = onInterrupt;  // no SA_RESTART: a waiting read returns at once
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, &previousInterrupt);
+  catchInterrupt();
 }
 
 TerminalUi::~TerminalUi() {
   endBarLine();
-  sigaction(SIGINT, &previousInterrupt, nullptr);
+  releaseInterrupt();
 }
 
 void TerminalUi::print(const std::string& text) {
@@ -79,7 +67,7 @@ bool TerminalUi::askOkCancel(const std::string& caption, const std::string& text
   std::fputs("Press Enter to go on, or Ctrl-C to stop. ", out_);
   std::fflush(out_);
   char line[256];
-  bool answered = std::fgets(line, sizeof line, in_) != nullptr && !interrupted;
+  bool answered = std::fgets(line, sizeof line, in_) != nullptr && !interruptRequested();
   if (!answered) std::fputc('\n', out_);
   return answered;
 }
@@ -152,6 +140,6 @@ void TerminalUi::progressUpdate(uint64_t done, const std::string&) {
 
 void TerminalUi::progressEnd() { endBarLine(); }
 
-bool TerminalUi::cancelRequested() const { return interrupted; }
+bool TerminalUi::cancelRequested() const { return interruptRequested(); }
 
 }  // namespace quill::cli

@@ -1,7 +1,5 @@
 #include "ini_settings.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -176,8 +174,7 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
   // A file that exists but cannot be read must not be replaced by one key.
   // Read without waiting: a FIFO in its place is refused, not waited on.
   std::string old;
-  struct stat st;
-  if (stat(path.c_str(), &st) == 0 || errno != ENOENT) {
+  if (!pathIsAbsent(path)) {
     const FileResult read = readWholeFile(path, old);
     if (!read.ok) {
       if (error) *error = read.reason;

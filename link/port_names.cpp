@@ -33,9 +33,6 @@ bool sameDevice(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string portDevicePath(const std::string& portName) {
-#ifdef _WIN32
-  return portName;  // the system knows COM ports by these names
-#endif
   if (!portName.empty() && portName[0] == '/') return portName;
   if (portName.size() < 4 || portName.compare(0, 3, "COM") != 0) return portName;
   int number = 0;
@@ -49,7 +46,7 @@ std::string portDevicePath(const std::string& portName) {
   const char* chosen = std::getenv(variable.c_str());
   if (chosen && *chosen) return chosen;
   if (number <= kPortCount && !choices()[number].empty()) return choices()[number];
-  return "/dev/ttyS" + std::to_string(number - 1);
+  return systemPortDevice(number);
 }
 
 void setPortChoice(int port, const std::string& devicePath) {

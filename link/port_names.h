@@ -10,7 +10,8 @@ constexpr int kPortCount = 8;  // COM1..COM8 in the menus
 
 // "COMn" opens the device named by the environment variable QUILL_COMn when it
 // is set and not empty, otherwise the device chosen for it in "Serial ports…"
-// (setPortChoice), otherwise /dev/ttyS<n-1>. A name that starts with '/' is a
+// (setPortChoice), otherwise the system's own port n
+// (systemPortDevice). A name that starts with '/' is a
 // device path already. Anything else is returned unchanged.
 // The editor shows the result in a port item's status tip.
 std::string portDevicePath(const std::string& portName);
@@ -34,5 +35,8 @@ inline constexpr const char* kPortSettingsGroup = "ports";
 // Reads the choices from that file without Qt (quill-list). A missing file
 // leaves every port at its default.
 void loadPortChoices(const std::string& settingsPath = portSettingsPath());
+
+// The system's device for port n: /dev/ttyS<n-1> on POSIX, COMn on Windows.
+std::string systemPortDevice(int number);
 
 }  // namespace quill

@@ -1,16 +1,12 @@
 #include "serial_trace.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
-#include "file_io.h"
+#include "serial_trace_file.h"
 
 namespace quill {
 namespace {
@@ -23,32 +19,6 @@ int64_t steadyMs() {
 std::unique_ptr<SerialTrace>& processTrace() {
   static std::unique_ptr<SerialTrace> trace;
   return trace;
-}
-
-// A wrong name must not write into a port or a pipe: only a regular file
-// (new or existing) becomes the trace.
-std::FILE* openTraceFile(const std::string& path, std::string* error) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    *error = "not a regular file";
-    return nullptr;
-  }
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *error = errnoText(errno);
-    return nullptr;
-  }
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    *error = "not a regular file";
-    return nullptr;
-  }
-  std::FILE* out = ::fdopen(fd, "w");
-  if (!out) {
-    *error = errnoText(errno);
-    ::close(fd);
-  }
-  return out;
 }
 
 }  // namespace

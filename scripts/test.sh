@@ -4,7 +4,8 @@
 #  2. the reader/writer fuzzer for about a minute; the CSV round trip, the
 #     link and the simulator fuzzers for half a minute each;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
-#     offscreen platform, one smoke run on Xvfb).
+#     offscreen platform, one smoke run on Xvfb);
+#  4. the Windows build of the core and quill-list.exe, its tests under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -42,3 +43,18 @@ bash scripts/build.sh build/release
 
 echo "== Debian package: build it, unpack it into a temporary folder, check it"
 bash scripts/check-package.sh build/release
+
+echo "== Windows: the core and quill-list.exe cross-built, tested under Wine"
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null || ! command -v wine >/dev/null; then
+  echo "SKIPPED the Windows step: it needs the mingw-w64 cross compiler" \
+    "(g++-mingw-w64-x86-64-posix) and Wine (wine, wine64)."
+else
+  bash scripts/build-windows.sh build/windows
+  # A throwaway Wine prefix, gone with its server afterwards.
+  WINEPREFIX=$(mktemp -d)
+  export WINEPREFIX WINEDEBUG=-all
+  trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+  wineboot -i >/dev/null 2>&1
+  (cd build/windows && ctest --output-on-failure --timeout 300 -L windows)
+  bash tests/win32/com5_upload.sh build/windows build/release
+fi

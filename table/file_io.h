@@ -44,6 +44,10 @@ FileResult readAllFrom(int fd, std::string& bytes, uint64_t limit = kMaxInputFil
 // the path (after links) is refused and left as it is.
 FileResult replaceFileContents(const std::string& path, std::string_view bytes);
 
+// True only when nothing is at path (nor at a link's end): no file, folder
+// or device. A path that cannot be looked at is not absent.
+bool pathIsAbsent(const std::string& path);
+
 // Copies src over dst. dst changes only when every byte of src was read and
 // written; src == dst leaves the file as it was.
 FileResult copyFileOver(const std::string& src, const std::string& dst);

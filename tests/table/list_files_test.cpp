@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "child_process.h"
 #include "list_writer.h"
 #include "table_test_support.h"
 #include "text_export.h"

@@ -1,17 +1,15 @@
 // Helpers shared by the table tests: fixtures, scratch folders, whole files.
 #pragma once
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "channel_table.h"
@@ -24,8 +22,8 @@ inline std::string fixturePath(const std::string& name) {
 
 // Empty for anything that is not a readable regular file.
 inline std::string readBytes(const std::string& path) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {};
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -36,75 +34,60 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 }
 
 inline bool fileExists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+// The names in a folder, sorted.
 inline std::vector<std::string> listFolder(const std::string& dir) {
   std::vector<std::string> names;
-  if (DIR* d = opendir(dir.c_str())) {
-    while (dirent* e = readdir(d)) {
-      std::string name = e->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    closedir(d);
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    names.push_back(entry.path().filename().string());
   }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
-// A fresh folder under /tmp, removed with its contents at the end of the test.
+// A fresh folder in the temporary folder, removed with its contents at the
+// end of the test.
 class ScratchDir {
  public:
   ScratchDir() {
-    char templ[] = "/tmp/quill-table-XXXXXX";
-    path_ = mkdtemp(templ);
-    chmod(path_.c_str(), 0755);  // lets an unprivileged child in
+    namespace fs = std::filesystem;
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const fs::path base = fs::temp_directory_path();
+    for (;;) {
+      const fs::path candidate = base / ("quill-table-" + std::to_string(random() % 1000000000));
+      std::error_code error;
+      if (fs::create_directory(candidate, error)) {
+        path_ = candidate.generic_string();
+        break;
+      }
+      if (error) throw std::filesystem::filesystem_error("scratch folder", candidate, error);
+    }
+    // Lets an unprivileged child in.
+    fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
   }
   ~ScratchDir() { removeTree(path_); }
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
+  // Folders a test locked are opened up again first.
   static void removeTree(const std::string& path) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) return;
-    if (S_ISDIR(st.st_mode)) {
-      chmod(path.c_str(), 0755);
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+      fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, error);
       for (const std::string& name : listFolder(path)) removeTree(path + "/" + name);
-      rmdir(path.c_str());
-    } else {
-      unlink(path.c_str());
     }
+    fs::remove(path, error);
   }
   std::string path_;
 };
-
-// Runs fn in a child process and returns what it returned. Limits set by fn
-// stay in the child. With dropRoot the child gives up root rights first
-// (tests run as root, and root writes anywhere).
-inline std::string runInChild(const std::function<std::string()>& fn, bool dropRoot) {
-  int fds[2];
-  if (pipe(fds) != 0) return "pipe failed";
-  pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    if (dropRoot && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    std::string out = fn();
-    ssize_t ignored = write(fds[1], out.data(), out.size());
-    (void)ignored;
-    _exit(0);
-  }
-  close(fds[1]);
-  std::string out;
-  char buffer[256];
-  ssize_t n;
-  while ((n = read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, n);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
-  return out;
-}
 
 // All cells of rows 0 to 300 and the description, for before/after comparisons.
 inline std::string snapshot(const ChannelTable& table) {

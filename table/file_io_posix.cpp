@@ -1,0 +1,161 @@
+#include "file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "file_io_texts.h"
+
+namespace quill {
+
+using file_io_detail::tooLarge;
+
+namespace {
+
+std::string parentDir(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Follows a symbolic link so that the linked file is replaced, not the link.
+std::string resolveTarget(const std::string& path) {
+  struct stat st;
+  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char* real = realpath(path.c_str(), nullptr);
+    if (real) {
+      std::string resolved = real;
+      std::free(real);
+      return resolved;
+    }
+  }
+  return path;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Opens a new file beside target; the name is unique among concurrent writers.
+int createTemporary(const std::string& target, std::string& tempPath) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// What a path is when it is not a regular file; empty for a regular file.
+std::string otherKind(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+FileResult notRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return FileResult::failure(errnoText(EISDIR));
+  return file_io_detail::notRegularKind(otherKind(mode));
+}
+
+void syncDirectory(const std::string& dir) {
+  int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename is done; this only hurries it to the disk
+  close(fd);
+}
+
+}  // namespace
+
+FileResult openRegularFileForReading(const std::string& path, uint64_t limit, int& fd,
+                                     uint64_t& size) {
+  fd = -1;
+  size = 0;
+  // Looked at before the open: opening some devices already does something.
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return FileResult::failure(errnoText(errno));
+  if (!S_ISREG(st.st_mode)) return notRegular(st.st_mode);
+  // Non-blocking, so that a FIFO swapped in since cannot hold the open.
+  int opened = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (opened < 0) return FileResult::failure(errnoText(errno));
+  if (fstat(opened, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = errno;
+    close(opened);
+    return S_ISREG(st.st_mode) ? FileResult::failure(errnoText(error)) : notRegular(st.st_mode);
+  }
+  if (static_cast<uint64_t>(st.st_size) > limit) {
+    close(opened);
+    return tooLarge(limit);
+  }
+  fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
+  fd = opened;
+  size = static_cast<uint64_t>(st.st_size);
+  return {};
+}
+
+bool pathIsAbsent(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+FileResult replaceFileContents(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return FileResult::failure(errnoText(ENOENT));
+  const std::string target = resolveTarget(path);
+
+  // A file that may not be written keeps its contents, even though the
+  // folder would allow a rename over it.
+  struct stat old;
+  const bool exists = stat(target.c_str(), &old) == 0;
+  if (exists) {
+    // Renaming over a device or a FIFO would replace it with a plain file.
+    if (!S_ISREG(old.st_mode)) return notRegular(old.st_mode);
+    if (access(target.c_str(), W_OK) != 0) return FileResult::failure(errnoText(errno));
+  }
+
+  std::string tempPath;
+  int fd = createTemporary(target, tempPath);
+  if (fd < 0) return FileResult::failure(errnoText(errno));
+
+  bool ok = writeAll(fd, bytes);
+  if (ok && exists) ok = fchmod(fd, old.st_mode & 07777) == 0;
+  if (ok) ok = fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(tempPath.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlink(tempPath.c_str());
+    return FileResult::failure(errnoText(error));
+  }
+  syncDirectory(parentDir(target));
+  return {};
+}
+
+}  // namespace quill

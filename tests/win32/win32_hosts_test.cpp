@@ -1,0 +1,197 @@
+// The Windows forms behind the link: port names, the port's refusals, the
+// real-time host and the programmer start.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "file_io.h"
+#include "ini_settings.h"
+#include "port_names.h"
+#include "programmer_process.h"
+#include "real_time_event_host.h"
+#include "serial_port.h"
+#include "table_test_support.h"
+#include "win32_text.h"
+
+namespace quill {
+namespace {
+
+TEST(WindowsPortNames, ComNamesAreTheSystemsOwnUnlessMapped) {
+  struct Case {
+    const char* name;
+    const char* mapped;  // QUILL_<name>, or null for none
+    const char* device;
+  };
+  const std::vector<Case> cases = {
+      {"COM1", nullptr, "COM1"},
+      {"COM5", nullptr, "COM5"},
+      {"COM12", nullptr, "COM12"},
+      {"COM7", "COM3", "COM3"},
+      {"COM8", "", "COM8"},
+      {"\\\\.\\COM4", nullptr, "\\\\.\\COM4"},
+      {"COM0", nullptr, "COM0"},
+  };
+  for (const Case& c : cases) {
+    const std::string variable = std::string("QUILL_") + c.name;
+    if (c.mapped) setenv(variable.c_str(), c.mapped, 1);
+    EXPECT_EQ(portDevicePath(c.name), c.device) << c.name;
+    if (c.mapped) unsetenv(variable.c_str());
+  }
+}
+
+TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
+  test::ScratchDir dir;
+  const std::string file = dir / "list.lst";
+  test::writeBytes(file, "not a port");
+  struct Case {
+    std::string path;
+    OpenError error;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"COM199", OpenError::NoSuchDevice, "There is no device COM199."},
+      {file, OpenError::NotSerial, notSerialDeviceText(file)},
+      {"NUL", OpenError::NotSerial, notSerialDeviceText("NUL")},
+  };
+  for (const Case& c : cases) {
+    auto port = makeSystemSerialPort();
+    EXPECT_FALSE(port->open(c.path)) << c.path;
+    EXPECT_FALSE(port->isOpen()) << c.path;
+    EXPECT_EQ(port->openError(), c.error) << c.path;
+    EXPECT_EQ(port->lastError(), c.text) << c.path;
+    EXPECT_EQ(port->inputDescriptor(), -1);
+  }
+  EXPECT_EQ(test::readBytes(file), "not a port");
+}
+
+// Only where COM5 leads somewhere (tests/win32/com5_upload.sh sets it up).
+TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) {
+  const char* wanted = std::getenv("QUILL_TEST_COM5");
+  if (!wanted || std::string(wanted) != "1") GTEST_SKIP() << "COM5 is not set up";
+  for (const std::string name : {"COM5", "\\\\.\\COM5"}) {
+    auto port = makeSystemSerialPort();
+    ASSERT_TRUE(port->open(name)) << port->lastError();
+    const ConfigureResult configured = port->configure(115200);
+    EXPECT_TRUE(configured.stateRead);
+    EXPECT_TRUE(configured.stateSet);
+    for (const std::string other : {"COM5", "\\\\.\\com5"}) {
+      auto second = makeSystemSerialPort();
+      EXPECT_FALSE(second->open(other)) << other;
+      EXPECT_EQ(second->openError(), OpenError::InUse) << other;
+      EXPECT_EQ(second->lastError(), other + " is in use by another program.");
+    }
+    size_t waiting = 99;
+    EXPECT_TRUE(port->bytesWaiting(waiting)) << port->lastError();
+    uint8_t buffer[64];
+    size_t got = 99;
+    EXPECT_TRUE(port->read(buffer, sizeof buffer, got)) << port->lastError();  // returns at once
+    EXPECT_TRUE(port->drain()) << port->lastError();
+    port->close();
+    EXPECT_FALSE(port->isOpen());
+    auto again = makeSystemSerialPort();
+    EXPECT_TRUE(again->open(name)) << again->lastError();
+  }
+}
+
+TEST(WindowsRealTimeEventHost, SleepsUntilTheTimerIsDue) {
+  RealTimeEventHost host;
+  auto timer = host.createTimer();
+  int fired = 0;
+  timer->setHandler([&] {
+    ++fired;
+    timer->stop();
+  });
+  const int64_t start = host.nowMs();
+  timer->start(20);
+  host.pumpOnce();  // never blocks: nothing is due yet
+  EXPECT_EQ(fired, 0);
+  int pumps = 0;
+  while (timer->isActive()) {
+    host.pumpUntilEvent();
+    ++pumps;
+  }
+  EXPECT_EQ(fired, 1);
+  EXPECT_GE(host.nowMs() - start, 20);
+  // Slept rather than spun: a handful of wake-ups at most.
+  EXPECT_LE(pumps, 5);
+}
+
+// The folder of this test program, in Windows' own spelling.
+std::string programFolder() {
+  wchar_t buffer[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, buffer, MAX_PATH);
+  std::wstring path(buffer, n);
+  return narrow(path.substr(0, path.find_last_of(L"\\/")));
+}
+
+TEST(WindowsProgrammerProcess, EachArgumentArrivesAsOne) {
+  test::ScratchDir dir;
+  const std::string out = programFolder() + "\\print-args-out.txt";
+  DeleteFileW(widen(out).c_str());
+  const std::vector<std::string> args = {
+      out,
+      "C:\\Firmware Images\\slave 2.34.hex",
+      "ends in a backslash\\",
+      "say \"hi\" \\\"there\\\"",
+      "",
+      "Bänder ✓",
+  };
+  ProgrammerProcess p;
+  std::string error;
+  ASSERT_TRUE(p.start(programFolder() + "\\print_args.exe", args, &error)) << error;
+  EXPECT_TRUE(p.running());
+  std::string got;
+  for (int i = 0; i < 500 && got.empty(); ++i) {
+    Sleep(10);
+    got = test::readBytes(out);
+  }
+  p.terminate();
+  EXPECT_FALSE(p.running());
+  std::string expected;
+  for (size_t i = 1; i < args.size(); ++i) expected += args[i] + "\n";
+  EXPECT_EQ(got, expected);
+  DeleteFileW(widen(out).c_str());
+}
+
+TEST(WindowsProgrammerProcess, ProgramNotFoundFailsWithAReason) {
+  ProgrammerProcess p;
+  std::string error;
+  EXPECT_FALSE(p.start("quill-no-such-programmer.exe", {"x.hex"}, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(p.running());
+}
+
+TEST(WindowsProgrammerProcess, EndsAProgramThatKeepsRunning) {
+  ProgrammerProcess p;
+  std::string error;
+  ASSERT_TRUE(p.start(programFolder() + "\\print_args.exe", {"--wait"}, &error)) << error;
+  Sleep(50);  // let it start
+  p.terminate();
+  EXPECT_FALSE(p.running());
+}
+
+// The programmer's settings file in a folder whose name the narrow calls
+// cannot spell: its other keys stay.
+TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
+  test::ScratchDir dir;
+  const std::string folder = dir / "Prögrammer ✓";
+  ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
+  const std::string ini = folder + "/settings.ini";
+  std::string error;
+  ASSERT_TRUE(WriteIniValue(ini, "PIC", "Speed", "fast", &error)) << error;
+  ASSERT_TRUE(WriteIniValue(ini, "PIC", "COMport", "COM5", &error)) << error;
+  std::string text;
+  ASSERT_TRUE(readWholeFile(ini, text).ok);
+  std::string value;
+  EXPECT_TRUE(GetIniValue(text, "PIC", "Speed", &value));
+  EXPECT_EQ(value, "fast");
+  EXPECT_TRUE(GetIniValue(text, "PIC", "COMport", &value));
+  EXPECT_EQ(value, "COM5");
+}
+
+}  // namespace
+}  // namespace quill
