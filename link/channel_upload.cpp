@@ -132,7 +132,8 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
     ui_.progressUpdate(done, transferText(stepText, done, total));
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
-                                    static_cast<int32_t>(data.size()), onBlock);
+                                    static_cast<int32_t>(data.size()), onBlock,
+                                    [this] { return watch_->cancelled(); });
   if (stopped()) return FileSent::Abandoned;
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);

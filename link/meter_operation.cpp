@@ -12,8 +12,6 @@ CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
   timer_->setHandler([this] {
     if (!ui_.cancelRequested()) return;
     link_.timer2().stop();  // the running wait sees its time-out
-    // Steps that wait again (an XMODEM transfer's retries) end as fast.
-    if (timer_->intervalMs() != 1) timer_->start(1);
   });
   timer_->start(100);
 }
