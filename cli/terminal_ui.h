@@ -31,7 +31,7 @@ class TerminalUi : public LinkUi {
   std::optional<std::string> chooseOpenFile(const OpenFileRequest& request) override;
 
   void progressBegin(const std::string& title, uint64_t total) override;
-  void progressUpdate(uint64_t done, const std::string& text) override;
+  void progressUpdate(const Progress& progress) override;
   void progressEnd() override;
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
   bool cancelRequested() const override;

@@ -16,12 +16,6 @@ using namespace quill::meter;
 
 enum class FileSent { Accepted, NotAccepted, NotRead, Abandoned };
 
-std::string transferText(const std::string& step, uint64_t done, uint64_t total) {
-  std::string text = step + " " + std::to_string(done) + " of " + std::to_string(total) + " bytes";
-  if (total > 0) text += " (" + std::to_string(done * 100 / total) + "%)";
-  return text;
-}
-
 class Upload : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
@@ -51,7 +45,7 @@ bool Upload::step(const std::string& text, uint64_t total) {
   ui_.setStatus(text);
   if (watch_ && stopped()) return false;
   showProgress(kUploadProgressTitle, total);
-  ui_.progressUpdate(0, total > 0 ? transferText(text, 0, total) : text);
+  ui_.progressUpdate({text, 0, total});
   return true;
 }
 
@@ -129,7 +123,7 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
     const uint64_t done = std::min<uint64_t>(acknowledged, total);
-    ui_.progressUpdate(done, transferText(stepText, done, total));
+    ui_.progressUpdate({stepText, done, total});
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
                                     static_cast<int32_t>(data.size()), onBlock,

@@ -33,24 +33,6 @@ constexpr const char* kProgressTitle = "Update main firmware";
 // adapters, pseudo-terminals); this is how long the check gives it.
 constexpr uint32_t kPlusGraceMs = 500;
 
-std::string minutesSeconds(int64_t ms) {
-  int64_t s = (ms + 999) / 1000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(s / 60),
-                static_cast<long long>(s % 60));
-  return text;
-}
-
-std::string progressText(uint64_t sent, uint64_t total, int64_t elapsedMs) {
-  std::string text = std::to_string(sent) + " of " + std::to_string(total) + " bytes";
-  if (total > 0) text += " (" + std::to_string(sent * 100 / total) + "%)";
-  if (sent > 0 && elapsedMs > 0) {
-    auto leftMs = static_cast<int64_t>(static_cast<double>(total - sent) * elapsedMs / sent);
-    text += ", about " + minutesSeconds(leftMs) + " left";
-  }
-  return text;
-}
-
 class MainUpdate : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
@@ -129,7 +111,7 @@ FirmwareReport MainUpdate::run() {
   ui_.setStatus(kWaitingText);
   link_.resetReceiveBuffer();
   showProgress(kProgressTitle, length);
-  ui_.progressUpdate(0, kWaitingText);
+  ui_.progressUpdate({kWaitingText});
   watchCancel();
 
   std::string problem;
@@ -141,7 +123,7 @@ FirmwareReport MainUpdate::run() {
   if (interrupted(&problem)) return end(false, problem);
 
   link_.setPlusFlag(true);
-  ui_.progressUpdate(0, progressText(0, length, 0));
+  ui_.progressUpdate({"", 0, length, 0});
   const int64_t streamStart = link_.host().nowMs();
   std::vector<uint8_t> chunk(kFirmwareChunkSize);
   uint64_t sent = 0;
@@ -154,7 +136,7 @@ FirmwareReport MainUpdate::run() {
     sent += chunk.size();
     const uint64_t left = length - sent;
     ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");
-    ui_.progressUpdate(sent, progressText(sent, length, link_.host().nowMs() - streamStart));
+    ui_.progressUpdate({"", sent, length, link_.host().nowMs() - streamStart});
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
@@ -174,7 +156,7 @@ FirmwareReport MainUpdate::run() {
   }
 
   ui_.setStatus(kFlashingText);
-  ui_.progressUpdate(sent, kFlashingText);
+  ui_.progressUpdate({kFlashingText, sent});
   link_.resetReceiveBuffer();
   if (!link_.WaitForText(kGreeting, 720000)) {
     if (interrupted(&problem)) return end(false, problem);

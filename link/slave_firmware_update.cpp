@@ -59,7 +59,7 @@ class SlaveUpdate : MeterOperation {
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
   showProgress("Update slave firmware", 0);
-  ui_.progressUpdate(0, kWaitingText);
+  ui_.progressUpdate({kWaitingText});
   watchCancel();
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
