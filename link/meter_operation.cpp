@@ -11,7 +11,7 @@ CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
     : link_(link), ui_(ui), timer_(link.host().createTimer()) {
   timer_->setHandler([this] {
     if (!ui_.cancelRequested()) return;
-    link_.timer2().stop();  // the running wait sees its time-out
+    link_.cancelWait();
   });
   timer_->start(100);
 }

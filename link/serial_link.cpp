@@ -24,6 +24,8 @@ SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
       timer2_(host.createTimer()),
       inputWatch_(host.createInputWatch()) {
   // Timer1 runs only while a port is open: a closed link's ticks did nothing.
+  timer1_->setName("Timer1");
+  timer2_->setName("Timer2");
   timer1_->setHandler([this] { Timer1Timer(); });
   timer2_->setHandler([this] { Timer2Timer(); });
   if (inputWatch_) inputWatch_->setHandler([this] { InputArrived(); });
@@ -123,19 +125,26 @@ bool SerialLink::WaitForText(const std::string& pattern, uint32_t timeoutMs) {
   pattern_ = pattern.substr(0, pattern.find('\0'));
   matchIndex_ = 0;
   matched_ = pattern_.empty();  // nothing to wait for
-  timer2_->stop();
-  timer2_->start(static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)));
+  startTimeout(timeoutMs);
   // A lost port has nothing more to say: end as on a time-out.
-  while (!matched_ && timer2_->isActive() && !portLost_) host_.pumpUntilEvent();
-  timer2_->stop();
+  while (!matched_ && !timedOut() && !portLost_) host_.pumpUntilEvent();
+  cancelWait();
   return matched_;
 }
 
 void SerialLink::Pause(uint32_t durationMs) {
-  timer2_->stop();
-  timer2_->start(static_cast<int>(std::min<uint32_t>(durationMs, INT32_MAX)));
-  while (timer2_->isActive()) host_.pumpUntilEvent();
+  startTimeout(durationMs);
+  while (!timedOut()) host_.pumpUntilEvent();
 }
+
+void SerialLink::startTimeout(uint32_t ms) {
+  timer2_->stop();
+  timer2_->start(static_cast<int>(std::min<uint32_t>(ms, INT32_MAX)));
+}
+
+void SerialLink::cancelWait() { timer2_->stop(); }
+
+bool SerialLink::timedOut() const { return !timer2_->isActive(); }
 
 void SerialLink::pumpOnce() { host_.pumpOnce(); }
 
@@ -219,7 +228,7 @@ void SerialLink::fail(const std::string& what) {
   closeQuietly();
   resetReceiveBuffer();
   // The running wait sees its time-out now.
-  timer2_->stop();
+  cancelWait();
   ui_.showMessage("", "ERROR, " + what);
 }
 

@@ -55,6 +55,13 @@ class SerialLink {
   bool WaitForText(const std::string& pattern, uint32_t timeoutMs);
   void Pause(uint32_t durationMs);
 
+  // The one time-out (Timer2) that serves every wait, for waits of others
+  // (the XMODEM reader): started afresh, or ended early so that the running
+  // wait sees its time-out at once (Cancel).
+  void startTimeout(uint32_t ms);
+  void cancelWait();
+  bool timedOut() const;
+
   // Pumping messages once.
   void pumpOnce();
 
@@ -68,7 +75,7 @@ class SerialLink {
   void setPlusFlag(bool on) { plusFlag_ = on; }
   const std::string& deviceName() const { return deviceName_; }
 
-  // Timer1 is the poller, Timer2 the one-shot time-out.
+  // Timer1 is the poller, Timer2 the one-shot time-out; for tests.
   Timer& timer1() { return *timer1_; }
   Timer& timer2() { return *timer2_; }
   // Restarts Timer1 (the poller) and resets the receive buffer, as after a
@@ -94,18 +101,18 @@ class SerialLink {
   // Why the last ConfigurePort could not open the port, in plain words.
   const std::string& lastOpenError() const { return lastOpenError_; }
 
-  // The poller (Timer1Timer) and the Timer2 handler; public for tests.
+  // The poller; public for tests that tick it themselves.
   // A tick starts a new poll interval, then polls.
   void Timer1Timer();
-  // The poller's work when the host reports input between ticks.
-  void InputArrived();
-  void Timer2Timer();
-  void WatchIncoming(uint8_t byte);
 
   EventHost& host() { return host_; }
   LinkUi& ui() { return ui_; }
 
  private:
+  // The poller's work when the host reports input between ticks.
+  void InputArrived();
+  void Timer2Timer();
+  void WatchIncoming(uint8_t byte);
   void fail(const std::string& what);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.

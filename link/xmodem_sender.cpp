@@ -28,11 +28,9 @@ constexpr int64_t kDrainLimitMs = 10000;
 
 int XmodemSender::ReadByte(uint16_t timeoutMs) {
   if (link_.portLost()) return -2;  // nothing more will come; Timer2 stays off
-  Timer& timer2 = link_.timer2();
-  timer2.stop();
-  timer2.start(timeoutMs);
+  link_.startTimeout(timeoutMs);
   for (;;) {
-    if (!timer2.isActive() || link_.portLost() || userCancelled()) return -2;
+    if (link_.timedOut() || link_.portLost() || userCancelled()) return -2;
     // A byte already in the buffer needs no sleep, only the one pump.
     if (link_.fillCount() > link_.readIndex())
       link_.pumpOnce();
