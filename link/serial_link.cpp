@@ -1,7 +1,6 @@
 #include "serial_link.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "link_ui.h"
 #include "meter_console.h"
@@ -9,12 +8,6 @@
 #include "serial_port.h"
 
 namespace quill {
-
-namespace {
-// Unread bytes an attached reader may keep over a reset: with one poll's
-// maximum on top they still fit the buffer.
-constexpr size_t kMaxKeptUnread = SerialLink::kReceiveBufferSize - SerialLink::kMaxBytesPerPoll;
-}  // namespace
 
 SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
     : host_(host),
@@ -148,21 +141,6 @@ bool SerialLink::timedOut() const { return !timer2_->isActive(); }
 
 void SerialLink::pumpOnce() { host_.pumpOnce(); }
 
-void SerialLink::resetReceiveBuffer() {
-  if (!readerAttached_) {
-    fill_ = 0;
-    buffer_[0] = 0;
-    return;
-  }
-  // Drop what the reader has passed (or skips); keep the rest at the front.
-  size_t dropped = std::min(readIndex_, fill_);
-  if (fill_ - dropped > kMaxKeptUnread) dropped = fill_ - kMaxKeptUnread;
-  std::memmove(buffer_.data(), buffer_.data() + dropped, fill_ - dropped);
-  fill_ -= dropped;
-  readIndex_ = readIndex_ > dropped ? readIndex_ - dropped : 0;
-  buffer_[fill_] = 0;
-}
-
 void SerialLink::Timer1Timer() {
   receivedThisInterval_ = 0;
   if (!isOpen()) return;
@@ -191,19 +169,18 @@ bool SerialLink::poll() {
            std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.");
       return readAny;
     }
-    const size_t room = kReceiveBufferSize - 1 - fill_;
     size_t got = 0;
-    if (!port_->read(buffer_.data() + fill_, std::min(waiting, room), got)) {
+    if (!port_->read(buffer_.tail(), std::min(waiting, buffer_.room()), got)) {
       fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
       return readAny;
     }
     if (got == 0) return readAny;
     readAny = true;
     receivedThisInterval_ += got;
-    const size_t first = fill_;
-    fill_ += got;
-    for (size_t i = first; i < fill_; ++i) WatchIncoming(buffer_[i]);
-    if (fill_ > kResetThreshold) resetReceiveBuffer();
+    const size_t first = buffer_.fill();
+    buffer_.added(got);
+    for (size_t i = first; i < buffer_.fill(); ++i) WatchIncoming(buffer_.at(i));
+    if (buffer_.fill() > kResetThreshold) resetReceiveBuffer();
   }
 }
 

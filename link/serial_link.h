@@ -5,7 +5,6 @@
 // Single-threaded: everything runs inside EventHost pumps.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "event_host.h"
+#include "receive_buffer.h"
 
 namespace quill {
 
@@ -65,11 +65,9 @@ class SerialLink {
   // Pumping messages once.
   void pumpOnce();
 
-  // Fill count 0, first byte 0; read index, pattern and flags stay.
-  // While a reader is attached (an XMODEM transfer), the bytes it has not read
-  // yet are kept at the front and the read index moves with them, so the
-  // poller's reset can never pull bytes away from under it.
-  void resetReceiveBuffer();
+  // Fill count 0, first byte 0; read index, pattern and flags stay. An
+  // attached reader keeps its unread bytes (see ReceiveBuffer::reset).
+  void resetReceiveBuffer() { buffer_.reset(); }
 
   bool plusFlag() const { return plusFlag_; }
   void setPlusFlag(bool on) { plusFlag_ = on; }
@@ -87,16 +85,13 @@ class SerialLink {
   bool portLost() const { return portLost_; }
 
   // Receive buffer, for the XMODEM sender's ReadByte.
-  size_t fillCount() const { return fill_; }
-  uint8_t receivedByte(size_t index) const { return buffer_[index]; }
-  size_t readIndex() const { return readIndex_; }
-  void setReadIndex(size_t index) { readIndex_ = index; }
+  size_t fillCount() const { return buffer_.fill(); }
+  uint8_t receivedByte(size_t index) const { return buffer_.at(index); }
+  size_t readIndex() const { return buffer_.readIndex(); }
+  void setReadIndex(size_t index) { buffer_.setReadIndex(index); }
   // Attaches the reader at `index` / lets the resets drop everything again.
-  void beginReading(size_t index) {
-    readIndex_ = index;
-    readerAttached_ = true;
-  }
-  void endReading() { readerAttached_ = false; }
+  void beginReading(size_t index) { buffer_.beginReading(index); }
+  void endReading() { buffer_.endReading(); }
 
   // Why the last ConfigurePort could not open the port, in plain words.
   const std::string& lastOpenError() const { return lastOpenError_; }
@@ -128,11 +123,10 @@ class SerialLink {
   std::unique_ptr<InputWatch> inputWatch_;  // null when the host cannot wait on input
   std::string deviceName_;
 
-  std::array<uint8_t, kReceiveBufferSize> buffer_{};
-  size_t fill_ = 0;
-  size_t readIndex_ = 0;
+  // Unread bytes an attached reader may keep over a reset: with one poll's
+  // maximum on top they still fit.
+  ReceiveBuffer buffer_{kReceiveBufferSize, kReceiveBufferSize - kMaxBytesPerPoll};
   size_t receivedThisInterval_ = 0;
-  bool readerAttached_ = false;
   std::string lastOpenError_;
 
   std::string pattern_;
