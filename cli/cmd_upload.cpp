@@ -32,7 +32,7 @@ int cmdUpload(const Args& args) {
     return report.fileProblem ? kExitFile : kExitFailed;
   }
   std::fprintf(stderr, "quill-list: channel list (%d entries in use) and favourites sent to %s; the instrument restarted\n",
-               CountFavourites(table), port.c_str());
+               table.entriesInUseCount(), port.c_str());
   return kExitOk;
 }
 

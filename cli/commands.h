@@ -12,6 +12,7 @@ using Args = std::vector<std::string>;
 constexpr int kExitOk = 0;
 constexpr int kExitFindings = 1;  // the list has findings, or rows could not be read
 constexpr int kExitFile = 2;    // a file could not be read or written
+constexpr int kExitFailed = 1;  // the operation on the meter did not succeed
 constexpr int kExitUsage = 64;  // wrong arguments
 
 // One line on standard error: "quill-list: <what>: <reason>"; returns kExitFile.

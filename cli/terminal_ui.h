@@ -12,8 +12,6 @@
 
 namespace quill::cli {
 
-constexpr int kExitFailed = 1;  // the operation on the meter did not succeed
-
 class TerminalUi : public LinkUi {
  public:
   // `chosenFile` is what the open-file dialog "returns": the command line's path.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "channel_table.h"
 #include "favourites_file.h"
 #include "file_io.h"
 #include "link_ui.h"
@@ -63,7 +64,7 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   }
 
   std::string why;
-  if (!WriteFavouritesFile(favouritesFile, CountFavourites(table), &why))
+  if (!WriteFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
     return {false, "cannot write " + favouritesFile + ": " + why, true};
 
   step(kContactingText);
