@@ -168,10 +168,6 @@ void TForm1::buildComponents() {
   ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
       this, StringGrid1, OpenDialog1, [this](const std::string& text) { setStatusLine(text); }});
   link_ = std::make_unique<quill::SerialLink>(*host_, *ui_);
-  if (auto* t = static_cast<quill::app::QtTimer&>(link_->timer1()).qtimer())
-    t->setObjectName("Timer1");
-  if (auto* t = static_cast<quill::app::QtTimer&>(link_->timer2()).qtimer())
-    t->setObjectName("Timer2");
 }
 
 QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,

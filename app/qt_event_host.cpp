@@ -24,6 +24,10 @@ bool QtTimer::isActive() const { return timer_ && timer_->isActive(); }
 
 int QtTimer::intervalMs() const { return timer_ ? timer_->interval() : 0; }
 
+void QtTimer::setName(const std::string& name) {
+  if (timer_) timer_->setObjectName(QString::fromStdString(name));
+}
+
 QtInputWatch::~QtInputWatch() { delete notifier_.data(); }
 
 void QtInputWatch::watch(int descriptor) {

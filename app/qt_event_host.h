@@ -19,6 +19,7 @@ class QtTimer final : public quill::Timer {
   void stop() override;
   bool isActive() const override;
   int intervalMs() const override;
+  void setName(const std::string& name) override;
   QTimer* qtimer() const { return timer_.data(); }
 
  private:

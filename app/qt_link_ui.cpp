@@ -92,11 +92,11 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
   progress_->show();
 }
 
-void QtLinkUi::progressUpdate(uint64_t done, const std::string& text) {
+void QtLinkUi::progressUpdate(const quill::Progress& progress) {
   if (!progress_) return;
-  progress_->setLabelText(fromBytes(text));
+  progress_->setLabelText(fromBytes(quill::ProgressLabel(progress)));
   if (progressTotal_ == 0) return;
-  const uint64_t clamped = std::min(done, progressTotal_);
+  const uint64_t clamped = std::min(progress.done, progressTotal_);
   const uint64_t value = progressTotal_ > INT_MAX ? clamped * INT_MAX / progressTotal_ : clamped;
   progress_->setValue(static_cast<int>(value));
 }

@@ -34,7 +34,7 @@ class QtLinkUi final : public quill::LinkUi {
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& request) override;
 
   void progressBegin(const std::string& title, uint64_t total) override;
-  void progressUpdate(uint64_t done, const std::string& text) override;
+  void progressUpdate(const quill::Progress& progress) override;
   void progressEnd() override;
   bool cancelRequested() const override;
 

@@ -2,5 +2,5 @@
 # and through the paced line; the CPU a long unanswered wait costs.
 if(TARGET quill_link_pty_peer)
   add_executable(bench_link ${CMAKE_CURRENT_LIST_DIR}/link_bench.cpp)
-  target_link_libraries(bench_link PRIVATE quill_line_relay quill_link_pty_peer)
+  target_link_libraries(bench_link PRIVATE quill_line_relay quill_link_pty_peer quill_link)
 endif()

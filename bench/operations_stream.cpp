@@ -89,8 +89,8 @@ class BenchUi : public quill::LinkUi {
   void focusGrid() override {}
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest&) override { return image; }
   void progressBegin(const std::string&, uint64_t) override {}
-  void progressUpdate(uint64_t done, const std::string& text) override {
-    if (done == 0 && text.find("bytes") != std::string::npos) {  // after the start byte's pause
+  void progressUpdate(const quill::Progress& progress) override {
+    if (progress.done == 0 && progress.total > 0) {  // after the start byte's pause
       streamStart = Clock::now();
       cpuAtStart = cpuSeconds();
     }

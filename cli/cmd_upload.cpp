@@ -70,7 +70,7 @@ int cmdUpload(const Args& args) {
   std::fprintf(stderr,
                "quill-list: %s sent to %s: the list (%d entries in use) as %s, the favourites as %s; "
                "the meter restarted\n",
-               shown.c_str(), portName(port).c_str(), CountFavourites(table),
+               shown.c_str(), portName(port).c_str(), table.entriesInUseCount(),
                remotePath(meter::kReceiveListCommand).c_str(), remotePath(meter::kReceiveFavouritesCommand).c_str());
   return kExitOk;
 }

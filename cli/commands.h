@@ -11,6 +11,7 @@ namespace quill::cli {
 
 constexpr int kExitOk = 0;
 constexpr int kExitFindings = 1;  // the list has findings, or rows could not be read
+constexpr int kExitFailed = 1;    // the operation on the meter did not succeed
 constexpr int kExitFile = 2;      // a file could not be read or written
 constexpr int kExitUsage = 64;    // wrong arguments
 

@@ -119,7 +119,8 @@ std::string TerminalUi::progressLine(uint64_t done, uint64_t total, double secon
   return line;
 }
 
-void TerminalUi::progressUpdate(uint64_t done, const std::string&) {
+void TerminalUi::progressUpdate(const Progress& progress) {
+  const uint64_t done = progress.done;
   // Without a size there is nothing to draw; the status lines say what runs.
   if (total_ == 0) return;
   // The rate counts from the last report of nothing done, not from waits before it.

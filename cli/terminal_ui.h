@@ -14,8 +14,6 @@
 
 namespace quill::cli {
 
-constexpr int kExitFailed = 1;  // the operation on the meter did not succeed
-
 class TerminalUi : public LinkUi {
  public:
   // `chosenFile` is what the open-file dialog "returns": the command line's path.
@@ -40,7 +38,7 @@ class TerminalUi : public LinkUi {
   std::optional<std::string> chooseOpenFile(const OpenFileRequest& request) override;
 
   void progressBegin(const std::string& title, uint64_t total) override;
-  void progressUpdate(uint64_t done, const std::string& text) override;
+  void progressUpdate(const Progress& progress) override;
   void progressEnd() override;
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
   bool cancelRequested() const override;

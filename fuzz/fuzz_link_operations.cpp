@@ -95,7 +95,7 @@ class FuzzUi : public LinkUi {
   void focusGrid() override {}
   std::optional<std::string> chooseOpenFile(const OpenFileRequest&) override { return image_; }
   void progressBegin(const std::string&, uint64_t) override { progressOpen = true; }
-  void progressUpdate(uint64_t, const std::string&) override {}
+  void progressUpdate(const Progress&) override {}
   void progressEnd() override { progressOpen = false; }
   bool cancelRequested() const override { return cancelAtMs_ >= 0 && host_.nowMs() >= cancelAtMs_; }
 

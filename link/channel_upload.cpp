@@ -1,12 +1,11 @@
 #include "channel_upload.h"
 
 #include <algorithm>
-#include <memory>
 
+#include "channel_table.h"
 #include "favourites_file.h"
 #include "file_io.h"
 #include "link_ui.h"
-#include "main_firmware_update.h"
 #include "meter_console.h"
 #include "serial_link.h"
 #include "xmodem_sender.h"
@@ -18,15 +17,9 @@ using namespace quill::meter;
 
 enum class FileSent { Accepted, NotAccepted, NotRead, Abandoned };
 
-std::string transferText(const std::string& step, uint64_t done, uint64_t total) {
-  std::string text = step + " " + std::to_string(done) + " of " + std::to_string(total) + " bytes";
-  if (total > 0) text += " (" + std::to_string(done * 100 / total) + "%)";
-  return text;
-}
-
-class Upload {
+class Upload : MeterOperation {
  public:
-  Upload(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {}
+  using MeterOperation::MeterOperation;
 
   UploadReport run(const ChannelTable& table, const std::string& workingFile,
                    const std::string& favouritesFile);
@@ -38,17 +31,13 @@ class Upload {
   bool step(const std::string& text, uint64_t total = 0);
   // A lost port or Cancel ends the upload at once; the link has already said
   // why it lost the port.
-  bool stopped() const { return link_.portLost() || watch_->cancelled(); }
-  std::string stopReason() const { return link_.portLost() ? "the port was lost" : "cancelled"; }
+  bool stopped() const { return !interruption().empty(); }
   UploadReport end(std::string problem);
   void note(std::string problem, bool fileProblem = false) {
     if (problem_.empty()) problem_ = std::move(problem);
     fileProblem_ = fileProblem_ || fileProblem;
   }
 
-  SerialLink& link_;
-  LinkUi& ui_;
-  std::unique_ptr<CancelWatch> watch_;
   std::string problem_;
   bool fileProblem_ = false;
 };
@@ -56,18 +45,14 @@ class Upload {
 bool Upload::step(const std::string& text, uint64_t total) {
   ui_.setStatus(text);
   if (watch_ && stopped()) return false;
-  ui_.progressBegin(kUploadProgressTitle, total);
-  ui_.progressUpdate(0, total > 0 ? transferText(text, 0, total) : text);
+  showProgress(kUploadProgressTitle, total);
+  ui_.progressUpdate({text, 0, total});
   return true;
 }
 
 UploadReport Upload::end(std::string problem) {
   note(std::move(problem));
-  watch_.reset();
-  ui_.progressEnd();
-  ui_.setStatus("");
-  link_.ClosePort();
-  return {problem_.empty(), problem_, fileProblem_};
+  return finish({problem_.empty(), problem_, fileProblem_}, "", false);
 }
 
 UploadReport Upload::run(const ChannelTable& table, const std::string& workingFile,
@@ -75,53 +60,50 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   if (!link_.isOpen()) {
     ui_.showMessage("ERROR", "Select the comport that the\r\nInstrument is connected to...");
     ui_.focusGrid();
-    return {false, "no port is open"};
+    return {false, kNoPortProblem};
   }
 
   std::string why;
-  if (!WriteFavouritesFile(favouritesFile, CountFavourites(table), &why))
+  if (!WriteFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
     return {false, "cannot write " + favouritesFile + ": " + why, true};
 
-  step("Contacting Instrument.");
-  watch_ = std::make_unique<CancelWatch>(link_, ui_);
-  link_.SendText(kShellEscape);
-  if (!link_.WaitForText(kShellPrompt, 1000)) {
-    if (stopped()) return end(stopReason());
-    watch_.reset();
-    ui_.progressEnd();
-    ui_.showMessage("ERROR", "No contact with instrument.");
+  step(kContactingText);
+  watchCancel();
+  if (std::string problem; !contactMeter(&problem)) {
+    // No answer leaves the port open for another try.
+    if (problem != kNoContactProblem) return end(problem);
     ui_.setStatus("");
-    return {false, "no contact with the instrument"};
+    return {false, problem};
   }
 
   FileSent list = sendFile(workingFile, kReceiveListCommand, "Sending channel list.");
-  if (list == FileSent::Abandoned) return end(stopReason());
+  if (list == FileSent::Abandoned) return end(interruption());
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
 
   link_.Pause(500);
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);
-  if (stopped()) return end(stopReason());
+  if (stopped()) return end(interruption());
 
   FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.");
-  if (favourites == FileSent::Abandoned) return end(stopReason());
+  if (favourites == FileSent::Abandoned) return end(interruption());
   if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
 
   link_.Pause(1000);
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);
-  if (stopped()) return end(stopReason());
+  if (stopped()) return end(interruption());
 
   link_.Pause(1000);
   link_.SendText(kSyncCommand);
   link_.WaitForText(kShellPrompt, 20000);
-  if (stopped()) return end(stopReason());
+  if (stopped()) return end(interruption());
 
   link_.Pause(1000);
-  if (!step("Restarting instrument.")) return end(stopReason());
+  if (!step("Restarting instrument.")) return end(interruption());
   link_.SendText(kRebootCommand);
   if (!link_.WaitForText(kGreeting, 20000))
-    return end(stopped() ? stopReason() : "the instrument did not greet after its restart");
+    return end(stopped() ? interruption() : "the instrument did not greet after its restart");
   return end("");
 }
 
@@ -142,10 +124,11 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
     const uint64_t done = std::min<uint64_t>(acknowledged, total);
-    ui_.progressUpdate(done, transferText(stepText, done, total));
+    ui_.progressUpdate({stepText, done, total});
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
-                                    static_cast<int32_t>(data.size()), onBlock);
+                                    static_cast<int32_t>(data.size()), onBlock,
+                                    [this] { return watch_->cancelled(); });
   if (stopped()) return FileSent::Abandoned;
   link_.SendText(kLineEnd);
   link_.WaitForText(kShellPrompt, 1000);

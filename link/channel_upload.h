@@ -2,8 +2,9 @@
 // two XMODEM transfers into /flash, sync, reboot, greeting.
 #pragma once
 
-#include <cstdint>
 #include <string>
+
+#include "meter_operation.h"
 
 namespace quill {
 
@@ -11,16 +12,11 @@ class ChannelTable;
 class LinkUi;
 class SerialLink;
 
-struct UploadReport {
-  bool ok = false;      // both files accepted and the meter greeted after its restart
-  std::string problem;  // the first thing that went wrong, in plain words ("cancelled")
-  bool fileProblem = false;  // a file here could not be read or written
-};
-
 // Title of the upload's progress window.
 constexpr const char* kUploadProgressTitle = "Send channel list";
 
-// Called right after link.OpenPort(...). Sends the working file as it lies on
+// Called right after link.OpenPort(...); ok when both files were accepted and
+// the meter greeted after its restart. Sends the working file as it lies on
 // disk; the favourites count comes from `table`. The progress window shows the
 // step and the bytes of the current file; its Cancel ends the upload at the
 // next step (the port is closed).

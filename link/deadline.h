@@ -1,5 +1,6 @@
-// A point in time on an EventHost's clock, so every wait does its arithmetic
-// the same way (virtual clock in tests, steady clock otherwise).
+// A point in time on an EventHost's clock, for the waits that span many
+// shorter ones (the meter's ten minutes, the XMODEM drain), so they all do
+// their arithmetic the same way (virtual clock in tests, steady clock otherwise).
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace quill {
 
@@ -34,6 +35,8 @@ class Timer : public Dispatchable {
   virtual void stop() = 0;
   virtual bool isActive() const = 0;
   virtual int intervalMs() const = 0;
+  // A host whose timers can be looked up by name (the editor's) takes it.
+  virtual void setName(const std::string&) {}
 };
 
 // Wakes the pumps when a descriptor has input (or has hung up). The handler

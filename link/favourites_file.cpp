@@ -1,16 +1,8 @@
 #include "favourites_file.h"
 
-#include "channel_table.h"
 #include "file_io.h"
 
 namespace quill {
-
-int CountFavourites(const ChannelTable& table) {
-  int count = 0;
-  for (int row = 1; row <= kEntryCount; ++row)
-    if (table.entryInUse(row)) ++count;
-  return count;
-}
 
 std::string FavouritesText(int count) {
   std::string text = "\"Fav\";" + std::to_string(count) + ";";

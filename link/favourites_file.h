@@ -6,11 +6,6 @@
 
 namespace quill {
 
-class ChannelTable;
-
-// Entries in use in rows 1 to 300.
-int CountFavourites(const ChannelTable& table);
-
 // "\"Fav\";3;0;1;2;" for three; no line end.
 std::string FavouritesText(int count);
 

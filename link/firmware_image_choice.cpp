@@ -11,7 +11,7 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   if (!link.isOpen()) {
     ui.setStatus("");
     ui.setMainWindowEnabled(true);
-    *report = {false, "no port is open"};
+    *report = {false, kNoPortProblem};
     return std::nullopt;
   }
   ui.setStatus("Select file to program...");
@@ -19,7 +19,7 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   if (!chosen || !ui.askOkCancel("INFO", confirmText)) {
     link.ClosePort();
     ui.setStatus("");
-    *report = {false, "cancelled"};
+    *report = {false, kCancelledProblem};
     return std::nullopt;
   }
   return chosen;

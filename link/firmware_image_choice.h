@@ -6,7 +6,7 @@
 #include <string>
 
 #include "link_ui.h"
-#include "main_firmware_update.h"
+#include "meter_operation.h"
 
 namespace quill {
 

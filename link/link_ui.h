@@ -10,6 +10,19 @@
 
 namespace quill {
 
+// Where a long step stands. The user interface puts it in words (see
+// ProgressLabel) or draws it; the operations only count.
+struct Progress {
+  std::string step;        // what runs, e.g. "Sending channel list."; may be empty
+  uint64_t done = 0;       // bytes done
+  uint64_t total = 0;      // bytes in all; 0 when the step has no byte count to show
+  int64_t elapsedMs = -1;  // since the bytes began; below 0 when no time left is to be told
+};
+
+// "Sending channel list. 128 of 512 bytes (25%)", "9468 of 10000 bytes (94%),
+// about 0:02 left", or the step alone when there is no byte count.
+std::string ProgressLabel(const Progress& progress);
+
 struct OpenFileRequest {
   std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)
   std::string title;
@@ -38,7 +51,7 @@ class LinkUi {
   // A progress window with a bar and a Cancel button for long runs.
   // total 0 means unknown (a bar that only shows activity).
   virtual void progressBegin(const std::string& title, uint64_t total) = 0;
-  virtual void progressUpdate(uint64_t done, const std::string& text) = 0;
+  virtual void progressUpdate(const Progress& progress) = 0;
   virtual void progressEnd() = 0;
   // True once the user pressed Cancel since the last progressBegin.
   virtual bool cancelRequested() const = 0;

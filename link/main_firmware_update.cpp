@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "deadline.h"
 #include "event_host.h"
 #include "file_io.h"
 #include "firmware_image_choice.h"
@@ -15,21 +16,6 @@
 #include "serial_link.h"
 
 namespace quill {
-
-CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
-    : link_(link), ui_(ui), timer_(link.host().createTimer()) {
-  timer_->setHandler([this] {
-    if (!ui_.cancelRequested()) return;
-    link_.timer2().stop();  // the running wait sees its time-out
-    // Steps that wait again (an XMODEM transfer's retries) end as fast.
-    if (timer_->intervalMs() != 1) timer_->start(1);
-  });
-  timer_->start(100);
-}
-
-CancelWatch::~CancelWatch() { timer_->stop(); }
-
-bool CancelWatch::cancelled() const { return ui_.cancelRequested(); }
 
 namespace {
 
@@ -47,27 +33,9 @@ constexpr const char* kProgressTitle = "Update main firmware";
 // adapters, pseudo-terminals); this is how long the check gives it.
 constexpr uint32_t kPlusGraceMs = 500;
 
-std::string minutesSeconds(int64_t ms) {
-  int64_t s = (ms + 999) / 1000;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(s / 60),
-                static_cast<long long>(s % 60));
-  return text;
-}
-
-std::string progressText(uint64_t sent, uint64_t total, int64_t elapsedMs) {
-  std::string text = std::to_string(sent) + " of " + std::to_string(total) + " bytes";
-  if (total > 0) text += " (" + std::to_string(sent * 100 / total) + "%)";
-  if (sent > 0 && elapsedMs > 0) {
-    auto leftMs = static_cast<int64_t>(static_cast<double>(total - sent) * elapsedMs / sent);
-    text += ", about " + minutesSeconds(leftMs) + " left";
-  }
-  return text;
-}
-
-class MainUpdate {
+class MainUpdate : MeterOperation {
  public:
-  MainUpdate(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {}
+  using MeterOperation::MeterOperation;
   ~MainUpdate() {
     if (file_) std::fclose(file_);
   }
@@ -76,14 +44,9 @@ class MainUpdate {
  private:
   // Every run that disabled the main window ends here.
   FirmwareReport end(bool ok, std::string problem) {
-    watch_.reset();
-    if (progressShown_) ui_.progressEnd();
-    ui_.setStatus("");
-    ui_.setMainWindowEnabled(true);
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    link_.ClosePort();
-    return {ok, std::move(problem)};
+    return finish({ok, std::move(problem)}, "", true);
   }
   FirmwareReport fileEnd(std::string problem) {
     FirmwareReport report = end(false, std::move(problem));
@@ -92,27 +55,21 @@ class MainUpdate {
   }
   // Why the current wait ended early, if it did.
   bool interrupted(std::string* problem) const {
-    if (link_.portLost()) *problem = "the port was lost";
-    else if (watch_ && watch_->cancelled()) *problem = "cancelled";
-    else return false;
-    return true;
+    *problem = interruption();
+    return !problem->empty();
   }
   bool waitForLoader(std::string* problem);
   bool readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path);
 
-  SerialLink& link_;
-  LinkUi& ui_;
   FILE* file_ = nullptr;
-  bool progressShown_ = false;
-  std::unique_ptr<CancelWatch> watch_;
 };
 
 bool MainUpdate::waitForLoader(std::string* problem) {
-  const int64_t start = link_.host().nowMs();
+  const Deadline limit(link_.host(), kMeterWaitLimitMs);
   // Each try arms the pattern afresh, so a prompt split over two tries is not taken.
   while (!link_.WaitForText(kLoaderPrompt, 10000)) {
     if (interrupted(problem)) return false;
-    if (link_.host().nowMs() - start >= kMeterWaitLimitMs) {
+    if (limit.expired()) {
       ui_.showMessage("ERROR", "The instrument's loader did not answer within 10 minutes.");
       *problem = "the instrument's loader did not answer within 10 minutes";
       return false;
@@ -153,10 +110,9 @@ FirmwareReport MainUpdate::run() {
 
   ui_.setStatus(kWaitingText);
   link_.resetReceiveBuffer();
-  ui_.progressBegin(kProgressTitle, length);
-  progressShown_ = true;
-  ui_.progressUpdate(0, kWaitingText);
-  watch_ = std::make_unique<CancelWatch>(link_, ui_);
+  showProgress(kProgressTitle, length);
+  ui_.progressUpdate({kWaitingText});
+  watchCancel();
 
   std::string problem;
   if (!waitForLoader(&problem)) return end(false, problem);
@@ -167,7 +123,7 @@ FirmwareReport MainUpdate::run() {
   if (interrupted(&problem)) return end(false, problem);
 
   link_.setPlusFlag(true);
-  ui_.progressUpdate(0, progressText(0, length, 0));
+  ui_.progressUpdate({"", 0, length, 0});
   const int64_t streamStart = link_.host().nowMs();
   std::vector<uint8_t> chunk(kFirmwareChunkSize);
   uint64_t sent = 0;
@@ -176,11 +132,11 @@ FirmwareReport MainUpdate::run() {
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     link_.SendBytesAndDrain(chunk.data(), chunk.size());
-    if (link_.portLost()) return end(false, "the port was lost");
+    if (link_.portLost()) return end(false, kPortLostProblem);
     sent += chunk.size();
     const uint64_t left = length - sent;
     ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");
-    ui_.progressUpdate(sent, progressText(sent, length, link_.host().nowMs() - streamStart));
+    ui_.progressUpdate({"", sent, length, link_.host().nowMs() - streamStart});
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
@@ -196,11 +152,11 @@ FirmwareReport MainUpdate::run() {
     if (!readChunk(chunk, rest, path)) return fileEnd("cannot read " + path);
     link_.SendBytesAndDrain(chunk.data(), rest);
     sent = length;
-    if (link_.portLost()) return end(false, "the port was lost");
+    if (link_.portLost()) return end(false, kPortLostProblem);
   }
 
   ui_.setStatus(kFlashingText);
-  ui_.progressUpdate(sent, kFlashingText);
+  ui_.progressUpdate({kFlashingText, sent});
   link_.resetReceiveBuffer();
   if (!link_.WaitForText(kGreeting, 720000)) {
     if (interrupted(&problem)) return end(false, problem);

@@ -36,7 +36,6 @@ class ProgrammerProcess {
 
   // True while started and not yet reaped.
   bool running() const { return pid_ > 0; }
-  pid_t pid() const { return pid_; }
 
   // Ends the child (if it has not exited already) and reaps it.
   void terminate();

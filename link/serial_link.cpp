@@ -1,7 +1,6 @@
 #include "serial_link.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "link_ui.h"
 #include "meter_console.h"
@@ -11,12 +10,6 @@
 
 namespace quill {
 
-namespace {
-// Unread bytes an attached reader may keep over a reset: with one poll's
-// maximum on top they still fit the buffer.
-constexpr size_t kMaxKeptUnread = SerialLink::kReceiveBufferSize - SerialLink::kMaxBytesPerPoll;
-}  // namespace
-
 SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
     : host_(host),
       ui_(ui),
@@ -25,6 +18,8 @@ SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
       timer2_(host.createTimer()),
       inputWatch_(host.createInputWatch()) {
   // Timer1 runs only while a port is open: a closed link's ticks did nothing.
+  timer1_->setName("Timer1");
+  timer2_->setName("Timer2");
   timer1_->setHandler([this] { Timer1Timer(); });
   timer2_->setHandler([this] { Timer2Timer(); });
   if (inputWatch_) inputWatch_->setHandler([this] { InputArrived(); });
@@ -124,37 +119,29 @@ bool SerialLink::WaitForText(const std::string& pattern, uint32_t timeoutMs) {
   pattern_ = pattern.substr(0, pattern.find('\0'));
   matchIndex_ = 0;
   matched_ = pattern_.empty();  // nothing to wait for
-  timer2_->stop();
-  timer2_->start(static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX)));
+  startTimeout(timeoutMs);
   // A lost port has nothing more to say: end as on a time-out.
-  while (!matched_ && timer2_->isActive() && !portLost_) host_.pumpUntilEvent();
-  timer2_->stop();
+  while (!matched_ && !timedOut() && !portLost_) host_.pumpUntilEvent();
+  cancelWait();
   if (!matched_) traceNote("\"" + pattern_ + "\" not seen within " + std::to_string(timeoutMs) + " ms");
   return matched_;
 }
 
 void SerialLink::Pause(uint32_t durationMs) {
-  timer2_->stop();
-  timer2_->start(static_cast<int>(std::min<uint32_t>(durationMs, INT32_MAX)));
-  while (timer2_->isActive()) host_.pumpUntilEvent();
+  startTimeout(durationMs);
+  while (!timedOut()) host_.pumpUntilEvent();
 }
+
+void SerialLink::startTimeout(uint32_t ms) {
+  timer2_->stop();
+  timer2_->start(static_cast<int>(std::min<uint32_t>(ms, INT32_MAX)));
+}
+
+void SerialLink::cancelWait() { timer2_->stop(); }
+
+bool SerialLink::timedOut() const { return !timer2_->isActive(); }
 
 void SerialLink::pumpOnce() { host_.pumpOnce(); }
-
-void SerialLink::resetReceiveBuffer() {
-  if (!readerAttached_) {
-    fill_ = 0;
-    buffer_[0] = 0;
-    return;
-  }
-  // Drop what the reader has passed (or skips); keep the rest at the front.
-  size_t dropped = std::min(readIndex_, fill_);
-  if (fill_ - dropped > kMaxKeptUnread) dropped = fill_ - kMaxKeptUnread;
-  std::memmove(buffer_.data(), buffer_.data() + dropped, fill_ - dropped);
-  fill_ -= dropped;
-  readIndex_ = readIndex_ > dropped ? readIndex_ - dropped : 0;
-  buffer_[fill_] = 0;
-}
 
 void SerialLink::Timer1Timer() {
   receivedThisInterval_ = 0;
@@ -184,19 +171,18 @@ bool SerialLink::poll() {
            std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.");
       return readAny;
     }
-    const size_t room = kReceiveBufferSize - 1 - fill_;
     size_t got = 0;
-    if (!port_->read(buffer_.data() + fill_, std::min(waiting, room), got)) {
+    if (!port_->read(buffer_.tail(), std::min(waiting, buffer_.room()), got)) {
       fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
       return readAny;
     }
     if (got == 0) return readAny;
     readAny = true;
     receivedThisInterval_ += got;
-    const size_t first = fill_;
-    fill_ += got;
-    for (size_t i = first; i < fill_; ++i) WatchIncoming(buffer_[i]);
-    if (fill_ > kResetThreshold) resetReceiveBuffer();
+    const size_t first = buffer_.fill();
+    buffer_.added(got);
+    for (size_t i = first; i < buffer_.fill(); ++i) WatchIncoming(buffer_.at(i));
+    if (buffer_.fill() > kResetThreshold) resetReceiveBuffer();
   }
 }
 
@@ -224,7 +210,7 @@ void SerialLink::fail(const std::string& what) {
   closeQuietly();
   resetReceiveBuffer();
   // The running wait sees its time-out now.
-  timer2_->stop();
+  cancelWait();
   ui_.showMessage("", "ERROR, " + what);
 }
 

@@ -5,7 +5,6 @@
 // Single-threaded: everything runs inside EventHost pumps.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "event_host.h"
+#include "receive_buffer.h"
 
 namespace quill {
 
@@ -55,20 +55,25 @@ class SerialLink {
   bool WaitForText(const std::string& pattern, uint32_t timeoutMs);
   void Pause(uint32_t durationMs);
 
+  // The one time-out (Timer2) that serves every wait, for waits of others
+  // (the XMODEM reader): started afresh, or ended early so that the running
+  // wait sees its time-out at once (Cancel).
+  void startTimeout(uint32_t ms);
+  void cancelWait();
+  bool timedOut() const;
+
   // Pumping messages once.
   void pumpOnce();
 
-  // Fill count 0, first byte 0; read index, pattern and flags stay.
-  // While a reader is attached (an XMODEM transfer), the bytes it has not read
-  // yet are kept at the front and the read index moves with them, so the
-  // poller's reset can never pull bytes away from under it.
-  void resetReceiveBuffer();
+  // Fill count 0, first byte 0; read index, pattern and flags stay. An
+  // attached reader keeps its unread bytes (see ReceiveBuffer::reset).
+  void resetReceiveBuffer() { buffer_.reset(); }
 
   bool plusFlag() const { return plusFlag_; }
   void setPlusFlag(bool on) { plusFlag_ = on; }
   const std::string& deviceName() const { return deviceName_; }
 
-  // Timer1 is the poller, Timer2 the one-shot time-out.
+  // Timer1 is the poller, Timer2 the one-shot time-out; for tests.
   Timer& timer1() { return *timer1_; }
   Timer& timer2() { return *timer2_; }
   // Restarts Timer1 (the poller) and resets the receive buffer, as after a
@@ -80,32 +85,29 @@ class SerialLink {
   bool portLost() const { return portLost_; }
 
   // Receive buffer, for the XMODEM sender's ReadByte.
-  size_t fillCount() const { return fill_; }
-  uint8_t receivedByte(size_t index) const { return buffer_[index]; }
-  size_t readIndex() const { return readIndex_; }
-  void setReadIndex(size_t index) { readIndex_ = index; }
+  size_t fillCount() const { return buffer_.fill(); }
+  uint8_t receivedByte(size_t index) const { return buffer_.at(index); }
+  size_t readIndex() const { return buffer_.readIndex(); }
+  void setReadIndex(size_t index) { buffer_.setReadIndex(index); }
   // Attaches the reader at `index` / lets the resets drop everything again.
-  void beginReading(size_t index) {
-    readIndex_ = index;
-    readerAttached_ = true;
-  }
-  void endReading() { readerAttached_ = false; }
+  void beginReading(size_t index) { buffer_.beginReading(index); }
+  void endReading() { buffer_.endReading(); }
 
   // Why the last ConfigurePort could not open the port, in plain words.
   const std::string& lastOpenError() const { return lastOpenError_; }
 
-  // The poller (Timer1Timer) and the Timer2 handler; public for tests.
+  // The poller; public for tests that tick it themselves.
   // A tick starts a new poll interval, then polls.
   void Timer1Timer();
-  // The poller's work when the host reports input between ticks.
-  void InputArrived();
-  void Timer2Timer();
-  void WatchIncoming(uint8_t byte);
 
   EventHost& host() { return host_; }
   LinkUi& ui() { return ui_; }
 
  private:
+  // The poller's work when the host reports input between ticks.
+  void InputArrived();
+  void Timer2Timer();
+  void WatchIncoming(uint8_t byte);
   void fail(const std::string& what);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.
@@ -121,11 +123,10 @@ class SerialLink {
   std::unique_ptr<InputWatch> inputWatch_;  // null when the host cannot wait on input
   std::string deviceName_;
 
-  std::array<uint8_t, kReceiveBufferSize> buffer_{};
-  size_t fill_ = 0;
-  size_t readIndex_ = 0;
+  // Unread bytes an attached reader may keep over a reset: with one poll's
+  // maximum on top they still fit.
+  ReceiveBuffer buffer_{kReceiveBufferSize, kReceiveBufferSize - kMaxBytesPerPoll};
   size_t receivedThisInterval_ = 0;
-  bool readerAttached_ = false;
   std::string lastOpenError_;
 
   std::string pattern_;

@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
-#include "file_io.h"
 #include "serial_trace_file.h"
 
 namespace quill {
@@ -17,7 +17,7 @@ std::FILE* openTraceFile(const std::string& path, std::string* error) {
   }
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
-    *error = errnoText(errno);
+    *error = std::strerror(errno);
     return nullptr;
   }
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -27,7 +27,7 @@ std::FILE* openTraceFile(const std::string& path, std::string* error) {
   }
   std::FILE* out = ::fdopen(fd, "w");
   if (!out) {
-    *error = errnoText(errno);
+    *error = std::strerror(errno);
     ::close(fd);
   }
   return out;

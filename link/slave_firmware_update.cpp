@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "deadline.h"
 #include "file_io.h"
 #include "firmware_image_choice.h"
 #include "ini_settings.h"
@@ -37,43 +38,33 @@ constexpr const char* kRestartText =
     "and then insert it again to restart.";
 constexpr const char* kWaitingText = "Waiting for the programmer to release the port...";
 
-class SlaveUpdate {
+class SlaveUpdate : MeterOperation {
  public:
   SlaveUpdate(SerialLink& link, LinkUi& ui, const SlaveProgrammer& programmer)
-      : link_(link), ui_(ui), programmer_(programmer) {}
+      : MeterOperation(link, ui), programmer_(programmer) {}
   FirmwareReport run();
 
  private:
   // Every run that disabled the main window ends here.
   FirmwareReport end(bool ok, std::string problem, const std::string& status = "") {
-    watch_.reset();
-    if (progressShown_) ui_.progressEnd();
-    progressShown_ = false;
+    quiet();
     process_.terminate();
-    ui_.setStatus(status);
-    ui_.setMainWindowEnabled(true);
-    link_.ClosePort();
-    return {ok, std::move(problem)};
+    return finish({ok, std::move(problem)}, status, true);
   }
   bool waitForPort(std::string* problem);
 
-  SerialLink& link_;
-  LinkUi& ui_;
   const SlaveProgrammer& programmer_;
   ProgrammerProcess process_;
-  bool progressShown_ = false;
-  std::unique_ptr<CancelWatch> watch_;
 };
 
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
-  ui_.progressBegin("Update slave firmware", 0);
-  progressShown_ = true;
-  ui_.progressUpdate(0, kWaitingText);
-  watch_ = std::make_unique<CancelWatch>(link_, ui_);
-  const int64_t start = link_.host().nowMs();
+  showProgress("Update slave firmware", 0);
+  ui_.progressUpdate({kWaitingText});
+  watchCancel();
+  const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
-    if (link_.host().nowMs() - start >= kMeterWaitLimitMs) {
+    if (limit.expired()) {
       ui_.showMessage("ERROR", "The programmer did not release the port '" + link_.deviceName() +
                                    "' within 10 minutes.");
       *problem = "the programmer did not release the port within 10 minutes";
@@ -81,14 +72,12 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
     }
     link_.Pause(1000);
     if (watch_->cancelled()) {
-      *problem = "cancelled";
+      *problem = kCancelledProblem;
       return false;
     }
     link_.ConfigurePort(link_.deviceName());
   }
-  watch_.reset();
-  ui_.progressEnd();
-  progressShown_ = false;
+  quiet();
   return true;
 }
 
@@ -127,17 +116,12 @@ FirmwareReport SlaveUpdate::run() {
     return report;
   }
 
-  ui_.setStatus("Contacting Instrument.");
-  link_.SendText(kShellEscape);
-  if (!link_.WaitForText(kShellPrompt, 1000)) {
-    if (link_.portLost()) return end(false, "the port was lost");
-    ui_.showMessage("ERROR", "No contact with instrument.");
-    return end(false, "no contact with the instrument");
-  }
+  ui_.setStatus(kContactingText);
+  if (std::string problem; !contactMeter(&problem)) return end(false, problem);
   link_.SendText(kExitCommand);
   link_.Pause(500);
   link_.SendText(kSlavePassThrough);
-  if (link_.portLost()) return end(false, "the port was lost");
+  if (link_.portLost()) return end(false, kPortLostProblem);
   link_.ClosePort();
 
   link_.pumpOnce();

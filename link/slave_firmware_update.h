@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "main_firmware_update.h"
+#include "meter_operation.h"
 
 namespace quill {
 

@@ -38,8 +38,6 @@ class VirtualEventHost : public TimerQueueHost {
   int addInputSource(std::function<bool()> hasInput);
   void removeInputSource(int descriptor);
 
-  size_t pendingEvents() const { return events_.size(); }
-
  private:
   bool runDue();
 

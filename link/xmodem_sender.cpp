@@ -28,11 +28,9 @@ constexpr int64_t kDrainLimitMs = 10000;
 
 int XmodemSender::ReadByte(uint16_t timeoutMs) {
   if (link_.portLost()) return -2;  // nothing more will come; Timer2 stays off
-  Timer& timer2 = link_.timer2();
-  timer2.stop();
-  timer2.start(timeoutMs);
+  link_.startTimeout(timeoutMs);
   for (;;) {
-    if (!timer2.isActive() || link_.portLost()) return -2;
+    if (link_.timedOut() || link_.portLost() || userCancelled()) return -2;
     // A byte already in the buffer needs no sleep, only the one pump.
     if (link_.fillCount() > link_.readIndex())
       link_.pumpOnce();
@@ -52,7 +50,7 @@ void XmodemSender::SendByte(uint8_t byte) {
   link_.pumpOnce();
 }
 
-void XmodemSender::sendBlock(const uint8_t* bytes, size_t size) {
+void XmodemSender::writeBlock(const uint8_t* bytes, size_t size) {
   // One write: the same bytes on the line as byte by byte, without 133
   // system calls and pumps in the way of the answer.
   if (link_.portLost()) return;
@@ -81,85 +79,79 @@ int32_t XmodemSender::XmodemSend(const uint8_t* data, int32_t length) {
 
 int32_t XmodemSender::transfer(const uint8_t* data, int32_t length) {
   link_.pumpOnce();
+  const int start = handshake();
+  if (start < 0) return start;
+  const bool crcMode = start == kCrcStart;
 
-  // Handshake: the receiver's first NAK or 'C' picks the mode.
-  bool crcMode = false;
-  for (int tries = 0;;) {
-    const int c = ReadByte(2000);
-    if (c == kNak || c == kCrcStart) {
-      crcMode = c == kCrcStart;
-      break;
+  // Blocks: data, then a short block or a fill block marks the end.
+  uint8_t number = 1;
+  int64_t acknowledged = 0;
+  for (int64_t left = length; left >= 0; left -= kBlockData) {
+    const size_t count = static_cast<size_t>(std::min<int64_t>(left, kBlockData));
+    const int32_t result = sendBlock(number++, data + acknowledged, count, crcMode);
+    if (result < 0) return result;
+    acknowledged += kBlockData;
+    if (progress_) progress_(static_cast<uint32_t>(acknowledged));
+  }
+  return finish(static_cast<int32_t>(acknowledged));
+}
+
+int XmodemSender::handshake() {
+  return untilAnswered(kStartTries, 2000, kXmodemNoStart, [] {}, kNak, kCrcStart);
+}
+
+int32_t XmodemSender::sendBlock(uint8_t number, const uint8_t* data, size_t count, bool crcMode) {
+  std::array<uint8_t, 3 + kBlockData + 2> block{};
+  block[0] = kSoh;
+  block[1] = number;
+  block[2] = static_cast<uint8_t>(255 - number);
+  uint8_t* field = block.data() + 3;
+  if (count > 0) std::memcpy(field, data, count);
+  if (count < kBlockData) field[count] = kFill;
+  size_t size = 3 + kBlockData;
+  if (crcMode) {
+    const uint16_t crc = Crc16Xmodem(field, kBlockData);
+    block[size++] = static_cast<uint8_t>(crc >> 8);
+    block[size++] = static_cast<uint8_t>(crc & 0xFF);
+  } else {
+    uint8_t sum = 0;
+    for (size_t i = 0; i < kBlockData; ++i) sum = static_cast<uint8_t>(sum + field[i]);
+    block[size++] = sum;
+  }
+  const int answer = untilAnswered(kBlockTries, 1000, kXmodemBlockRefused,
+                                   [&] { writeBlock(block.data(), size); }, kAck);
+  return answer < 0 ? answer : 0;
+}
+
+int XmodemSender::untilAnswered(int tries, uint16_t timeoutMs, int32_t failure,
+                                const std::function<void()>& send, int wanted, int alsoWanted) {
+  for (int tried = 0;; ++tried) {
+    if (tried == tries || userCancelled()) {
+      cancel();
+      DrainInput();
+      return failure;
     }
+    send();
+    const int c = ReadByte(timeoutMs);
+    if (c == wanted || c == alsoWanted) return c;
     if (c == kCan && ReadByte(1000) == kCan) {
       SendByte(kAck);
       DrainInput();
       return kXmodemCancelled;
     }
-    if (link_.portLost()) return kXmodemNoStart;
-    if (++tries == kStartTries) {
-      cancel();
-      DrainInput();
-      return kXmodemNoStart;
-    }
+    if (link_.portLost()) return failure;
   }
+}
 
-  // Blocks: data, then a short block or a fill block marks the end.
-  uint8_t blockNumber = 1;
-  int64_t acknowledged = 0;
-  std::array<uint8_t, 3 + kBlockData + 2> block{};
-  for (;;) {
-    int64_t n = static_cast<int64_t>(length) - acknowledged;
-    if (n > static_cast<int64_t>(kBlockData)) n = kBlockData;
-    if (n < 0) break;
-
-    block.fill(0);
-    block[0] = kSoh;
-    block[1] = blockNumber;
-    block[2] = static_cast<uint8_t>(255 - blockNumber);
-    uint8_t* field = block.data() + 3;
-    if (n > 0) std::memcpy(field, data + acknowledged, static_cast<size_t>(n));
-    if (n < static_cast<int64_t>(kBlockData)) field[n] = kFill;
-    size_t size = 3 + kBlockData;
-    if (crcMode) {
-      const uint16_t crc = Crc16Xmodem(field, kBlockData);
-      block[size++] = static_cast<uint8_t>(crc >> 8);
-      block[size++] = static_cast<uint8_t>(crc & 0xFF);
-    } else {
-      uint8_t sum = 0;
-      for (size_t i = 0; i < kBlockData; ++i) sum = static_cast<uint8_t>(sum + field[i]);
-      block[size++] = sum;
-    }
-
-    for (int tries = 0;;) {
-      sendBlock(block.data(), size);
-      const int c = ReadByte(1000);
-      if (c == kAck) break;
-      if (c == kCan && ReadByte(1000) == kCan) {
-        SendByte(kAck);
-        DrainInput();
-        return kXmodemCancelled;
-      }
-      if (link_.portLost()) return kXmodemBlockRefused;
-      if (++tries == kBlockTries) {
-        cancel();
-        DrainInput();
-        return kXmodemBlockRefused;
-      }
-    }
-    ++blockNumber;
-    acknowledged += kBlockData;
-    if (progress_) progress_(static_cast<uint32_t>(acknowledged));
-  }
-
-  // End: EOT until it is acknowledged.
+int32_t XmodemSender::finish(int32_t acknowledged) {
   int answer = -2;
-  for (int tries = 0; tries < kEndTries && !link_.portLost(); ++tries) {
+  for (int tries = 0; tries < kEndTries && !link_.portLost() && !userCancelled(); ++tries) {
     SendByte(kEot);
     answer = ReadByte(2000);
     if (answer == kAck) break;
   }
   DrainInput();
-  return answer == kAck ? static_cast<int32_t>(acknowledged) : kXmodemEndRefused;
+  return answer == kAck ? acknowledged : kXmodemEndRefused;
 }
 
 }  // namespace quill

@@ -19,4 +19,8 @@ uint32_t leadingIntLowBits(std::string_view text);
 // Held in single precision; out-of-range values become +-infinity.
 float leadingFloat(std::string_view text);
 
+// A Pos cell in whole tenths, digits after the first decimal dropped toward
+// zero; saturates at the int32_t limits, no number gives 0.
+int32_t positionTenths(std::string_view posCell);
+
 }  // namespace quill

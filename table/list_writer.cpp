@@ -50,61 +50,7 @@ void appendInt(std::string& out, int64_t value, int minDigits = 1) {
   out.append(buffer, end);
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 }  // namespace
-
-int32_t positionTenths(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && isBlank(text[i])) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
-  // Mantissa digits with the decimal point taken out; point = digits before it.
-  std::string digits;
-  while (i < text.size() && isDigit(text[i])) digits.push_back(text[i++]);
-  int64_t point = static_cast<int64_t>(digits.size());
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && isDigit(text[i])) digits.push_back(text[i++]);
-  }
-  if (digits.empty()) return 0;
-  // Leading zeros carry no value; without them the loop below is short.
-  size_t zeros = digits.find_first_not_of('0');
-  if (zeros == std::string::npos) return 0;
-  digits.erase(0, zeros);
-  point -= static_cast<int64_t>(zeros);
-
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    bool expNegative = false;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) expNegative = text[j++] == '-';
-    if (j < text.size() && isDigit(text[j])) {
-      int64_t exponent = 0;
-      for (; j < text.size() && isDigit(text[j]); ++j) {
-        if (exponent < 1000000) exponent = exponent * 10 + (text[j] - '0');
-      }
-      point += expNegative ? -exponent : exponent;
-    }
-  }
-
-  // Whole tenths: the digits before the point and the first one after it.
-  const int64_t limit = negative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                 : std::numeric_limits<int32_t>::max();
-  int64_t tenths = 0;
-  for (int64_t k = 0; k < point + 1; ++k) {
-    int digit = k < static_cast<int64_t>(digits.size()) ? digits[k] - '0' : 0;
-    tenths = tenths * 10 + digit;
-    if (tenths > limit) {
-      tenths = limit;
-      break;
-    }
-  }
-  return static_cast<int32_t>(negative ? -tenths : tenths);
-}
 
 std::string listHeaderLine(const std::string& description) {
   return "\"VERSION\";2;\"" + description + "\";;;;;;;;;\n";

@@ -7,6 +7,7 @@
 
 #include "channel_table.h"
 #include "file_io.h"
+#include "leading_number.h"
 #include "list_reader.h"
 
 namespace quill {
@@ -20,10 +21,6 @@ std::string buildEntryLine(const ChannelTable& table, int row);
 
 // Header plus the lines of the entries in use, in row order.
 std::string serializeList(const ChannelTable& table);
-
-// A Pos cell in whole tenths, digits after the first decimal dropped toward
-// zero; saturates at the int32_t limits, no number gives 0.
-int32_t positionTenths(std::string_view posCell);
 
 struct SaveResult {
   FileResult file;  // why the working file could not be written

@@ -93,7 +93,7 @@ TEST_F(QtBindingsTest, ProgressWindowCountsAndCancels) {
   ASSERT_NE(progress, nullptr);
   EXPECT_TRUE(progress->isVisible());
   EXPECT_EQ(progress->windowTitle(), "Sending");
-  ui.progressUpdate(50, "Block 1");
+  ui.progressUpdate({"Block 1", 50});
   EXPECT_EQ(progress->value(), 50);
   EXPECT_EQ(progress->labelText(), "Block 1");
   EXPECT_FALSE(ui.cancelRequested());

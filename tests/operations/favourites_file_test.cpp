@@ -35,7 +35,7 @@ TEST(Favourites, CountsEntriesInUseInEveryRow) {
     SCOPED_TRACE(c.name);
     ChannelTable table;
     c.fill(table);
-    EXPECT_EQ(CountFavourites(table), c.count);
+    EXPECT_EQ(table.entriesInUseCount(), c.count);
   }
 }
 

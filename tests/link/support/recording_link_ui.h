@@ -44,9 +44,9 @@ class RecordingLinkUi : public LinkUi {
     progressActive = true;
     cancelled = false;
   }
-  void progressUpdate(uint64_t done, const std::string& text) override {
-    progressUpdates.push_back({done, text});
-    if (onProgress) onProgress(done);
+  void progressUpdate(const Progress& progress) override {
+    progressUpdates.push_back({progress.done, ProgressLabel(progress)});
+    if (onProgress) onProgress(progress.done);
   }
   void progressEnd() override { progressActive = false; }
   bool cancelRequested() const override { return cancelled; }

@@ -54,8 +54,8 @@ class RecordingUi : public LinkUi {
     progressOpen = true;
     record("progressBegin " + title + "|" + std::to_string(total));
   }
-  void progressUpdate(uint64_t done, const std::string& text) override {
-    record("progress " + std::to_string(done) + "|" + text);
+  void progressUpdate(const Progress& progress) override {
+    record("progress " + std::to_string(progress.done) + "|" + ProgressLabel(progress));
   }
   void progressEnd() override {
     progressOpen = false;

@@ -1,0 +1,78 @@
+// What the three operations on the meter (channel upload, main and slave
+// firmware) have in common: their report, the Cancel watch, the limit on
+// waiting for the meter, the shell contact, the clean end and the words for
+// why a run stopped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace quill {
+
+class LinkUi;
+class SerialLink;
+class Timer;
+
+struct OperationReport {
+  bool ok = false;           // the meter took everything and answered afterwards
+  std::string problem;       // the first thing that went wrong, in plain words
+  bool fileProblem = false;  // a file here could not be read or written
+};
+using UploadReport = OperationReport;
+using FirmwareReport = OperationReport;
+
+// How long the firmware updates wait for the meter (loader prompt, port
+// released by the programmer) before they give up.
+constexpr int64_t kMeterWaitLimitMs = 10 * 60 * 1000;
+
+// Why a run stopped early, for the report.
+constexpr const char* kPortLostProblem = "the port was lost";
+constexpr const char* kCancelledProblem = "cancelled";
+constexpr const char* kNoPortProblem = "no port is open";
+constexpr const char* kNoContactProblem = "no contact with the instrument";
+
+constexpr const char* kContactingText = "Contacting Instrument.";
+
+// While it lives, the progress window's Cancel ends the link's current wait
+// (WaitForText, Pause) within about 100 ms.
+class CancelWatch {
+ public:
+  CancelWatch(SerialLink& link, LinkUi& ui);
+  ~CancelWatch();
+  bool cancelled() const;
+
+ private:
+  SerialLink& link_;
+  LinkUi& ui_;
+  std::unique_ptr<Timer> timer_;
+};
+
+// The state every run keeps for its end: the watch and the progress window.
+class MeterOperation {
+ public:
+  MeterOperation(SerialLink& link, LinkUi& ui);
+  ~MeterOperation();
+
+ protected:
+  // Why the current wait ended early (the port was lost, Cancel), or empty.
+  std::string interruption() const;
+  void watchCancel();
+  void showProgress(const std::string& title, uint64_t total);
+  // Stops the watch and closes the progress window.
+  void quiet();
+  // Sends the shell escape and gives the prompt a second. false with the
+  // reason when it did not come; "No contact" is shown only when the meter
+  // simply did not answer.
+  bool contactMeter(std::string* problem);
+  // The clean end of a run: quiet, the status line set, the main window
+  // enabled again where the run had disabled it, the port closed.
+  OperationReport finish(OperationReport report, const std::string& status, bool enableWindow);
+
+  SerialLink& link_;
+  LinkUi& ui_;
+  std::unique_ptr<CancelWatch> watch_;
+  bool progressShown_ = false;
+};
+
+}  // namespace quill
