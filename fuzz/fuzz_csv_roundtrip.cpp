@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "channel_table.h"
 #include "csv_list.h"
 #include "entry_form.h"
@@ -20,12 +21,7 @@
 
 namespace {
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using quill::fuzz::check;
 
 }  // namespace
 

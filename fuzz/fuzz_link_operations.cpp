@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "channel_table.h"
 #include "channel_upload.h"
 #include "link_ui.h"
@@ -34,12 +35,7 @@ namespace {
 
 using namespace quill;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using quill::fuzz::check;
 
 // The longest an operation may go on once nothing arrives any more: the
 // upload's transfers with all their retries and waits, or the firmware
@@ -109,14 +105,7 @@ class FuzzUi : public LinkUi {
   int64_t cancelAtMs_;
 };
 
-struct Input {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool more() const { return pos < size; }
-  uint8_t byte() { return pos < size ? data[pos++] : 0; }
-  uint16_t u16() { return static_cast<uint16_t>(byte() << 8 | byte()); }
-};
+using quill::fuzz::Input;
 
 // Pieces the far end says often enough to get the operations going.
 std::vector<std::string> Tokens() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.h"
 #include "channel_table.h"
 #include "field_reader.h"
 #include "list_codes.h"
@@ -21,12 +22,7 @@
 
 namespace {
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using quill::fuzz::check;
 
 template <typename Texts>
 bool oneOf(const std::string& cell, const Texts& texts) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.h"
 #include "crc16.h"
 #include "meter_console.h"
 #include "meter_model.h"
@@ -29,12 +30,7 @@ namespace {
 
 using namespace quill;
 
-void check(bool ok, const char* what) {
-  if (!ok) {
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-  }
-}
+using quill::fuzz::check;
 
 constexpr int kQuietWithinDeeds = 10000;
 
@@ -65,14 +61,7 @@ void PlantFlashFolder() {
     if (symlink(gCanary.c_str(), (gFlash + "/" + name).c_str()) != 0) std::abort();
 }
 
-struct Input {
-  const uint8_t* data;
-  size_t size;
-  size_t pos = 0;
-  bool more() const { return pos < size; }
-  uint8_t byte() { return pos < size ? data[pos++] : 0; }
-  uint16_t u16() { return static_cast<uint16_t>(byte() << 8 | byte()); }
-};
+using quill::fuzz::Input;
 
 // One XMODEM block the meter would accept if its number is the expected one.
 std::string Block(uint8_t number, uint8_t fill, bool checksum) {

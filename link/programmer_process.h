@@ -42,7 +42,7 @@ class ProgrammerProcess {
 
  private:
   pid_t pid_ = -1;
-  void* process_ = nullptr;  // the process handle, where the system has one
+  [[maybe_unused]] void* process_ = nullptr;  // the process handle, where the system has one
 };
 
 }  // namespace quill
