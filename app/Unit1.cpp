@@ -259,9 +259,6 @@ quill::LinkUi& TForm1::linkUi() { return *ui_; }
 
 void TForm1::FormCreate() {
   link_->ClosePort();
-  table_.clearRow(0);
-  for (int c = 0; c < quill::kColumnCount; ++c)
-    table_.setCell(c, 0, quill::kColumnHeaders[c]);
   setWindowTitle(QString::fromLatin1(kStartCaption));
   const std::string startDir = quill::currentDirectory();
   if (startDir.empty()) {

@@ -11,6 +11,7 @@
 #include "channel_table.h"
 #include "edit_history.h"
 #include "entry_dialog_host.h"
+#include "window_text.h"
 
 class QAction;
 class QFileDialog;
@@ -39,7 +40,7 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
 
  public:
   static constexpr const char* kStartCaption = "Channel list editor for Velmora Quill.   ";
-  static constexpr const char* kListCaption = "Channel list editor for Velmora Quill.           ";
+  static constexpr const char* kListCaption = quill::app::kListCaption;
   static constexpr int kDesignWidth = 1018;
   static constexpr int kDesignHeight = 487;
   static constexpr int kMinWidth = 400;  // screen pixels

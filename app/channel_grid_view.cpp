@@ -1,5 +1,7 @@
 #include "channel_grid_view.h"
 
+#include "grid_commands.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,11 +12,11 @@ int gridCommandKey(int qtKey) {
   switch (qtKey) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kKeyEnter;
+      return GridCommands::kKeyEnter;
     case Qt::Key_Insert:
-      return kKeyInsert;
+      return GridCommands::kKeyInsert;
     case Qt::Key_Delete:
-      return kKeyDelete;
+      return GridCommands::kKeyDelete;
     default:
       return 0;
   }

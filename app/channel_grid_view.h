@@ -7,11 +7,6 @@
 
 namespace quill::app {
 
-// Key codes the grid commands know: Enter 13, Insert 45, Delete 46.
-constexpr int kKeyEnter = 13;
-constexpr int kKeyInsert = 45;
-constexpr int kKeyDelete = 46;
-
 // Qt key to the grid commands' code, or 0 for keys they do not handle.
 int gridCommandKey(int qtKey);
 

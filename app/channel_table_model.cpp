@@ -5,11 +5,6 @@
 
 namespace quill::app {
 
-QString cellText(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-std::string cellBytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 ChannelTableModel::ChannelTableModel(quill::ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {

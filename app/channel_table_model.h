@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "window_text.h"
+
 namespace quill {
 class ChannelTable;
 struct ListFinding;
@@ -54,9 +56,5 @@ class ChannelTableModel final : public QAbstractTableModel {
   int bulkDepth_ = 0;
   bool bulkDirty_ = false;
 };
-
-// Cells hold 8-bit texts; Latin-1 maps each byte to one character and back.
-QString cellText(const std::string& bytes);
-std::string cellBytes(const QString& text);
 
 }  // namespace quill::app

@@ -12,25 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
-#include <cmath>
 #include <vector>
 
 #include "channel_table.h"
+#include "design_scale.h"
 #include "list_codes.h"
 #include "typing_limit.h"
+#include "window_text.h"
 
 namespace {
 
-constexpr int kDesignDpi = 120;
-const char* const kCaptionPrefix = "Channel list editor for Velmora Quill.           ";
-
-// Cells hold 8-bit texts as the list files do. Latin-1 maps every byte to
-// one character and back, so a cell survives a trip through the dialog
-// unchanged; characters typed outside Latin-1 become '?'.
-QString fromCell(const std::string& text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-std::string toCell(const QString& text) { return text.toLatin1().toStdString(); }
+using quill::app::cellBytes;
+using quill::app::cellText;
 
 void selectItem(QComboBox* box, int index) {
   box->setCurrentIndex(index);
@@ -60,7 +53,7 @@ int checkedIndex(const std::vector<QRadioButton*>& buttons) {
 TForm2::TForm2(quill::EntryDialogHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
   setObjectName("Form2");
-  scale_ = static_cast<double>(logicalDpiX()) / kDesignDpi;
+  scale_ = quill::app::designScale(*this);
   QFont f = font();
   f.setPixelSize(scaled(14));
   setFont(f);
@@ -73,7 +66,7 @@ TForm2::TForm2(quill::EntryDialogHost& host, QWidget* parent)
 }
 
 int TForm2::scaled(int designPixels) const {
-  return static_cast<int>(std::lround(designPixels * scale_));
+  return quill::app::scaled(designPixels, scale_);
 }
 
 QLabel* TForm2::makeLabel(const char* name, const char* caption, int left, int top) {
@@ -277,13 +270,13 @@ std::vector<QRadioButton*> TForm2::diseqcButtons() const {
 
 quill::EntryFields TForm2::shownFields() const {
   quill::EntryFields f;
-  f.description = toCell(Edit7->text());
-  f.freq = toCell(Edit2->text());
-  f.name = toCell(Edit3->text());
-  f.tsid = toCell(Edit1->text());
-  f.onid = toCell(Edit5->text());
-  f.sr = toCell(Edit4->text());
-  f.pos = toCell(Edit6->text());
+  f.description = cellBytes(Edit7->text());
+  f.freq = cellBytes(Edit2->text());
+  f.name = cellBytes(Edit3->text());
+  f.tsid = cellBytes(Edit1->text());
+  f.onid = cellBytes(Edit5->text());
+  f.sr = cellBytes(Edit4->text());
+  f.pos = cellBytes(Edit6->text());
   f.fec = selectedIndex(*ComboBox1);
   f.polarisation = checkedIndex(polarisationButtons());
   f.east = RadioButton7->isChecked();
@@ -295,13 +288,13 @@ quill::EntryFields TForm2::shownFields() const {
 }
 
 void TForm2::showFields(const quill::EntryFields& f) {
-  Edit7->setText(fromCell(f.description));
-  Edit1->setText(fromCell(f.tsid));
-  Edit2->setText(fromCell(f.freq));
-  Edit3->setText(fromCell(f.name));
-  Edit4->setText(fromCell(f.sr));
-  Edit5->setText(fromCell(f.onid));
-  Edit6->setText(fromCell(f.pos));
+  Edit7->setText(cellText(f.description));
+  Edit1->setText(cellText(f.tsid));
+  Edit2->setText(cellText(f.freq));
+  Edit3->setText(cellText(f.name));
+  Edit4->setText(cellText(f.sr));
+  Edit5->setText(cellText(f.onid));
+  Edit6->setText(cellText(f.pos));
   (f.east ? RadioButton7 : RadioButton8)->setChecked(true);
   selectItem(ComboBox1, f.fec);
   checkIndex(polarisation_, polarisationButtons(), f.polarisation);
@@ -318,7 +311,7 @@ void TForm2::FormDeactivate() {
   host_.beginEdit();
   quill::ChannelTable& t = host_.table();
   const bool written = quill::commitFields(t, targetRow(), shownFields());
-  host_.setMainCaption(kCaptionPrefix + t.description());
+  host_.setMainCaption(quill::app::kListCaption + t.description());
 
   host_.endEdit();
   hide();

@@ -17,8 +17,6 @@ class TypingLimit : public QValidator {
     return input.size() > max_ ? Invalid : Acceptable;
   }
 
-  int maxChars() const { return max_; }
-
  private:
   int max_;
 };

@@ -50,7 +50,6 @@ class XmodemReceiver {
   int blocksAccepted() const { return blocksAccepted_; }
   int duplicates() const { return duplicates_; }
   int naksSent() const { return naksSent_; }
-  int startBytesSent() const { return startBytesSent_; }
 
  private:
   void onBlockComplete(size_t size, std::vector<uint8_t>& out);

@@ -118,7 +118,6 @@ LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table) {
   const bool currentLayout = leadingInt(text) >= 2;
   readQuotedField(in, text);
   table.setDescription(text);
-  result.descriptionSet = true;
   for (int i = 0; i < 7; ++i) readField(in, &text);
   if (in.eof()) return result;
 

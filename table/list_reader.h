@@ -12,7 +12,6 @@ namespace quill {
 struct LoadResult {
   bool opened = false;          // false: the file could not be read, nothing changed
   std::string reason;           // why it could not be read
-  bool descriptionSet = false;  // the description was taken from the file
   int entries = 0;              // entries read into rows 1 upward (at most 300)
   int dropped = 0;              // entries after the 300th, left out
 };

@@ -1,0 +1,19 @@
+// Texts both windows show: cell bytes as characters, and the start of the
+// main window's caption that the entry dialog also sets.
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace quill::app {
+
+// The main window's caption while a list is open: this, then the description.
+inline constexpr char kListCaption[] = "Channel list editor for Velmora Quill.           ";
+
+// Cells hold 8-bit texts as the list files do. Latin-1 maps every byte to one
+// character and back, so a cell survives a trip through a control unchanged;
+// characters typed outside Latin-1 become '?'.
+QString cellText(const std::string& bytes);
+std::string cellBytes(const QString& text);
+
+}  // namespace quill::app
