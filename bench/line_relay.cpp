@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -14,7 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "child_process.h"
 
 namespace quill::bench {
 
@@ -35,20 +34,10 @@ void writeAll(int fd, const uint8_t* bytes, size_t count) {
   }
 }
 
-pid_t spawn(const std::vector<std::string>& argv, int in, int out) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, 0);
-  posix_spawn_file_actions_adddup2(&actions, out, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int err = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (err != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(err));
-  return pid;
+// The program's input and output on the line; its errors go nowhere.
+std::vector<quilltest::ChildFd> stdio(int in, int out) {
+  using quilltest::ChildFd;
+  return {ChildFd::copyOf(0, in), ChildFd::copyOf(1, out), ChildFd::open(2, "/dev/null", O_WRONLY)};
 }
 
 void makeRaw(int fd) {
@@ -83,7 +72,7 @@ LineRelay::~LineRelay() {
     thread_.join();
   }
   waitProgram(0);
-  for (pid_t pid : deviceChildren_) waitChild(pid, 0);
+  for (pid_t pid : deviceChildren_) quilltest::waitProgram(pid, 0);
   for (int fd : {master_, slave_, far_, wake_[0], wake_[1]})
     if (fd >= 0) ::close(fd);
 }
@@ -98,7 +87,7 @@ void LineRelay::runProgram(std::vector<std::string> argv, bool echoCommand) {
 void LineRelay::startFar() {
   int pair[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) throw std::runtime_error("socketpair");
-  program_ = spawn(argv_, pair[1], pair[1]);
+  program_ = quilltest::spawnProgram(argv_, stdio(pair[1], pair[1]));
   ::close(pair[1]);
   far_ = pair[0];
 }
@@ -112,28 +101,14 @@ bool LineRelay::connectDevice(const std::string& path) {
 }
 
 pid_t LineRelay::runOnDevice(const std::vector<std::string>& argv) {
-  const pid_t pid = spawn(argv, slave_, slave_);
+  const pid_t pid = quilltest::spawnProgram(argv, stdio(slave_, slave_));
   deviceChildren_.push_back(pid);
   return pid;
 }
 
-int LineRelay::waitProgram(int timeoutMs) { return waitChild(program_.exchange(-1), timeoutMs); }
-
-int LineRelay::waitChild(pid_t pid, int timeoutMs) {
-  if (pid <= 0) return -1;
-  const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 || Clock::now() >= end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+int LineRelay::waitProgram(int timeoutMs) {
+  pid_t pid = program_.exchange(-1);
+  return quilltest::waitProgram(pid, timeoutMs);
 }
 
 void LineRelay::waitSent(uint64_t written) {

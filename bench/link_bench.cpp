@@ -21,12 +21,15 @@
 #include <vector>
 
 #include "channel_table.h"
+#include "child_process.h"
 #include "line_relay.h"
 #include "list_writer.h"
 #include "meter_console.h"
 #include "real_time_event_host.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
+#include "temp_folder.h"
+#include "test_files.h"
 #include "xmodem_sender.h"
 
 using quill::bench::LineRelay;
@@ -41,11 +44,6 @@ double cpuSeconds() {
   ::getrusage(RUSAGE_THREAD, &usage);
   return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-std::vector<uint8_t> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A full list of 300 entries, written as the editor writes it.
@@ -132,7 +130,7 @@ Transfer runOurs(const std::string& dir, const std::string& data, bool crc, doub
   const std::string target = dir + "/ours.bin";
   line.runProgram(rxArgs(crc, target), true);
   quill::RealTimeEventHost host;
-  quill::testing::RecordingLinkUi ui;
+  quilltest::RecordingUi ui;
   quill::SerialLink link(host, ui);
   link.OpenPort(line.devicePath());
   if (!link.isOpen()) return {};
@@ -141,7 +139,7 @@ Transfer runOurs(const std::string& dir, const std::string& data, bool crc, doub
       quill::XmodemSend(link, reinterpret_cast<const uint8_t*>(data.data()), static_cast<int32_t>(data.size()));
   link.ClosePort();
   Transfer t = measure(line.log(), crc ? 133 : 132);
-  t.ok = t.ok && line.waitProgram(10000) == 0 && result > 0 && readFile(target) == padded(data, 0);
+  t.ok = t.ok && line.waitProgram(10000) == 0 && result > 0 && quilltest::readFileBytes(target) == padded(data, 0);
   ::unlink(target.c_str());
   return t;
 }
@@ -150,11 +148,11 @@ Transfer runSx(const std::string& dir, const std::string& source, const std::str
   LineRelay line(rate);
   const std::string target = dir + "/sx.bin";
   line.runProgram(rxArgs(crc, target), false);
-  const pid_t sx = line.runOnDevice({"sx", "-b", source});
-  const int sxStatus = LineRelay::waitChild(sx, 120000);
+  pid_t sx = line.runOnDevice({"sx", "-b", source});
+  const int sxStatus = quilltest::waitProgram(sx, 120000);
   const int rxStatus = line.waitProgram(10000);
   Transfer t = measure(line.log(), crc ? 133 : 132);
-  t.ok = t.ok && sxStatus == 0 && rxStatus == 0 && readFile(target) == padded(data, 0x1A);
+  t.ok = t.ok && sxStatus == 0 && rxStatus == 0 && quilltest::readFileBytes(target) == padded(data, 0x1A);
   ::unlink(target.c_str());
   return t;
 }
@@ -195,9 +193,8 @@ const char* failed(const Spread& s) { return s.ok ? "" : "  [FAILED]"; }
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  char dirTemplate[] = "/tmp/quill-bench-XXXXXX";
-  if (!::mkdtemp(dirTemplate)) return 1;
-  const std::string dir = dirTemplate;
+  const quilltest::TempFolder folder("quill-bench");
+  const std::string& dir = folder.path();
   bool allOk = true;
 
   struct File {
@@ -252,7 +249,7 @@ int main(int argc, char** argv) {
     LineRelay line(0, false);
     line.runProgram({"cat", "/dev/null"}, true);  // never starts: the command never ends
     quill::RealTimeEventHost host;
-    quill::testing::RecordingLinkUi ui;
+    quilltest::RecordingUi ui;
     quill::SerialLink link(host, ui);
     link.OpenPort(line.devicePath());
     const double cpuBefore = cpuSeconds();
@@ -263,6 +260,5 @@ int main(int argc, char** argv) {
                 cpuSeconds() - cpuBefore, seen ? "  [unexpected match]" : "");
   }
 
-  ::rmdir(dir.c_str());
   return allOk ? 0 : 1;
 }

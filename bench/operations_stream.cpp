@@ -10,7 +10,6 @@
 // the image's size over 11520 bytes/s, about 91 s for 1 MiB)
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,14 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "line_relay.h"
 #include "link_ui.h"
 #include "main_firmware_update.h"
 #include "real_time_event_host.h"
 #include "serial_link.h"
 #include "serial_port_posix.h"
-
-extern char** environ;
+#include "temp_folder.h"
 
 namespace {
 
@@ -107,20 +106,18 @@ bool run(const std::string& dir, size_t size, bool paced) {
   }
   std::vector<std::string> args = {std::string(QUILL_BINARY_DIR) + "/sim/quill-sim", "--link", tty, "--loader",
                                    "--image-size", std::to_string(size), "--flashing-ms", "0"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
   int out[2];
-  if (pipe(out) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
+  if (pipe2(out, O_CLOEXEC) != 0) return false;
   pid_t sim = -1;
-  int rc = posix_spawn(&sim, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  try {
+    sim = quilltest::spawnProgram(args, {quilltest::ChildFd::copyOf(1, out[1])});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    close(out[0]);
+    close(out[1]);
+    return false;
+  }
   close(out[1]);
-  if (rc != 0) return false;
   char c;
   while (read(out[0], &c, 1) == 1 && c != '\n') {
   }  // the device path: the pty is ready
@@ -172,12 +169,9 @@ bool run(const std::string& dir, size_t size, bool paced) {
 int main(int argc, char** argv) {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   const size_t kib = argc > 1 ? static_cast<size_t>(std::max(1, std::atoi(argv[1]))) : 1024;
-  char pattern[] = "/tmp/quill-bench-ops-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const std::string dir = pattern;
+  const quilltest::TempFolder folder("quill-bench-ops");
+  const std::string& dir = folder.path();
   bool ok = run(dir, kib * 1024, false);
   ok = run(dir, kib * 1024, true) && ok;
-  unlink((dir + "/image.bin").c_str());
-  rmdir(dir.c_str());
   return ok ? 0 : 1;
 }

@@ -14,7 +14,7 @@
 #include "editor_application.h"
 #include "list_writer.h"
 
-namespace apptest {
+namespace quilltest {
 
 void ensureApp() {
   if (QApplication::instance()) return;
@@ -23,19 +23,6 @@ void ensureApp() {
   static char name[] = "app_test";
   static char* argv[] = {name, nullptr};
   new quill::app::EditorApplication(argc, argv);
-}
-
-ScratchDir::ScratchDir() {
-  char pattern[] = "/tmp/quill-app-XXXXXX";
-  path_ = mkdtemp(pattern);
-  previous_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  std::filesystem::current_path(previous_, ec);
-  std::filesystem::remove_all(path_, ec);
 }
 
 std::string cleanListBytes(const std::string& description, int count) {
@@ -49,19 +36,6 @@ std::string cleanListBytes(const std::string& description, int count) {
   }
   return quill::serializeList(table);
 }
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-bool fileExists(const std::string& path) { return std::filesystem::exists(path); }
 
 BoxRecorder::BoxRecorder(bool a) : answer(a) {
   quill::app::setMessageBoxHook(
@@ -95,4 +69,4 @@ void whenModalShows(std::function<void(QWidget*)> action) {
   poll->start();
 }
 
-}  // namespace apptest
+}  // namespace quilltest

@@ -1,5 +1,5 @@
-// Shared pieces of the window tests: the application object, a scratch
-// folder that is the current directory, and recorders for the boxes.
+// Shared pieces of the window tests: the application object, a clean list,
+// and recorders for the boxes.
 #pragma once
 
 #include <QString>
@@ -9,33 +9,18 @@
 #include <vector>
 
 #include "message_box.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
 class QWidget;
 
-namespace apptest {
+namespace quilltest {
 
 // The one application object of the test process (offscreen when unset).
 void ensureApp();
 
-// A fresh folder that is the current directory while the object lives.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-  std::string previous_;
-};
-
 // A channel list of `count` entries the list check finds nothing in.
 std::string cleanListBytes(const std::string& description, int count);
-
-std::string readFile(const std::string& path);
-void writeFile(const std::string& path, const std::string& bytes);
-bool fileExists(const std::string& path);
 
 struct Box {
   QString caption;
@@ -64,4 +49,4 @@ class QuestionRecorder {
 // Runs `action` on the modal window once one is up (a real dialog or box).
 void whenModalShows(std::function<void(QWidget*)> action);
 
-}  // namespace apptest
+}  // namespace quilltest

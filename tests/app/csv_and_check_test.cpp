@@ -24,9 +24,8 @@
 #include "list_writer.h"
 #include "serial_link.h"
 
-using apptest::BoxRecorder;
-using apptest::QuestionRecorder;
-using apptest::ScratchDir;
+namespace quilltest {
+
 using quill::app::BoxAnswer;
 using quill::app::BoxButtons;
 
@@ -38,28 +37,28 @@ const char* const kCsvHeader =
 // A clean list of two entries with cells changed: (row, column, text).
 std::string listWith(std::vector<std::tuple<int, int, std::string>> cells) {
   quill::ChannelTable table;
-  quill::loadListFromBytes(apptest::cleanListBytes("Checked", 2), table);
+  quill::loadListFromBytes(cleanListBytes("Checked", 2), table);
   for (const auto& [row, column, text] : cells) table.setCell(column, row, text);
   return quill::serializeList(table);
 }
 
 class CsvAndCheckTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
+  static void SetUpTestSuite() { ensureApp(); }
   void TearDown() override {
     quill::app::setFileDialogHook({});
     unsetenv("QUILL_COM1");
   }
   QAction* item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
-  ScratchDir dir;
+  CurrentTempFolder dir{"quill-app"};
 };
 
 TEST_F(CsvAndCheckTest, ExportWritesTheGridsListThroughAnEmptyNameBox) {
-  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("Out", 3));
+  writeFile(dir.file("tuning.tmp"), cleanListBytes("Out", 3));
   TForm1 form;
   form.table().setCell(quill::ColName, 2, "Unsaved");  // the grid is exported, as shown
   QString shownName;
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
@@ -69,14 +68,14 @@ TEST_F(CsvAndCheckTest, ExportWritesTheGridsListThroughAnEmptyNameBox) {
   });
   item(form, "ExportCsv1")->trigger();
   EXPECT_EQ(shownName, "");
-  EXPECT_EQ(apptest::readFile(dir.file("sheet.csv")), quill::exportCsv(form.table()));
-  EXPECT_NE(apptest::readFile(dir.file("sheet.csv")).find(",Unsaved,"), std::string::npos);
+  EXPECT_EQ(readFile(dir.file("sheet.csv")), quill::exportCsv(form.table()));
+  EXPECT_NE(readFile(dir.file("sheet.csv")).find(",Unsaved,"), std::string::npos);
 }
 
 TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNothing) {
-  const std::string old = apptest::cleanListBytes("Old", 2);
-  apptest::writeFile(dir.file("tuning.tmp"), old);
-  apptest::writeFile(dir.file("sheet.csv"),
+  const std::string old = cleanListBytes("Old", 2);
+  writeFile(dir.file("tuning.tmp"), old);
+  writeFile(dir.file("sheet.csv"),
                      std::string("# description: Sheet\r\n") + kCsvHeader +
                          "0,Alpha,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
                          "1,Beta,500\r\n"
@@ -93,7 +92,7 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
     BoxRecorder cancel(false);
     item(form, "ImportCsv1")->trigger();
     ASSERT_EQ(cancel.boxes.size(), 1u);
-    const apptest::Box& box = cancel.boxes[0];
+    const Box& box = cancel.boxes[0];
     EXPECT_EQ(box.caption, "Import CSV");
     EXPECT_EQ(box.buttons, BoxButtons::OkCancel);
     for (const char* part : {"2 entries read from ", "1 row was left out.", "1 value was changed",
@@ -101,7 +100,7 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
                              "line 5, Name: longer than 16 characters"})
       EXPECT_TRUE(box.text.contains(part)) << part << "\n" << box.text.toStdString();
   }
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), old);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
   EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
 
@@ -116,12 +115,12 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
   EXPECT_EQ(form.table().cell(quill::ColName, 1), "Alpha");
   EXPECT_EQ(form.table().cell(quill::ColName, 2), "A name of twenty");
   EXPECT_FALSE(form.table().entryInUse(3));
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
   EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Sheet");
   EXPECT_EQ(form.unsavedField(), "");
 
   item(form, "Undo1")->trigger();
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), old);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
   EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
   EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Old");
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
@@ -150,7 +149,7 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ::unlink(dir.file("tuning.tmp").c_str());
-    if (!c.file.empty()) apptest::writeFile(dir.file("tuning.tmp"), c.file);
+    if (!c.file.empty()) writeFile(dir.file("tuning.tmp"), c.file);
     TForm1 form;
     if (c.editGrid) form.table().setCell(quill::ColSR, 1, "99999");
     QuestionRecorder question(BoxAnswer::No);
@@ -158,7 +157,7 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
     item(form, "OnCOM11")->trigger();
     EXPECT_EQ(question.texts.size(), c.editGrid ? 1 : 0);
     QStringList captions;
-    for (const apptest::Box& box : boxes.boxes) captions << box.caption;
+    for (const Box& box : boxes.boxes) captions << box.caption;
     const bool asked = !c.finding.isEmpty();
     const bool sent = !asked || c.sendAnyway;
     // The send got as far as the port, which does not exist: its two boxes.
@@ -179,12 +178,12 @@ TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
   setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
   quill::ChannelTable table;
   for (int row = 1; row <= 40; ++row) table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
-  apptest::writeFile(dir.file("tuning.tmp"), quill::serializeList(table));
+  writeFile(dir.file("tuning.tmp"), quill::serializeList(table));
   TForm1 form;
   QStringList buttons;
   QString details;
   bool cancelIsDefault = false;
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     EXPECT_EQ(modal->windowTitle(), "Channel list check");
     for (QPushButton* b : modal->findChildren<QPushButton*>()) {
       buttons << b->text().remove('&');
@@ -202,7 +201,7 @@ TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
 }
 
 TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
-  apptest::writeFile(dir.file("tuning.tmp"),
+  writeFile(dir.file("tuning.tmp"),
                      listWith({{1, quill::ColSR, "45000"}, {2, quill::ColFreq, "11001"}}));
   TForm1 form;
   const QAbstractItemModel* model = form.StringGrid1->model();
@@ -230,3 +229,5 @@ TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
 }
 
 }  // namespace
+
+}  // namespace quilltest

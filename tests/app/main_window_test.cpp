@@ -31,8 +31,8 @@
 #include "serial_link.h"
 #include "text_export.h"
 
-using apptest::BoxRecorder;
-using apptest::ScratchDir;
+namespace quilltest {
+
 using quill::app::BoxButtons;
 
 namespace {
@@ -55,7 +55,7 @@ std::string listBytes(const std::string& description, int count) {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
+  static void SetUpTestSuite() { ensureApp(); }
   void TearDown() override { quill::app::setFileDialogHook({}); }
 
   // Chooses `path` in the next file dialog; keeps the dialog's settings.
@@ -67,7 +67,7 @@ class MainWindowTest : public ::testing::Test {
     });
   }
 
-  ScratchDir dir;
+  CurrentTempFolder dir{"quill-app"};
   QStringList shownTitles;
   QStringList shownFilters;
 };
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   EXPECT_EQ(form.windowTitle(), kStart);
   EXPECT_EQ(QApplication::applicationName(), "Channel list editor");
   EXPECT_EQ(form.workingFilePath(), dir.file("tuning.tmp"));
-  EXPECT_FALSE(apptest::fileExists(dir.file("tuning.tmp")));
+  EXPECT_FALSE(fileExists(dir.file("tuning.tmp")));
   EXPECT_EQ(form.statusLine(), "");
   EXPECT_FALSE(form.link().isOpen());
 
@@ -112,7 +112,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
 
 TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
   const std::string bytes = listBytes("Demo list", 3);
-  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  writeFile(dir.file("tuning.tmp"), bytes);
   TForm1 form;
   EXPECT_EQ(form.windowTitle(), kLoaded + "Demo list");
   QAbstractItemModel* model = form.StringGrid1->model();
@@ -122,13 +122,13 @@ TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
   EXPECT_EQ(form.currentRow(), 1);
 
   // A file dialog that changes the current directory does not move the working file.
-  ScratchDir elsewhere;
+  CurrentTempFolder elsewhere{"quill-app"};
   form.setCurrentRow(2);
   form.table().setCell(quill::ColName, 2, "Renamed");
   form.FileSave1Click();
   EXPECT_EQ(form.currentRow(), 2);
-  EXPECT_FALSE(apptest::fileExists(elsewhere.file("tuning.tmp")));
-  EXPECT_NE(apptest::readFile(dir.file("tuning.tmp")).find("\"Renamed\""), std::string::npos);
+  EXPECT_FALSE(fileExists(elsewhere.file("tuning.tmp")));
+  EXPECT_NE(readFile(dir.file("tuning.tmp")).find("\"Renamed\""), std::string::npos);
   EXPECT_EQ(model->index(1, quill::ColName).data().toString(), "Renamed");
 }
 
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, SaysSoWhenEntriesPast300WereLeftOut) {
   std::string bytes = listBytes("Long", 300);
   const std::string line = bytes.substr(bytes.rfind("\"DVB\""));
   for (int i = 0; i < 4; ++i) bytes += line;
-  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  writeFile(dir.file("tuning.tmp"), bytes);
   TForm1 form;
   EXPECT_EQ(form.statusLine(), QString::fromStdString(quill::droppedEntriesMessage(4)));
   EXPECT_EQ(form.table().cell(quill::ColName, 300), "Mux 300");
@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   for (int n = 1; n <= 8; ++n)
     setenv(("QUILL_COM" + std::to_string(n)).c_str(),
            (dir.path() + "/no-such-tty" + std::to_string(n)).c_str(), 1);
-  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("Ports", 2));  // no check box
+  writeFile(dir.file("tuning.tmp"), cleanListBytes("Ports", 2));  // no check box
   TForm1 form;
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
             QString::fromStdString("COM3 is " + dir.path() + "/no-such-tty3"));
@@ -241,7 +241,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
       openAtExit = form.link().isOpen();
     });
     form.table().setCell(quill::ColFreq, 1, "12000");  // never written
-    apptest::QuestionRecorder question(quill::app::BoxAnswer::No);
+    QuestionRecorder question(quill::app::BoxAnswer::No);
     BoxRecorder boxes;  // nobody answers on the pty: "No contact", port stays open
     form.OnCOM51Click();
     ASSERT_TRUE(form.link().isOpen()) << how;
@@ -254,7 +254,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
     EXPECT_EQ(exits, 1) << how;
     EXPECT_EQ(question.texts.size(), 2) << how;  // before the send and before the exit
     EXPECT_FALSE(openAtExit) << how;
-    EXPECT_FALSE(apptest::fileExists(dir.file("tuning.tmp"))) << how;
+    EXPECT_FALSE(fileExists(dir.file("tuning.tmp"))) << how;
   }
   unsetenv("QUILL_COM5");
   close(slave);
@@ -273,15 +273,15 @@ TEST_F(MainWindowTest, AboutBox) {
 
 // Open, Save as and Print to file through the real dialogs, typed names.
 TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
-  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Old", 20));
+  writeFile(dir.file("tuning.tmp"), listBytes("Old", 20));
   TForm1 form;
-  ScratchDir lists;  // the current directory from now on; the working file stays in `dir`
+  CurrentTempFolder lists{"quill-app"};  // the current directory from now on; the working file stays in `dir`
   const std::string chosen = listBytes("Opened list", 5) + "\r\n";
-  apptest::writeFile(lists.file("mine.lst"), chosen);
+  writeFile(lists.file("mine.lst"), chosen);
   form.setCurrentRow(7);
 
   QString title, filters;
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
@@ -292,16 +292,16 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   form.findChild<QAction*>("ImportList1")->trigger();
   EXPECT_EQ(title, "Open satellite list.");
   EXPECT_EQ(filters, "Satellite list (*.lst) (*.LST)");
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), chosen);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), chosen);
   EXPECT_EQ(form.windowTitle(), kLoaded + "Opened list");
   EXPECT_EQ(form.StringGrid1->model()->index(4, quill::ColName).data().toString(), "Mux 5");
   EXPECT_EQ(form.StringGrid1->model()->index(5, quill::ColFreq).data().toString(), "");
   EXPECT_EQ(form.currentRow(), 7);
 
   // Save as: a name typed without extension gets ".lst"; an existing file is replaced.
-  apptest::writeFile(lists.file("copy.lst"), "old contents");
+  writeFile(lists.file("copy.lst"), "old contents");
   for (const char* typed : {"copy", "fresh"}) {
-    apptest::whenModalShows([&](QWidget* modal) {
+    whenModalShows([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       title = dialog->windowTitle();
       dialog->setDirectory(QString::fromStdString(lists.path()));
@@ -310,33 +310,33 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
     });
     form.findChild<QAction*>("Save1")->trigger();
     EXPECT_EQ(title, "Save satellite list.");
-    EXPECT_EQ(apptest::readFile(lists.file(std::string(typed) + ".lst")), chosen) << typed;
+    EXPECT_EQ(readFile(lists.file(std::string(typed) + ".lst")), chosen) << typed;
   }
 
   choose(QString::fromStdString(lists.file("table.txt")));
   form.findChild<QAction*>("Print1")->trigger();
   EXPECT_EQ(shownTitles, QStringList{"Save satellite list as text file."});
   EXPECT_EQ(shownFilters, QStringList{"Text file (*.txt) (*.TXT)"});
-  EXPECT_EQ(apptest::readFile(lists.file("table.txt")), quill::exportText(form.table()));
+  EXPECT_EQ(readFile(lists.file("table.txt")), quill::exportText(form.table()));
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {
   const std::string bytes = listBytes("Kept", 2);
-  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  writeFile(dir.file("tuning.tmp"), bytes);
   TForm1 form;
   BoxRecorder boxes;
   choose(std::nullopt);
   for (const char* name : {"ImportList1", "Save1", "Print1"}) form.findChild<QAction*>(name)->trigger();
   EXPECT_EQ(shownTitles.size(), 3);
   EXPECT_TRUE(boxes.boxes.empty());
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_EQ(form.windowTitle(), kLoaded + "Kept");
 }
 
 TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
   const std::string bytes = listBytes("Kept", 2);
-  apptest::writeFile(dir.file("tuning.tmp"), bytes);
+  writeFile(dir.file("tuning.tmp"), bytes);
   TForm1 form;
   BoxRecorder boxes;
   const std::string missing = dir.file("gone/list");
@@ -356,10 +356,10 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
   EXPECT_TRUE(boxes.boxes[0].text.startsWith(
       QString::fromStdString("The channel list could not be saved to " + dir.file("tuning.tmp") + ":\n")))
       << boxes.boxes[0].text.toStdString();
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
   EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");  // no reload
 
-  apptest::QuestionRecorder question(quill::app::BoxAnswer::No);  // Save as: go on as it is
+  QuestionRecorder question(quill::app::BoxAnswer::No);  // Save as: go on as it is
   const std::pair<const char*, std::string> commands[] = {
       {"ImportList1", missing + ".lst"}, {"Save1", missing + ".lst"}, {"Print1", missing + ".txt"}};
   for (const auto& [name, path] : commands) {
@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
     EXPECT_TRUE(boxes.boxes.back().text.contains(QString::fromStdString(path))) << name;
     boxes.boxes.pop_back();
   }
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), bytes);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
   EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");
   EXPECT_EQ(form.windowTitle(), kLoaded + "Kept");
 }
@@ -380,13 +380,13 @@ TEST_F(MainWindowTest, SaveAsWithoutWorkingFileCreatesNothing) {
   BoxRecorder boxes;
   choose(QString::fromStdString(dir.file("out.lst")));
   form.Save1Click();
-  EXPECT_FALSE(apptest::fileExists(dir.file("out.lst")));
+  EXPECT_FALSE(fileExists(dir.file("out.lst")));
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_TRUE(boxes.boxes[0].text.contains("working file")) << boxes.boxes[0].text.toStdString();
 }
 
 TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
-  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Keys", 3));
+  writeFile(dir.file("tuning.tmp"), listBytes("Keys", 3));
   TForm1 form;
   TForm2 dialog(form);
   form.setEntryDialog(&dialog);
@@ -436,3 +436,5 @@ TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
 }
 
 }  // namespace
+
+}  // namespace quilltest

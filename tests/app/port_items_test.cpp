@@ -17,9 +17,9 @@
 #include "app_test_support.h"
 #include "child_process.h"
 #include "serial_link.h"
+#include "xmodem_padding.h"
 
-using apptest::BoxRecorder;
-using apptest::ScratchDir;
+namespace quilltest {
 
 namespace {
 
@@ -27,38 +27,31 @@ const std::string kSim = std::string(QUILL_BINARY_DIR) + "/sim/quill-sim";
 
 // quill-sim reachable as COM1, its /flash a folder of the scratch dir.
 struct SimAsCom1 {
-  SimAsCom1(const ScratchDir& dir, std::vector<std::string> options) : dir(dir) {
+  SimAsCom1(const CurrentTempFolder& dir, std::vector<std::string> options) : dir(dir) {
     mkdir(flash().c_str(), 0700);
     std::vector<std::string> argv = {kSim,          "--link",    dir.file("tty"), "--flash", flash(),
                                      "--reboot-ms", "300",       "--flashing-ms", "300"};
     argv.insert(argv.end(), options.begin(), options.end());
-    sim = std::make_unique<quill::ChildProcess>(argv);
+    sim = std::make_unique<ChildProcess>(argv);
     EXPECT_FALSE(sim->readLine().empty());  // the pty is ready
     setenv("QUILL_COM1", dir.file("tty").c_str(), 1);
   }
   ~SimAsCom1() { unsetenv("QUILL_COM1"); }
   std::string flash() const { return dir.file("flash"); }
 
-  const ScratchDir& dir;
-  std::unique_ptr<quill::ChildProcess> sim;
+  const CurrentTempFolder& dir;
+  std::unique_ptr<ChildProcess> sim;
 };
-
-// Data padded with 0x1A to whole XMODEM blocks, as the receiver stores it.
-std::string padded(std::string data) {
-  data.push_back('\x1A');
-  data.resize((data.size() + 127) / 128 * 128, '\0');
-  return data;
-}
 
 class PortItemsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
-  ScratchDir dir;
+  static void SetUpTestSuite() { ensureApp(); }
+  CurrentTempFolder dir{"quill-app"};
 };
 
 TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) {
-  const std::string list = apptest::cleanListBytes("Desk", 3);  // sent with no question
-  apptest::writeFile(dir.file("tuning.tmp"), list);
+  const std::string list = cleanListBytes("Desk", 3);  // sent with no question
+  writeFile(dir.file("tuning.tmp"), list);
   SimAsCom1 sim(dir, {});
   TForm1 form;
   form.show();
@@ -82,15 +75,15 @@ TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) 
   const QString size = QString::number(list.size());
   EXPECT_TRUE(labels.contains("Sending channel list. " + size + " of " + size + " bytes (100%)")) << labels.join(" / ").toStdString();
   EXPECT_TRUE(labels.contains("Restarting instrument.")) << labels.join(" / ").toStdString();
-  EXPECT_EQ(apptest::readFile(sim.flash() + "/tuning.csv"), padded(list));
-  EXPECT_EQ(apptest::readFile(sim.flash() + "/favourites.csv"), padded("\"Fav\";3;0;1;2;"));
-  EXPECT_EQ(apptest::readFile(dir.file("favourites.lst")), "\"Fav\";3;0;1;2;");
+  EXPECT_EQ(readFileBytes(sim.flash() + "/tuning.csv"), xmodemStored(list));
+  EXPECT_EQ(readFileBytes(sim.flash() + "/favourites.csv"), xmodemStored("\"Fav\";3;0;1;2;"));
+  EXPECT_EQ(readFile(dir.file("favourites.lst")), "\"Fav\";3;0;1;2;");
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
 }
 
 TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
-  apptest::writeFile(dir.file("tuning.tmp"), apptest::cleanListBytes("", 1));
+  writeFile(dir.file("tuning.tmp"), cleanListBytes("", 1));
   SimAsCom1 sim(dir, {"--sync-ms", "600000", "--verbose"});
   TForm1 form;
   form.show();
@@ -98,7 +91,7 @@ TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
   // Cancel once both files are on the meter: it is never restarted.
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (!apptest::fileExists(sim.flash() + "/favourites.csv")) return;
+    if (!fileExists(sim.flash() + "/favourites.csv")) return;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) progress->cancel();
   });
@@ -119,13 +112,13 @@ TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow
   SimAsCom1 sim(dir, {"--loader", "--flash-repeat-ms", "200", "--image-size", std::to_string(size)});
   std::string image(size, '\0');
   for (size_t i = 0; i < size; ++i) image[i] = static_cast<char>(i * 13 + 5);
-  apptest::writeFile(dir.file("new firmware.bin"), image);
+  writeFile(dir.file("new firmware.bin"), image);
 
   TForm1 form;
   form.show();
   BoxRecorder boxes;  // OK to the instructions
   QString title;
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     title = dialog->windowTitle();
@@ -149,7 +142,7 @@ TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow
   ASSERT_GE(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].caption, "INFO");
   for (size_t i = 1; i < boxes.boxes.size(); ++i) ADD_FAILURE() << boxes.boxes[i].text.toStdString();
-  EXPECT_EQ(apptest::readFile(sim.flash() + "/firmware.bin"), image);
+  EXPECT_EQ(readFile(sim.flash() + "/firmware.bin"), image);
   EXPECT_TRUE(sawDisabled);
   EXPECT_GT(bestValue, 0);
   EXPECT_TRUE(form.isEnabled());
@@ -158,3 +151,5 @@ TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow
 }
 
 }  // namespace
+
+}  // namespace quilltest

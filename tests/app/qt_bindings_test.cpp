@@ -21,13 +21,13 @@
 #include "qt_event_host.h"
 #include "qt_link_ui.h"
 
-using apptest::BoxRecorder;
+namespace quilltest {
 
 namespace {
 
 class QtBindingsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
+  static void SetUpTestSuite() { ensureApp(); }
   void TearDown() override { quill::app::setFileDialogHook({}); }
 };
 
@@ -65,7 +65,7 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   ui.setMainWindowEnabled(true);
   EXPECT_TRUE(window.isEnabled());
 
-  apptest::ScratchDir first;
+  CurrentTempFolder first{"quill-app"};
   std::vector<std::tuple<QString, QString, QStringList, QString>> seen;
   std::optional<QString> answer = QString::fromStdString(first.file("image.bin"));
   quill::app::setFileDialogHook([&](QFileDialog& d) {
@@ -111,7 +111,7 @@ TEST_F(QtBindingsTest, RealMessageBoxesAnswerOkAndCancel) {
   for (bool pressOk : {true, false}) {
     QString caption, text;
     int buttons = 0;
-    apptest::whenModalShows([&](QWidget* modal) {
+    whenModalShows([&](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       caption = box->windowTitle();
@@ -125,7 +125,7 @@ TEST_F(QtBindingsTest, RealMessageBoxesAnswerOkAndCancel) {
     EXPECT_EQ(text, "Switch the meter on.");
     EXPECT_EQ(buttons, 2);
   }
-  apptest::whenModalShows([](QWidget* modal) {
+  whenModalShows([](QWidget* modal) {
     EXPECT_EQ(qobject_cast<QMessageBox*>(modal)->buttons().size(), 1);
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
   });
@@ -156,3 +156,5 @@ TEST_F(QtBindingsTest, ExceptionsFromHandlersAreShownAndTheLoopGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace quilltest

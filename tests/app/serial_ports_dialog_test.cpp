@@ -17,13 +17,13 @@
 #include "port_names.h"
 #include "port_settings.h"
 
-namespace {
+namespace quilltest {
 
-using quill::testing::FakeSerialTree;
+namespace {
 
 class SerialPortsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
+  static void SetUpTestSuite() { ensureApp(); }
   void SetUp() override { setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
   void TearDown() override {
     unsetenv("XDG_CONFIG_HOME");
@@ -53,7 +53,7 @@ class SerialPortsTest : public ::testing::Test {
     return done();
   }
 
-  apptest::ScratchDir dir;
+  CurrentTempFolder dir{"quill-app"};
   FakeSerialTree tree;
 };
 
@@ -93,7 +93,7 @@ TEST_F(SerialPortsTest, ChoicesAreKeptAndTheVariableStillWins) {
   again.portBox(3)->setCurrentIndex(0);
   again.accept();
   EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyS2");
-  EXPECT_EQ(apptest::readFile(quill::portSettingsPath()).find("COM3"), std::string::npos);
+  EXPECT_EQ(readFile(quill::portSettingsPath()).find("COM3"), std::string::npos);
 }
 
 TEST_F(SerialPortsTest, EachPortMenuEndsWithTheItemAndTheTipsFollowTheChoice) {
@@ -105,7 +105,7 @@ TEST_F(SerialPortsTest, EachPortMenuEndsWithTheItemAndTheTipsFollowTheChoice) {
     EXPECT_TRUE(items[8]->isSeparator());
     EXPECT_EQ(items[9]->text(), QStringLiteral("Serial ports…"));
   }
-  apptest::whenModalShows([](QWidget* modal) {
+  whenModalShows([](QWidget* modal) {
     auto* dialog = qobject_cast<quill::app::SerialPortsDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     choose(dialog->portBox(4), FakeSerialTree::kFtdiById);
@@ -133,3 +133,5 @@ TEST_F(SerialPortsTest, PluggingAndUnpluggingUpdateTheOpenList) {
 }
 
 }  // namespace
+
+}  // namespace quilltest

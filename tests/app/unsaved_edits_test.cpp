@@ -18,9 +18,8 @@
 #include "file_dialogs.h"
 #include "list_writer.h"
 
-using apptest::BoxRecorder;
-using apptest::QuestionRecorder;
-using apptest::ScratchDir;
+namespace quilltest {
+
 using quill::app::BoxAnswer;
 
 namespace {
@@ -38,9 +37,9 @@ std::string listBytes(const std::string& description, std::vector<std::string> n
 
 class UnsavedEditsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { apptest::ensureApp(); }
+  static void SetUpTestSuite() { ensureApp(); }
   void TearDown() override { quill::app::setFileDialogHook({}); }
-  ScratchDir dir;
+  CurrentTempFolder dir{"quill-app"};
 };
 
 enum class Command { Exit, CloseBox, SaveAs, Send };
@@ -52,7 +51,7 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
     for (BoxAnswer answer : {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel}) {
       const std::string what = std::to_string(static_cast<int>(command)) + "/" +
                                std::to_string(static_cast<int>(answer));
-      apptest::writeFile(dir.file("tuning.tmp"), kept);
+      writeFile(dir.file("tuning.tmp"), kept);
       ::unlink(dir.file("copy.lst").c_str());
       TForm1 form;
       int exits = 0;
@@ -89,7 +88,7 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
 
       const bool written = answer == BoxAnswer::Yes;
       const bool goesOn = answer != BoxAnswer::Cancel;
-      const std::string file = apptest::readFile(dir.file("tuning.tmp"));
+      const std::string file = readFile(dir.file("tuning.tmp"));
       EXPECT_EQ(file.find("\"Edited\"") != std::string::npos, written) << what;
       if (!written) {
         EXPECT_EQ(file, kept) << what;
@@ -102,9 +101,9 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
           break;
         case Command::SaveAs:
           EXPECT_EQ(dialogs, goesOn ? 1 : 0) << what;
-          EXPECT_EQ(apptest::fileExists(dir.file("copy.lst")), goesOn) << what;
+          EXPECT_EQ(fileExists(dir.file("copy.lst")), goesOn) << what;
           if (goesOn) {
-            EXPECT_EQ(apptest::readFile(dir.file("copy.lst")), file) << what;
+            EXPECT_EQ(readFile(dir.file("copy.lst")), file) << what;
           }
           break;
         case Command::Send:  // the port does not exist: its box says the port was tried
@@ -118,8 +117,8 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
 
 TEST_F(UnsavedEditsTest, UndoAndRedoBringListAndWorkingFileBack) {
   const std::string mine = listBytes("Mine", {"Mine 1", "Mine 2"});
-  apptest::writeFile(dir.file("tuning.tmp"), mine);
-  apptest::writeFile(dir.file("wrong.lst"), listBytes("Wrong", {"Other"}));
+  writeFile(dir.file("tuning.tmp"), mine);
+  writeFile(dir.file("wrong.lst"), listBytes("Wrong", {"Other"}));
   TForm1 form;
   form.show();
   form.activateWindow();
@@ -146,19 +145,19 @@ TEST_F(UnsavedEditsTest, UndoAndRedoBringListAndWorkingFileBack) {
   for (const auto& [key, name] : keys) {
     QTest::keySequence(form.StringGrid1, key);
     EXPECT_EQ(form.table().cell(quill::ColName, 1), name) << key.toString().toStdString();
-    const std::string file = apptest::readFile(dir.file("tuning.tmp"));
+    const std::string file = readFile(dir.file("tuning.tmp"));
     EXPECT_NE(file.find(std::string("\"") + name + "\""), std::string::npos) << file;
     EXPECT_EQ(form.unsavedField(), "");
   }
   EXPECT_EQ(form.windowTitle().endsWith("Wrong"), true);
   form.Undo1Click();
-  EXPECT_EQ(apptest::readFile(dir.file("tuning.tmp")), mine);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), mine);
   EXPECT_FALSE(undo->isEnabled());
   EXPECT_TRUE(redo->isEnabled());
 }
 
 TEST_F(UnsavedEditsTest, TypingInTheGridMovesNothing) {
-  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Keys", {"Alpha", "Beta", "Gamma"}));
+  writeFile(dir.file("tuning.tmp"), listBytes("Keys", {"Alpha", "Beta", "Gamma"}));
   TForm1 form;
   form.show();
   form.setCurrentRow(1);
@@ -189,11 +188,11 @@ TEST_F(UnsavedEditsTest, PortItemsAreDisabledWhileAnOperationRuns) {
 // The name box starts empty; a typed pattern filters the list instead of
 // naming a file; Print to file adds ".txt".
 TEST_F(UnsavedEditsTest, FileDialogsNeverTakeAPatternAsAName) {
-  apptest::writeFile(dir.file("tuning.tmp"), listBytes("Names", {"One"}));
+  writeFile(dir.file("tuning.tmp"), listBytes("Names", {"One"}));
   TForm1 form;
   QString shownName;
   bool stayedOpen = false;
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     shownName = name->text();
@@ -207,9 +206,9 @@ TEST_F(UnsavedEditsTest, FileDialogsNeverTakeAPatternAsAName) {
   form.findChild<QAction*>("Save1")->trigger();
   EXPECT_EQ(shownName, "");
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(apptest::fileExists(dir.file("*.lst")));
+  EXPECT_FALSE(fileExists(dir.file("*.lst")));
 
-  apptest::whenModalShows([&](QWidget* modal) {
+  whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     shownName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
     dialog->setDirectory(QString::fromStdString(dir.path()));
@@ -218,13 +217,13 @@ TEST_F(UnsavedEditsTest, FileDialogsNeverTakeAPatternAsAName) {
   });
   form.findChild<QAction*>("Print1")->trigger();
   EXPECT_EQ(shownName, "");
-  EXPECT_TRUE(apptest::fileExists(dir.file("table.txt")));
-  EXPECT_FALSE(apptest::fileExists(dir.file("table.lst")));
+  EXPECT_TRUE(fileExists(dir.file("table.txt")));
+  EXPECT_FALSE(fileExists(dir.file("table.lst")));
 }
 
 TEST_F(UnsavedEditsTest, RefusesToStartWhenTheStartFolderIsGone) {
-  const bool rootFileBefore = apptest::fileExists("/tuning.tmp");
-  ScratchDir gone;
+  const bool rootFileBefore = fileExists("/tuning.tmp");
+  CurrentTempFolder gone{"quill-app"};
   ASSERT_EQ(rmdir(gone.path().c_str()), 0);
   BoxRecorder boxes;
   TForm1 form;
@@ -234,7 +233,9 @@ TEST_F(UnsavedEditsTest, RefusesToStartWhenTheStartFolderIsGone) {
   EXPECT_TRUE(boxes.boxes[0].text.contains("no longer exists")) << boxes.boxes[0].text.toStdString();
   form.table().setCell(quill::ColFreq, 1, "12000");
   form.FileSave1Click();
-  EXPECT_EQ(apptest::fileExists("/tuning.tmp"), rootFileBefore);
+  EXPECT_EQ(fileExists("/tuning.tmp"), rootFileBefore);
 }
 
 }  // namespace
+
+}  // namespace quilltest

@@ -8,10 +8,12 @@
 #include "Unit1.h"
 #include "app_test_support.h"
 
+namespace quilltest {
+
 namespace {
 
 TEST(WorkingFileKinds, AFifoOrADeviceNeitherHangsTheStartNorIsReplaced) {
-  apptest::ensureApp();
+  ensureApp();
   struct Case {
     const char* name;
     mode_t mode;
@@ -22,7 +24,7 @@ TEST(WorkingFileKinds, AFifoOrADeviceNeitherHangsTheStartNorIsReplaced) {
                         {"zero device", S_IFCHR | 0666, makedev(1, 5), "Not a regular file: it is a character device."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    apptest::ScratchDir dir;
+    CurrentTempFolder dir{"quill-app"};
     ASSERT_EQ(mknod(dir.file("tuning.tmp").c_str(), c.mode, c.device), 0);
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), TForm1::kStartCaption);
@@ -30,7 +32,7 @@ TEST(WorkingFileKinds, AFifoOrADeviceNeitherHangsTheStartNorIsReplaced) {
 
     form.table().setCell(quill::ColName, 1, "Kept");
     form.table().setCell(quill::ColFreq, 1, "11000");
-    apptest::BoxRecorder boxes;
+    BoxRecorder boxes;
     form.FileSave1Click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.endsWith(c.says)) << boxes.boxes[0].text.toStdString();
@@ -41,3 +43,5 @@ TEST(WorkingFileKinds, AFifoOrADeviceNeitherHangsTheStartNorIsReplaced) {
 }
 
 }  // namespace
+
+}  // namespace quilltest

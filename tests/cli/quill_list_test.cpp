@@ -1,7 +1,6 @@
 // quill-list run as a real child process.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <pty.h>
@@ -10,15 +9,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "child_process.h"
 #include "list_reader.h"
 #include "list_writer.h"
 #include "table_test_support.h"
 #include "text_export.h"
 
-extern char** environ;
-
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 struct ToolRun {
   int status = -1;
@@ -30,28 +30,17 @@ struct ToolRun {
 // standard input comes from `stdinPath`, or else from /dev/null.
 ToolRun runQuillList(const std::vector<std::string>& args, const std::string& stdoutPath = "",
                      const std::string& stdinPath = "/dev/null") {
-  test::ScratchDir dir;
+  TempFolder dir;
   const std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath, errPath = dir / "stderr";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<std::string> all = {QUILL_LIST_PATH};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> argv = {QUILL_LIST_PATH};
+  argv.insert(argv.end(), args.begin(), args.end());
   ToolRun run;
-  pid_t pid;
-  if (posix_spawn(&pid, QUILL_LIST_PATH, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = test::readBytes(outPath);
-  run.err = test::readBytes(errPath);
+  pid_t pid = spawnProgram(argv, {ChildFd::open(0, stdinPath, O_RDONLY),
+                                  ChildFd::open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC),
+                                  ChildFd::open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC)});
+  run.status = waitProgram(pid);
+  run.out = readFile(outPath);
+  run.err = readFile(errPath);
   return run;
 }
 
@@ -59,7 +48,7 @@ const std::string kHeadings =
     "Row\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n";
 
 TEST(QuillList, ShowPrintsTheRowsThatHoldText) {
-  ToolRun run = runQuillList({"show", test::fixturePath("format_example.lst")});
+  ToolRun run = runQuillList({"show", fixturePath("format_example.lst")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Description\tSample list\n" + kHeadings +
                          "1\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n"
@@ -68,9 +57,9 @@ TEST(QuillList, ShowPrintsTheRowsThatHoldText) {
 }
 
 TEST(QuillList, ShowEscapesControlCharactersAndBackslash) {
-  test::ScratchDir dir;
+  TempFolder dir;
   // A truncated second entry leaves only its System cell: still a row with text.
-  test::writeBytes(dir / "odd.lst",
+  writeFile(dir / "odd.lst",
                    "\"VERSION\";2;\"a\tb\\c\";;;;;;;;;\n"
                    "\"DVB\";\"x\ry\nz\";1;0;2;2;1;3;4;\"E\";5;26\n\"D\\V");
   ToolRun run = runQuillList({"show", dir / "odd.lst"});
@@ -81,29 +70,29 @@ TEST(QuillList, ShowEscapesControlCharactersAndBackslash) {
 }
 
 TEST(QuillList, NormalizeAndExportWriteWhatTheEditorWrites) {
-  test::ScratchDir dir;
+  TempFolder dir;
   for (const char* name : {"long_fields.lst", "old_layout.lst", "format_example_crlf.lst",
                            "not_a_list.lst", "empty.lst"}) {
     ChannelTable table;
-    loadList(test::fixturePath(name), table);
+    loadList(fixturePath(name), table);
     const std::string listed = serializeList(table);
     const std::string exported = exportText(table);
     // The editor's save path gives the same bytes.
     ChannelTable editor;
-    loadList(test::fixturePath(name), editor);
+    loadList(fixturePath(name), editor);
     ASSERT_TRUE(saveList(dir / "tuning.tmp", editor).ok());
 
-    EXPECT_EQ(runQuillList({"normalize", test::fixturePath(name), dir / "n.lst"}).status, 0);
-    EXPECT_EQ(test::readBytes(dir / "n.lst"), listed) << name;
-    EXPECT_EQ(test::readBytes(dir / "tuning.tmp"), listed) << name;
-    EXPECT_EQ(runQuillList({"export", test::fixturePath(name), dir / "e.txt"}).status, 0);
-    EXPECT_EQ(test::readBytes(dir / "e.txt"), exported) << name;
+    EXPECT_EQ(runQuillList({"normalize", fixturePath(name), dir / "n.lst"}).status, 0);
+    EXPECT_EQ(readFile(dir / "n.lst"), listed) << name;
+    EXPECT_EQ(readFile(dir / "tuning.tmp"), listed) << name;
+    EXPECT_EQ(runQuillList({"export", fixturePath(name), dir / "e.txt"}).status, 0);
+    EXPECT_EQ(readFile(dir / "e.txt"), exported) << name;
   }
 }
 
 TEST(QuillList, ExitStatusTellsWhatWentWrong) {
-  test::ScratchDir dir;
-  const std::string good = test::fixturePath("format_example.lst");
+  TempFolder dir;
+  const std::string good = fixturePath("format_example.lst");
   struct Case {
     std::vector<std::string> args;
     int status;
@@ -134,15 +123,15 @@ TEST(QuillList, ExitStatusTellsWhatWentWrong) {
       EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
   }
-  EXPECT_FALSE(test::fileExists(dir / "out.lst"));
+  EXPECT_FALSE(fileExists(dir / "out.lst"));
 }
 
 // The machine's own devices: whatever is there, each line names a device,
 // the COMn that open it and its details; the editor's choices count.
 TEST(QuillList, PortsListsTheDevicesWithTheirComNames) {
-  test::ScratchDir config;
+  TempFolder config;
   mkdir((config / "quill-editor").c_str(), 0700);
-  test::writeBytes(config / "quill-editor/quill-editor.conf", "[ports]\nCOM7=/dev/ttyS0\n");
+  writeFile(config / "quill-editor/quill-editor.conf", "[ports]\nCOM7=/dev/ttyS0\n");
   setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
   setenv("QUILL_COM2", "/dev/ttyS0", 1);
   ToolRun run = runQuillList({"ports"});
@@ -165,8 +154,8 @@ TEST(QuillList, PortsListsTheDevicesWithTheirComNames) {
 
 // Devices and FIFOs made in the scratch folder, never the system's own.
 TEST(QuillList, DevicesAndFifosAreNeitherReadNorReplaced) {
-  test::ScratchDir dir;
-  const std::string good = test::fixturePath("format_example.lst");
+  TempFolder dir;
+  const std::string good = fixturePath("format_example.lst");
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
   ASSERT_EQ(mknod((dir / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5)), 0);
   ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
@@ -191,17 +180,17 @@ TEST(QuillList, DevicesAndFifosAreNeitherReadNorReplaced) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
   ASSERT_EQ(stat((dir / "fifo").c_str(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
-  EXPECT_FALSE(test::fileExists(dir / "out.txt"));
+  EXPECT_FALSE(fileExists(dir / "out.txt"));
 }
 
 TEST(QuillList, OutputThatCannotBeWrittenExitsTwoWithTheReason) {
-  test::ScratchDir dir;
+  TempFolder dir;
   ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
   // One small output that stdio holds until the end, one larger than its buffer.
   ChannelTable big;
-  for (int row = 1; row <= 300; ++row) test::setRow(big, row, {"Channel " + std::to_string(row), "11000"});
-  test::writeBytes(dir / "big.lst", serializeList(big));
-  for (const std::string& list : {test::fixturePath("format_example.lst"), dir / "big.lst"}) {
+  for (int row = 1; row <= 300; ++row) setRow(big, row, {"Channel " + std::to_string(row), "11000"});
+  writeFile(dir / "big.lst", serializeList(big));
+  for (const std::string& list : {fixturePath("format_example.lst"), dir / "big.lst"}) {
     ToolRun run = runQuillList({"show", list}, dir / "full");
     EXPECT_EQ(run.status, 2) << list;
     EXPECT_EQ(run.err, "quill-list: standard output: No space left on device\n") << list;
@@ -211,38 +200,38 @@ TEST(QuillList, OutputThatCannotBeWrittenExitsTwoWithTheReason) {
 }
 
 TEST(QuillList, CsvRoundTripAndRefusedRows) {
-  test::ScratchDir dir;
-  const std::string list = test::fixturePath("format_example.lst");
+  TempFolder dir;
+  const std::string list = fixturePath("format_example.lst");
   ToolRun out = runQuillList({"to-csv", list, dir / "list.csv"});
   EXPECT_EQ(out.status, 0) << out.err;
   ToolRun in = runQuillList({"from-csv", dir / "list.csv", dir / "back.lst"});
   EXPECT_EQ(in.status, 0) << in.err;
-  EXPECT_EQ(test::readBytes(dir / "back.lst"), test::readBytes(list));
+  EXPECT_EQ(readFile(dir / "back.lst"), readFile(list));
 
-  test::writeBytes(dir / "bad.csv", "Memory;Freq;SR\n0;11778;45000\n1;500;1\n");
+  writeFile(dir / "bad.csv", "Memory;Freq;SR\n0;11778;45000\n1;500;1\n");
   ToolRun refused = runQuillList({"from-csv", dir / "bad.csv", dir / "bad.lst"});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("left out: line 3, Freq: 500 MHz is below 800"), std::string::npos)
       << refused.err;
   EXPECT_NE(refused.err.find("changed: line 2, SR: symbol rate 45000 is above 30000"),
             std::string::npos);
-  EXPECT_FALSE(test::fileExists(dir / "bad.lst"));
+  EXPECT_FALSE(fileExists(dir / "bad.lst"));
   ToolRun forced = runQuillList({"from-csv", "--force", dir / "bad.csv", dir / "bad.lst"});
   EXPECT_EQ(forced.status, 0) << forced.err;
-  EXPECT_NE(test::readBytes(dir / "bad.lst").find(";11778;0;30000;"), std::string::npos);
+  EXPECT_NE(readFile(dir / "bad.lst").find(";11778;0;30000;"), std::string::npos);
 
   ToolRun notCsv = runQuillList({"from-csv", list, dir / "x.lst"});
   EXPECT_EQ(notCsv.status, 1);
-  EXPECT_FALSE(test::fileExists(dir / "x.lst"));
+  EXPECT_FALSE(fileExists(dir / "x.lst"));
 }
 
 TEST(QuillList, CheckListsFindingsAndFailsOnThem) {
-  test::ScratchDir dir;
-  ToolRun clean = runQuillList({"check", test::fixturePath("format_example.lst")});
+  TempFolder dir;
+  ToolRun clean = runQuillList({"check", fixturePath("format_example.lst")});
   EXPECT_EQ(clean.status, 0);
   EXPECT_EQ(clean.out, "");
   const std::string text = dir / "table.txt";
-  test::writeBytes(text, "Sample list\r\n\r\nName   Freq\r\n");
+  writeFile(text, "Sample list\r\n\r\nName   Freq\r\n");
   ToolRun notList = runQuillList({"check", text});
   EXPECT_EQ(notList.status, 1);
   EXPECT_EQ(notList.out, text + ": list: no \"VERSION\" header: this is not a channel list\n" +
@@ -272,13 +261,13 @@ TEST(QuillList, HelpFormsGoToStandardOutput) {
 }
 
 TEST(QuillList, DashIsStandardInputAndOutput) {
-  const std::string list = test::fixturePath("format_example.lst");
+  const std::string list = fixturePath("format_example.lst");
   ChannelTable table;
   loadList(list, table);
-  test::ScratchDir dir;
+  TempFolder dir;
   ToolRun csv = runQuillList({"to-csv", list, "-"});
   ASSERT_EQ(csv.status, 0) << csv.err;
-  test::writeBytes(dir / "list.csv", csv.out);
+  writeFile(dir / "list.csv", csv.out);
   struct Case {
     std::vector<std::string> args;
     std::string in;
@@ -288,7 +277,7 @@ TEST(QuillList, DashIsStandardInputAndOutput) {
       {{"normalize", "-", "-"}, list, serializeList(table)},
       {{"export", "-", "-"}, list, exportText(table)},
       {{"to-csv", "-", "-"}, list, csv.out},
-      {{"from-csv", "-", "-"}, dir / "list.csv", test::readBytes(list)},
+      {{"from-csv", "-", "-"}, dir / "list.csv", readFile(list)},
       {{"check", "-"}, list, ""},
   };
   for (const Case& c : cases) {
@@ -300,7 +289,7 @@ TEST(QuillList, DashIsStandardInputAndOutput) {
 
   // Standard input has the files' cap; a sparse file makes it cheap to pass.
   const std::string huge = dir / "huge";
-  test::writeBytes(huge, "");
+  writeFile(huge, "");
   ASSERT_EQ(truncate(huge.c_str(), (64 << 20) + 1), 0);
   const ToolRun tooBig = runQuillList({"check", "-"}, "", huge);
   EXPECT_EQ(tooBig.status, 2);
@@ -311,9 +300,9 @@ TEST(QuillList, DashIsStandardInputAndOutput) {
 // is looked at, anything asked or any file written; a pty stands in for a
 // meter that must hear nothing of a file that is no list.
 TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
-  test::ScratchDir dir;
-  const std::string good = test::fixturePath("format_example.lst");
-  test::writeBytes(dir / "image.bin", "firmware");
+  TempFolder dir;
+  const std::string good = fixturePath("format_example.lst");
+  writeFile(dir / "image.bin", "firmware");
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
   ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
   struct Case {
@@ -332,14 +321,14 @@ TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
     EXPECT_EQ(run.err.rfind("quill-list: " + c.err + "\nusage:\n", 0), 0u) << run.err;
     EXPECT_EQ(run.err.find("battery"), std::string::npos) << "asked before the port was known good";
   }
-  EXPECT_EQ(test::readBytes(dir / "image.bin"), "firmware");
+  EXPECT_EQ(readFile(dir / "image.bin"), "firmware");
 
   int master = -1, slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
   const std::string tty = ttyname(slave);  // kept open: the pty stays alive
   fcntl(master, F_SETFL, O_NONBLOCK);
-  test::writeBytes(dir / "table.txt", "Sample list\r\n\r\nName   Freq\r\n");
-  for (const std::string& notAList : {dir / "table.txt", test::fixturePath("empty.lst")}) {
+  writeFile(dir / "table.txt", "Sample list\r\n\r\nName   Freq\r\n");
+  for (const std::string& notAList : {dir / "table.txt", fixturePath("empty.lst")}) {
     const ToolRun run = runQuillList({"upload", tty, notAList});
     EXPECT_EQ(run.status, 1) << notAList;
     EXPECT_NE(run.err.find("is not sent (--force sends it anyway)"), std::string::npos) << run.err;
@@ -352,4 +341,4 @@ TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -9,6 +9,8 @@
 
 #include "fake_host.h"
 
+namespace quilltest {
+
 using namespace quill;
 
 class DialogActivation : public DialogFixture {
@@ -83,3 +85,5 @@ TEST_F(DialogActivation, TabWalksTheDesignOrder) {
     EXPECT_EQ(got, want) << "reached " << (got ? got->objectName().toStdString() : "nothing");
   }
 }
+
+}  // namespace quilltest

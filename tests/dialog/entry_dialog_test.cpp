@@ -9,6 +9,8 @@
 
 #include "fake_host.h"
 
+namespace quilltest {
+
 using namespace quill;
 
 namespace {
@@ -111,22 +113,13 @@ TEST_F(EntryDialog, CommitClampsAndDefaults) {
 
 // Entries made of texts the program writes come back unchanged through the dialog.
 TEST_F(EntryDialog, OpeningAndCommittingKeepsProgramWrittenEntries) {
-  const std::vector<Entry> entries = {
-      kSample,
-      {"B", "10714", "22000", "V21", "7/8", "0", "65536", "-12.5", "W", "No", "Off", "19", "DVB"},
-      {"C", "3800", "30000", "L21", "1/2", "9", "9", "200.0", "E", "4", "LNB", "0", "DVB"},
-      {"D", "12000", "1", "H21", "5/6", "1", "2", "0.0", "W", "1", "On", "-1", "DSS"},
-      {"E", "800", "0", "R21", "6/7", "1", "2", "0.0", "W", "3", "Off", "12", "DVB"},
-      {"F", "11000", "5", "R", "3/4", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-      {"G", "11000", "5", "L", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-      {"H", "11000", "5", "H", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-  };
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    SCOPED_TRACE(i);
-    putEntry(7, entries[i]);
+  for (const Cells& cells : kProgramWrittenEntries) {
+    SCOPED_TRACE(cells[0]);
+    const Entry entry = toEntry(cells);
+    putEntry(7, entry);
     open(7);
     form.FormDeactivate();
-    EXPECT_EQ(entryAt(7), entries[i]);
+    EXPECT_EQ(entryAt(7), entry);
   }
 }
 
@@ -270,3 +263,5 @@ TEST_F(EntryDialog, EscapeDoesNotDismissTheDialog) {
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_TRUE(form.isVisible());
 }
+
+}  // namespace quilltest

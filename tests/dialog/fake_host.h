@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
+#include <algorithm>
 #include <array>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,11 @@
 #include "channel_table.h"
 #include "entry_dialog_host.h"
 #include "list_writer.h"
+#include "sample_entries.h"
+#include "temp_folder.h"
+#include "test_files.h"
+
+namespace quilltest {
 
 inline const std::string kCaptionPrefix = "Channel list editor for Velmora Quill.           ";
 
@@ -54,13 +57,6 @@ class FakeHost : public quill::EntryDialogHost {
 
 using Entry = std::array<std::string, quill::kColumnCount>;
 
-inline std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class DialogFixture : public ::testing::Test {
  protected:
   void putEntry(int row, const Entry& cells) {
@@ -77,10 +73,17 @@ class DialogFixture : public ::testing::Test {
     form.showEntry(row);
   }
 
-  QTemporaryDir dir;
-  FakeHost host{dir.filePath("tuning.tmp").toStdString()};
+  TempFolder dir{"quill-dialog"};
+  FakeHost host{dir.file("tuning.tmp")};
   TForm2 form{host};
 };
 
-inline const Entry kSample = {"Astra 1", "11778", "27500", "V",  "2/3", "1051", "1",
-                              "19.2",    "E",     "2",     "On", "6",   "DSS"};
+inline Entry toEntry(const Cells& cells) {
+  Entry entry;
+  std::copy(cells.begin(), cells.end(), entry.begin());
+  return entry;
+}
+
+inline const Entry kSample = toEntry(kSampleEntry);
+
+}  // namespace quilltest

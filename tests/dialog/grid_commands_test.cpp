@@ -4,6 +4,8 @@
 
 #include "fake_host.h"
 
+namespace quilltest {
+
 using namespace quill;
 
 namespace {
@@ -106,3 +108,5 @@ TEST_F(GridCommandsTest, OtherKeysDoNothing) {
   EXPECT_EQ(host.questions, 0);
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
 }
+
+}  // namespace quilltest

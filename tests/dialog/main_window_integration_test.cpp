@@ -2,28 +2,22 @@
 // grid, the working file in the current folder, activation between the two.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "channel_grid_view.h"
+#include "temp_folder.h"
+#include "test_files.h"
+
+namespace quilltest {
 
 using namespace quill;
 
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 const char kList[] =
     "\"VERSION\";2;\"Integration\";;;;;;;;;\n"
@@ -33,10 +27,9 @@ const char kList[] =
 class MainWindowIntegration : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    path_ = dir_.filePath("tuning.tmp").toStdString();
-    std::ofstream(path_, std::ios::binary) << kList;
+    inDir_ = std::make_unique<InFolder>(dir_.path());
+    path_ = dir_.file("tuning.tmp");
+    writeFile(path_, kList);
     form1_ = std::make_unique<TForm1>();
     form2_ = std::make_unique<TForm2>(*form1_);
     form1_->setEntryDialog(form2_.get());
@@ -49,7 +42,7 @@ class MainWindowIntegration : public ::testing::Test {
     form1_->setEntryDialog(nullptr);
     form2_.reset();
     form1_.reset();
-    QDir::setCurrent(previous_);
+    inDir_.reset();
   }
 
   // Enter on the grid's current row, then a new frequency.
@@ -61,8 +54,8 @@ class MainWindowIntegration : public ::testing::Test {
     form2_->Edit2->setText(freq);
   }
 
-  QTemporaryDir dir_;
-  QString previous_;
+  TempFolder dir_{"quill-dialog"};
+  std::unique_ptr<InFolder> inDir_;
   std::string path_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<TForm2> form2_;
@@ -113,3 +106,5 @@ TEST_F(MainWindowIntegration, InsertKeyOpensAnEmptyRowAndTheMenuDeleteWrites) {
   EXPECT_EQ(readFile(path_).find("Second"), std::string::npos);
   EXPECT_EQ(form1_->currentRow(), 3);
 }
+
+}  // namespace quilltest

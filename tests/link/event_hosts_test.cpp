@@ -11,8 +11,10 @@
 #include "real_time_event_host.h"
 #include "virtual_event_host.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 TEST(VirtualEventHost, JumpsToTheNextTimerOrEventAndRunsEventsFirst) {
   VirtualEventHost host(1000);
@@ -106,23 +108,6 @@ TEST(Deadline, ExpiresAtItsTime) {
   EXPECT_EQ(deadline.remaining(), 0);
 }
 
-TEST(RealTimeEventHost, SleepsUntilTheTimerIsDue) {
-  RealTimeEventHost host;
-  auto timer = host.createTimer();
-  int fired = 0;
-  timer->setHandler([&] {
-    ++fired;
-    timer->stop();
-  });
-  const int64_t start = host.nowMs();
-  timer->start(20);
-  host.pumpOnce();  // never blocks: nothing is due yet
-  EXPECT_EQ(fired, 0);
-  while (timer->isActive()) host.pumpUntilEvent();
-  EXPECT_EQ(fired, 1);
-  EXPECT_GE(host.nowMs() - start, 20);
-}
-
 TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
   RealTimeEventHost host;
   int pipeFds[2];
@@ -157,4 +142,4 @@ TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

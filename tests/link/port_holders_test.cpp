@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,38 +19,21 @@
 
 #include "pty_peer.h"
 #include "serial_port_posix.h"
+#include "temp_folder.h"
 
-extern char** environ;
-
-namespace quill {
+namespace quilltest {
 namespace {
 
-using testing::PtyPeer;
-
-class TempFolder {
- public:
-  TempFolder() {
-    char name[] = "/tmp/quill-locks-XXXXXX";
-    path_ = ::mkdtemp(name);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using namespace quill;
 
 // `sleep 30` as a real child; with a device it holds it open on descriptor 3,
 // taking no lock of any kind.
 class Holder {
  public:
   explicit Holder(const std::string& device = "") {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!device.empty()) posix_spawn_file_actions_addopen(&actions, 3, device.c_str(), O_RDWR | O_NOCTTY, 0);
-    char* argv[] = {const_cast<char*>("sleep"), const_cast<char*>("30"), nullptr};
-    EXPECT_EQ(posix_spawnp(&pid_, "sleep", &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    std::vector<ChildFd> fds;
+    if (!device.empty()) fds.push_back(ChildFd::open(3, device, O_RDWR | O_NOCTTY));
+    pid_ = spawnProgram({"sleep", "30"}, fds);
     // The child opens the device after the spawn returns: wait until it has.
     struct stat want {};
     if (!device.empty() && ::stat(device.c_str(), &want) == 0) {
@@ -65,8 +47,7 @@ class Holder {
   void end() {
     if (pid_ <= 0) return;
     ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    waitProgram(pid_);
   }
   pid_t pid() const { return pid_; }
 
@@ -94,7 +75,7 @@ TEST(PortHolders, LockFileNames) {
 // the cause line names the holder.
 TEST(PortHolders, ProgramWithoutAnyLockHoldsThePort) {
   PtyPeer peer;
-  TempFolder locks;
+  TempFolder locks{"quill-locks"};
   const std::string link = locks.path() + "/meter";
   ASSERT_EQ(::symlink(peer.devicePath().c_str(), link.c_str()), 0);
   struct Case {
@@ -119,7 +100,7 @@ TEST(PortHolders, ProgramWithoutAnyLockHoldsThePort) {
 
 TEST(PortHolders, LiveLockFileHoldsThePortAStaleOneDoesNot) {
   PtyPeer peer;
-  TempFolder locks;
+  TempFolder locks{"quill-locks"};
   const std::string lock = locks.path() + "/" + lockFileName(peer.devicePath());
   Holder live;
   Holder dead;
@@ -177,7 +158,7 @@ TEST(PortHolders, FarEndOfAPtyDoesNotCount) {
   char name[64] = {};
   ASSERT_GT(::read(ready[0], name, sizeof name - 1), 0);
   ::close(ready[0]);
-  TempFolder locks;
+  TempFolder locks{"quill-locks"};
   PosixSerialPort port({locks.path()});
   EXPECT_TRUE(port.open(name)) << port.lastError();
   ::kill(far, SIGKILL);
@@ -185,4 +166,4 @@ TEST(PortHolders, FarEndOfAPtyDoesNotCount) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

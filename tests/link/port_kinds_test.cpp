@@ -8,41 +8,23 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "pty_peer.h"
 #include "real_time_event_host.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
 #include "serial_port_posix.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-struct Folder {
-  Folder() {
-    char templ[] = "/tmp/quill-ports-XXXXXX";
-    path = mkdtemp(templ);
-  }
-  ~Folder() {
-    for (const char* name : {"list.lst", "fifo", "null", "dir"}) {
-      const std::string p = path + "/" + name;
-      if (unlink(p.c_str()) != 0) rmdir(p.c_str());
-    }
-    rmdir(path.c_str());
-  }
-  std::string operator/(const char* name) const { return path + "/" + name; }
-  std::string path;
-};
-
-std::string contents(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using namespace quill;
 
 TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
-  Folder dir;
+  TempFolder dir{"quill-ports"};
   const std::string list = "\"VERSION\";2;\"Mine\";;;;;;;;;\n";
   std::ofstream(dir / "list.lst", std::ios::binary) << list;
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
@@ -65,15 +47,15 @@ TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
     EXPECT_EQ(port.lastError(), path + " is not a serial device");
 
     RealTimeEventHost host;
-    testing::RecordingLinkUi ui;
+    RecordingUi ui;
     SerialLink link(host, ui);
     link.ConfigurePort(path);
     EXPECT_FALSE(link.isOpen());
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.boxes.empty());
     link.OpenPort(path);
     EXPECT_FALSE(link.isOpen());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "ERROR, Can't use comport '" + path + "'.\n" + path + " is not a serial device");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "ERROR, Can't use comport '" + path + "'.\n" + path + " is not a serial device");
     EXPECT_FALSE(link.SendText("+++TERMX\r"));  // nothing reaches the path
 
     struct stat after {};
@@ -81,17 +63,17 @@ TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_size, before.st_size);
   }
-  EXPECT_EQ(contents(dir / "list.lst"), list);
+  EXPECT_EQ(readFile(dir / "list.lst"), list);
   char byte;
   EXPECT_LE(::read(fifoReader, &byte, 1), 0);
   ::close(fifoReader);
 }
 
 TEST(PortKinds, APseudoTerminalStillOpens) {
-  testing::PtyPeer peer;
+  PtyPeer peer;
   PosixSerialPort port;
   EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -9,8 +9,10 @@
 #include "port_names.h"
 #include "serial_port_posix.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 TEST(PortNames, ComNamesPathsAndTheEnvironment) {
   ::unsetenv("QUILL_COM3");
@@ -50,4 +52,4 @@ TEST(OpenFailureText, PermissionProblemNamesTheDevicesGroup) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

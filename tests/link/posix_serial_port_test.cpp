@@ -12,14 +12,14 @@
 
 #include "pty_peer.h"
 #include "real_time_event_host.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
 #include "serial_port_posix.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using testing::PtyPeer;
+using namespace quill;
 
 bool readable(int fd, int timeoutMs) {
   pollfd p{fd, POLLIN, 0};
@@ -89,10 +89,10 @@ TEST(PosixSerialPort, MissingDevice) {
 TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {
   PtyPeer peer;
   RealTimeEventHost host;
-  testing::RecordingLinkUi ui;
+  RecordingUi ui;
   SerialLink link(host, ui);
   link.OpenPort(peer.devicePath());
-  ASSERT_TRUE(link.isOpen()) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_TRUE(link.isOpen()) << (ui.boxes.empty() ? "" : ui.boxes[0].text);
   ASSERT_EQ(::write(peer.masterFd(), "Wel", 3), 3);
   link.Pause(100);
   EXPECT_EQ(link.fillCount(), 3u);
@@ -100,9 +100,9 @@ TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {
   EXPECT_FALSE(link.WaitForText("come", 10000));
   EXPECT_TRUE(link.portLost());
   EXPECT_FALSE(link.isOpen());
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Lost the connection on '" + peer.devicePath() + "': ", 0), 0u)
-      << ui.messages[0].text;
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text.rfind("ERROR, Lost the connection on '" + peer.devicePath() + "': ", 0), 0u)
+      << ui.boxes[0].text;
 }
 
 // A real-time host that cannot wait on descriptors: the link sees input
@@ -115,33 +115,11 @@ class TickOnlyHost : public RealTimeEventHost {
 TEST(SerialLinkOnPty, AnAckAnsweredAtOnceIsReadBeforeTheNextTick) {
   PtyPeer peer;
   RealTimeEventHost host;
-  testing::RecordingLinkUi ui;
+  RecordingUi ui;
   SerialLink link(host, ui);
   link.OpenPort(peer.devicePath());
   ASSERT_TRUE(link.isOpen());
-  std::vector<std::string> events;
-  link.timer1().setHandler([&] {
-    events.push_back("tick");
-    link.Timer1Timer();
-  });
-  // The far end answers every byte with an ACK as soon as it reads it.
-  std::thread answerer([&] {
-    char c;
-    while (readable(peer.masterFd(), 5000) && ::read(peer.masterFd(), &c, 1) == 1 && c != 'q')
-      (void)!::write(peer.masterFd(), "", 1);
-  });
-  for (int round = 0; round < 3; ++round) {
-    link.timer1().start(SerialLink::kPollIntervalMs);  // the next tick is a whole interval away
-    events.push_back("send");
-    const uint8_t block = 'b';
-    link.SendBytes(&block, 1);
-    if (link.WaitForText("\x06", 1000)) events.push_back("ack");
-  }
-  const uint8_t quit = 'q';
-  link.SendBytes(&quit, 1);
-  answerer.join();
-  const std::vector<std::string> expected = {"send", "ack", "send", "ack", "send", "ack"};
-  EXPECT_EQ(events, expected);
+  EXPECT_EQ(ackRoundsOnPty(link, peer), (std::vector<std::string>{"send", "ack", "send", "ack", "send", "ack"}));
 }
 
 TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
@@ -151,7 +129,7 @@ TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
     RealTimeEventHost realTime;
     TickOnlyHost tickOnly;
     EventHost& host = watched ? static_cast<EventHost&>(realTime) : tickOnly;
-    testing::RecordingLinkUi ui;
+    RecordingUi ui;
     SerialLink link(host, ui);
     link.OpenPort(peer.devicePath());
     ASSERT_TRUE(link.isOpen());
@@ -169,11 +147,11 @@ TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
     stop = true;
     flood.join();
     EXPECT_TRUE(link.portLost());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Too much data arrived at once on '" + peer.devicePath() + "' (", 0), 0u)
-        << ui.messages[0].text;
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text.rfind("ERROR, Too much data arrived at once on '" + peer.devicePath() + "' (", 0), 0u)
+        << ui.boxes[0].text;
   }
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <string>
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 std::string contents(const ReceiveBuffer& buffer) {
   std::string text;
@@ -63,4 +65,4 @@ TEST(ReceiveBuffer, AReaderThatLetGoKeepsNothing) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

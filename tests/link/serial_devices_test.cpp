@@ -8,10 +8,10 @@
 #include "fake_serial_tree.h"
 #include "port_names.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using testing::FakeSerialTree;
+using namespace quill;
 
 TEST(SerialDevices, ByIdNamesFirstThenPortsThatAnswer) {
   FakeSerialTree tree;
@@ -65,4 +65,4 @@ TEST_F(PortChoices, ChosenDeviceFromTheSettingsFileTheVariableWins) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

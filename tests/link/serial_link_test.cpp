@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "fake_serial_device.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
 #include "virtual_event_host.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using testing::FakeSerialDevice;
-using testing::RecordingLinkUi;
+using namespace quill;
 
 class SerialLinkTest : public ::testing::Test {
  protected:
@@ -23,12 +22,12 @@ class SerialLinkTest : public ::testing::Test {
   void open() {
     link.OpenPort("COM3");
     ASSERT_TRUE(link.isOpen());
-    ASSERT_TRUE(ui.messages.empty());
+    ASSERT_TRUE(ui.boxes.empty());
   }
 
   VirtualEventHost host;
   FakeSerialDevice device;
-  RecordingLinkUi ui;
+  RecordingUi ui;
   SerialLink link{host, ui, device.factory()};
 };
 
@@ -119,15 +118,15 @@ TEST_F(SerialLinkTest, TenThousandBytesAreReadOneMoreClosesThePort) {
   link.Pause(40);
   EXPECT_TRUE(link.isOpen());
   EXPECT_EQ(device.waiting(), 0u);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.boxes.empty());
 
   device.injectAt(host, host.nowMs() + 5, std::string(10001, 'y'));
   const int64_t start = host.nowMs();
   EXPECT_FALSE(link.WaitForText("Welcome", 10000));
   EXPECT_LT(host.nowMs() - start, 100) << "the wait ends with the port";
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].caption, "");
-  EXPECT_EQ(ui.messages[0].text,
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].caption, "");
+  EXPECT_EQ(ui.boxes[0].text,
             "ERROR, Too much data arrived at once on 'COM3' (10001 bytes); the port was closed.");
   EXPECT_TRUE(link.portLost());
   EXPECT_FALSE(link.isOpen());
@@ -148,7 +147,7 @@ TEST_F(SerialLinkTest, FailedReadOrWriteIsALostConnection) {
       {false, "ERROR, Lost the connection on 'COM3': writing to /dev/fake3 failed (Input/output error)."},
   };
   for (const Case& c : cases) {
-    ui.messages.clear();
+    ui.boxes.clear();
     device.failRead = device.failWrite = false;
     open();
     if (c.read) {
@@ -159,8 +158,8 @@ TEST_F(SerialLinkTest, FailedReadOrWriteIsALostConnection) {
       device.failWrite = true;
       EXPECT_FALSE(link.SendText("sync\r"));
     }
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, c.text);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, c.text);
     EXPECT_TRUE(link.portLost());
     EXPECT_FALSE(device.isOpen());
     EXPECT_FALSE(link.WaitForText("x", 10000));  // ends at once while lost
@@ -173,16 +172,16 @@ TEST_F(SerialLinkTest, OpenFailuresNameThePortAndTheCause) {
   device.openFailure = OpenError::None;
   device.heldByAnotherProgram = true;
   link.OpenPort("COM3");
-  ASSERT_EQ(ui.messages.size(), 2u);
-  EXPECT_EQ(ui.messages[0].caption, "");
-  EXPECT_EQ(ui.messages[0].text, "ERROR, Can't use comport 'COM3'.\nThere is no device /dev/fake3.");
-  EXPECT_EQ(ui.messages[1].text, "ERROR, Can't use comport 'COM3'.\n/dev/fake3 is in use by another program.");
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].caption, "");
+  EXPECT_EQ(ui.boxes[0].text, "ERROR, Can't use comport 'COM3'.\nThere is no device /dev/fake3.");
+  EXPECT_EQ(ui.boxes[1].text, "ERROR, Can't use comport 'COM3'.\n/dev/fake3 is in use by another program.");
   EXPECT_FALSE(link.isOpen());
   EXPECT_FALSE(link.timer1().isActive());
   EXPECT_EQ(link.deviceName(), "COM3");
 
   link.ConfigurePort("COM3");  // called directly: no message
-  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.boxes.size(), 2u);
   EXPECT_EQ(link.lastOpenError(), "/dev/fake3 is in use by another program.");
 }
 
@@ -197,14 +196,14 @@ TEST_F(SerialLinkTest, OpenCloseReopenAndSettings) {
   EXPECT_FALSE(device.isOpen());
   EXPECT_FALSE(link.timer1().isActive());
   EXPECT_FALSE(link.SendText("sync\r"));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "ERROR, No commport.");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "ERROR, No commport.");
 
   device.failStateRead = device.failStateSet = true;
   link.OpenPort("COM3");
-  ASSERT_EQ(ui.messages.size(), 3u);
-  EXPECT_EQ(ui.messages[1].text, "ERROR, Can't get commport state.");
-  EXPECT_EQ(ui.messages[2].text, "ERROR, Can't set commport state.");
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  EXPECT_EQ(ui.boxes[1].text, "ERROR, Can't get commport state.");
+  EXPECT_EQ(ui.boxes[2].text, "ERROR, Can't set commport state.");
   EXPECT_TRUE(link.isOpen());  // the port stays open with the driver's settings
   EXPECT_TRUE(link.timer1().isActive());
 }
@@ -281,7 +280,7 @@ TEST_F(SerialLinkTest, FloodGuardCountsEveryReadFromOneTickToTheNext) {
     SCOPED_TRACE(std::to_string(c.arrivals.size()) + " arrivals, flooded " + std::to_string(c.flooded));
     VirtualEventHost clock;
     FakeSerialDevice line;
-    RecordingLinkUi seen;
+    RecordingUi seen;
     SerialLink flooded(clock, seen, line.factory());
     if (c.signalled) line.signalArrival(clock);
     flooded.OpenPort("/dev/fake");
@@ -289,14 +288,14 @@ TEST_F(SerialLinkTest, FloodGuardCountsEveryReadFromOneTickToTheNext) {
     flooded.Pause(100);
     EXPECT_EQ(flooded.portLost(), c.flooded != 0);
     if (c.flooded) {
-      ASSERT_EQ(seen.messages.size(), 1u);
-      EXPECT_EQ(seen.messages[0].text, "ERROR, Too much data arrived at once on '/dev/fake' (" +
+      ASSERT_EQ(seen.boxes.size(), 1u);
+      EXPECT_EQ(seen.boxes[0].text, "ERROR, Too much data arrived at once on '/dev/fake' (" +
                                            std::to_string(c.flooded) + " bytes); the port was closed.");
     } else {
-      EXPECT_TRUE(seen.messages.empty());
+      EXPECT_TRUE(seen.boxes.empty());
     }
   }
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

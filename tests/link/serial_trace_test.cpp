@@ -12,20 +12,17 @@
 #include <sstream>
 
 #include "fake_serial_device.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
 #include "traced_serial_port.h"
+#include "temp_folder.h"
+#include "test_files.h"
 #include "virtual_event_host.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+using namespace quill;
 
 // The trace without its first line (the start's date and time).
 std::string body(const std::string& trace) {
@@ -34,13 +31,8 @@ std::string body(const std::string& trace) {
 }
 
 struct TraceFile {
-  TraceFile() {
-    char name[] = "/tmp/quill-trace-XXXXXX";
-    path = ::mkdtemp(name);
-    path += "/trace.txt";
-  }
-  ~TraceFile() { std::filesystem::remove_all(std::filesystem::path(path).parent_path()); }
-  std::string path;
+  TempFolder dir{"quill-trace"};
+  std::string path = dir.file("trace.txt");
 };
 
 TEST(SerialTrace, LinesOfSixteenBytesWithHexAndPrintableView) {
@@ -60,7 +52,7 @@ TEST(SerialTrace, LinesOfSixteenBytesWithHexAndPrintableView) {
     now = 61300;
     trace.bytes(false, block, 1);  // so does another millisecond
   }
-  EXPECT_EQ(body(readAll(file.path)),
+  EXPECT_EQ(body(readFile(file.path)),
             "     0.005 open /dev/ttyUSB0: ok\n"
             "     0.005 > 2b 2b 2b 54 45 52 4d 58 0d                      |+++TERMX.|\n"
             "    61.234 > 01 01 fe 72 6f 6f 74 40 00 7f 80 ff 61 62 63 64 |...root@....abcd|\n"
@@ -73,8 +65,8 @@ TEST(SerialTrace, LinesOfSixteenBytesWithHexAndPrintableView) {
 TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
   TraceFile file;
   VirtualEventHost host;
-  testing::FakeSerialDevice device;
-  testing::RecordingLinkUi ui;
+  FakeSerialDevice device;
+  RecordingUi ui;
   std::string error;
   ASSERT_TRUE(startProcessSerialTrace(file.path, &error, [&] { return host.nowMs(); })) << error;
   {
@@ -87,7 +79,7 @@ TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
     link.ClosePort();
   }
   stopProcessSerialTrace();
-  EXPECT_EQ(body(readAll(file.path)),
+  EXPECT_EQ(body(readFile(file.path)),
             "     0.000 open /dev/ttyMeter: ok\n"
             "     0.000 configure 115200 baud 8N1, no flow control: ok\n"
             "     0.000 > 2b 2b 2b 54 45 52 4d 58 0d                      |+++TERMX.|\n"
@@ -110,4 +102,4 @@ TEST(SerialTrace, OnlyARegularFileBecomesTheTrace) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

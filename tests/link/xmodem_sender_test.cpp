@@ -6,17 +6,16 @@
 
 #include "fake_serial_device.h"
 #include "fake_xmodem_receiver.h"
-#include "recording_link_ui.h"
+#include "recording_ui.h"
 #include "serial_link.h"
 #include "virtual_event_host.h"
+#include "xmodem_padding.h"
 #include "xmodem_sender.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using testing::FakeSerialDevice;
-using testing::FakeXmodemReceiver;
-using testing::RecordingLinkUi;
+using namespace quill;
 
 constexpr uint8_t ACK = 0x06, NAK = 0x15, CAN = 0x18, EOT = 0x04;
 const std::string kEcho(20, 'e');  // what the sender skips: the echo of the start command
@@ -24,13 +23,6 @@ const std::string kEcho(20, 'e');  // what the sender skips: the echo of the sta
 std::vector<uint8_t> pattern(size_t length) {
   std::vector<uint8_t> data(length);
   for (size_t i = 0; i < length; ++i) data[i] = static_cast<uint8_t>(i * 7 + i / 251);
-  return data;
-}
-
-// The data as the receiver must store it: 0x1A, then zeros to a whole block.
-std::vector<uint8_t> padded(std::vector<uint8_t> data) {
-  data.push_back(0x1A);
-  while (data.size() % 128) data.push_back(0);
   return data;
 }
 
@@ -55,7 +47,7 @@ class XmodemTest : public ::testing::Test {
 
   VirtualEventHost host;
   FakeSerialDevice device;
-  RecordingLinkUi ui;
+  RecordingUi ui;
   SerialLink link{host, ui, device.factory()};
   FakeXmodemReceiver receiver{host, device, true};
   std::vector<uint32_t> progress;
@@ -88,13 +80,13 @@ TEST_F(XmodemTest, LengthsAndModes) {
       EXPECT_TRUE(rx.sendings()[i].checkOk);
       EXPECT_EQ(rx.sendings()[i].wireSize, c.startByte == 'C' ? 133u : 132u);
     }
-    EXPECT_EQ(rx.accepted(), padded(data));
+    EXPECT_EQ(rx.accepted(), xmodemStored(data));
     EXPECT_EQ(rx.eotCount(), 1u);
     EXPECT_TRUE(rx.loose().empty());
     EXPECT_FALSE(line.timer2().isActive());
     EXPECT_EQ(line.readIndex(), 20u + 1 + c.blocks + 1);  // start byte, one ACK per block and EOT
   }
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(XmodemTest, NakedBlockGoesAgainWithTheSameNumber) {
@@ -108,7 +100,7 @@ TEST_F(XmodemTest, NakedBlockGoesAgainWithTheSameNumber) {
   EXPECT_EQ(receiver.sendings()[1].number, 2);
   EXPECT_EQ(receiver.sendings()[2].number, 2);
   EXPECT_EQ(receiver.sendings()[1].data, receiver.sendings()[2].data);
-  EXPECT_EQ(receiver.accepted(), padded(data));
+  EXPECT_EQ(receiver.accepted(), xmodemStored(data));
   EXPECT_EQ(progress, (std::vector<uint32_t>{128, 256, 384}));
 }
 
@@ -121,7 +113,7 @@ TEST_F(XmodemTest, BlockNumbersWrapFrom255To0) {
   EXPECT_EQ(receiver.sendings()[255].number, 0);
   EXPECT_EQ(receiver.sendings()[256].number, 1);
   EXPECT_TRUE(receiver.sendings()[255].checkOk);
-  EXPECT_EQ(receiver.accepted(), padded(data));
+  EXPECT_EQ(receiver.accepted(), xmodemStored(data));
 }
 
 TEST_F(XmodemTest, LongTransferSurvivesThePollersReset) {
@@ -129,7 +121,7 @@ TEST_F(XmodemTest, LongTransferSurvivesThePollersReset) {
   device.injectAt(host, 5, kEcho + "C");
   const auto data = pattern(1200 * 128 + 5);
   EXPECT_EQ(send(data), 1201 * 128);
-  EXPECT_EQ(receiver.accepted(), padded(data));
+  EXPECT_EQ(receiver.accepted(), xmodemStored(data));
   EXPECT_EQ(receiver.sendings().size(), 1201u);
 }
 
@@ -216,10 +208,12 @@ TEST_F(XmodemTest, LostPortEndsTheTransferAtOnce) {
   };
   device.injectAt(host, 5, kEcho + "C");
   int64_t failedAt = -1;
-  ui.onMessage = [&](const std::string&, const std::string&) { failedAt = host.nowMs(); };
+  ui.onCall = [&](const std::string& line) {
+    if (line.rfind("message ", 0) == 0) failedAt = host.nowMs();
+  };
   EXPECT_EQ(send(pattern(1000)), kXmodemBlockRefused);
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text.rfind("ERROR, Lost the connection on '/dev/fake': reading", 0), 0u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text.rfind("ERROR, Lost the connection on '/dev/fake': reading", 0), 0u);
   EXPECT_EQ(host.nowMs(), failedAt);
   EXPECT_EQ(receiver.sendings().size(), 3u);
   EXPECT_TRUE(receiver.loose().empty());  // no CAN into a dead port
@@ -240,7 +234,7 @@ TEST_F(XmodemTest, WithArrivalSignalledEachBlockWaitsOnlyForItsAnswer) {
   lineDevice.injectAt(host, host.nowMs() + 5, kEcho + "C");
   const auto data = pattern(1000);
   EXPECT_EQ(XmodemSend(line, data.data(), 1000), 1024);
-  EXPECT_EQ(rx.accepted(), padded(data));
+  EXPECT_EQ(rx.accepted(), xmodemStored(data));
   ASSERT_EQ(sentAt.size(), 8u);
   for (size_t i = 1; i < sentAt.size(); ++i) EXPECT_EQ(sentAt[i] - sentAt[i - 1], rx.answerDelayMs);
 }
@@ -266,9 +260,9 @@ TEST_F(XmodemTest, DrainOfALineThatNeverFallsSilentEndsAfterTenSeconds) {
 TEST_F(XmodemTest, NoPortOpenShowsThreeMessagesAndTimesOut) {
   link.ClosePort();
   EXPECT_EQ(send(pattern(10)), kXmodemNoStart);
-  ASSERT_EQ(ui.messages.size(), 3u);
-  for (const auto& m : ui.messages) EXPECT_EQ(m.text, "ERROR, No commport.");
+  ASSERT_EQ(ui.boxes.size(), 3u);
+  for (const auto& m : ui.boxes) EXPECT_EQ(m.text, "ERROR, No commport.");
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -10,10 +10,13 @@
 #include "favourites_file.h"
 #include "list_writer.h"
 #include "operation_rig.h"
+#include "test_files.h"
+#include "xmodem_padding.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
+using namespace quill;
 using Strings = std::vector<std::string>;
 
 ChannelTable TableWithEntries(int count) {
@@ -30,7 +33,7 @@ ChannelTable TableWithEntries(int count) {
 struct Upload : OperationRig {
   explicit Upload(const sim::MeterOptions& options = {}, int entries = 3)
       : OperationRig(options), table(TableWithEntries(entries)), workingFile(file("tuning.tmp")) {
-    WriteFile(workingFile, serializeList(table));
+    writeFile(workingFile, serializeList(table));
   }
   UploadReport run(const std::string& port = "COM1") {
     link.OpenPort(port);
@@ -49,16 +52,16 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
   EXPECT_TRUE(report.ok) << report.problem;
 
   const std::string favourites = FavouritesText(300);
-  EXPECT_EQ(ReadFile("favourites.lst"), favourites);
+  EXPECT_EQ(readFile("favourites.lst"), favourites);
   auto& files = u.meter.model().files();
   ASSERT_EQ(files.count("/flash/tuning.csv"), 1u);
   ASSERT_EQ(files.count("/flash/favourites.csv"), 1u);
-  EXPECT_EQ(files.at("/flash/tuning.csv"), WithXmodemPadding(ReadFile(u.workingFile)));
-  EXPECT_EQ(files.at("/flash/favourites.csv"), WithXmodemPadding(favourites));
+  EXPECT_EQ(files.at("/flash/tuning.csv"), xmodemStored(readFile(u.workingFile)));
+  EXPECT_EQ(files.at("/flash/favourites.csv"), xmodemStored(favourites));
   EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync", "reboot"}));
   EXPECT_EQ(u.meter.model().welcomeCount(), 1);
 
-  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+  EXPECT_EQ(u.ui.statuses, kAllStatuses);
   EXPECT_TRUE(u.ui.messages().empty());
   EXPECT_FALSE(u.link.isOpen());
 }
@@ -66,7 +69,7 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
 TEST(ChannelUpload, ProgressWindowShowsTheStepAndTheBytesOfTheCurrentFile) {
   Upload u;
   ASSERT_TRUE(u.run().ok);
-  const std::string listSize = std::to_string(ReadFile(u.workingFile).size());
+  const std::string listSize = std::to_string(readFile(u.workingFile).size());
   const Strings begins = u.ui.callsStartingWith("progressBegin ");
   EXPECT_EQ(begins, (Strings{"Send channel list|0", "Send channel list|" + listSize, "Send channel list|14",
                              "Send channel list|0"}));
@@ -130,7 +133,7 @@ TEST(ChannelUpload, NoPortTellsTheUserAndWritesNothing) {
   EXPECT_EQ(messages[0].rfind("|ERROR, Can't use comport 'COM7'.", 0), 0u);
   EXPECT_EQ(messages[1], "ERROR|Select the comport that the\r\nInstrument is connected to...");
   EXPECT_EQ(u.ui.calls.back(), "focusGrid");
-  EXPECT_FALSE(FileExists("favourites.lst"));
+  EXPECT_FALSE(fileExists("favourites.lst"));
 }
 
 // Only the first prompt decides: a meter that does not answer in 1000 ms is
@@ -159,9 +162,9 @@ TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
     EXPECT_FALSE(report.ok);
     EXPECT_EQ(std::string(u.meter.written.begin(), u.meter.written.end()), "+++TERMX\r");
     EXPECT_EQ(u.ui.messages(), Strings{"ERROR|No contact with instrument."});
-    EXPECT_EQ(u.ui.statuses(), (Strings{"Contacting Instrument.", ""}));
+    EXPECT_EQ(u.ui.statuses, (Strings{"Contacting Instrument.", ""}));
     EXPECT_TRUE(u.link.isOpen());  // as the editor always left it
-    EXPECT_TRUE(FileExists("favourites.lst"));
+    EXPECT_TRUE(fileExists("favourites.lst"));
     EXPECT_LT(u.host.nowMs() - start, 1100);
   }
 }
@@ -174,7 +177,7 @@ TEST(ChannelUpload, CancelledTransferStillRunsTheRemainingSteps) {
   EXPECT_FALSE(report.ok);
   EXPECT_EQ(report.problem, "the instrument did not accept the channel list");
   EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync", "reboot"}));
-  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+  EXPECT_EQ(u.ui.statuses, kAllStatuses);
   EXPECT_TRUE(u.ui.messages().empty());
 }
 
@@ -186,8 +189,8 @@ TEST(ChannelUpload, MissingWorkingFileSkipsItsTransferOnly) {
   EXPECT_EQ(report.problem, "cannot read " + u.workingFile + ": No such file or directory");
   EXPECT_TRUE(report.fileProblem);
   EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
-  EXPECT_EQ(u.meter.model().files().at("/flash/favourites.csv"), WithXmodemPadding(FavouritesText(3)));
-  EXPECT_EQ(u.ui.statuses(), kAllStatuses);
+  EXPECT_EQ(u.meter.model().files().at("/flash/favourites.csv"), xmodemStored(FavouritesText(3)));
+  EXPECT_EQ(u.ui.statuses, kAllStatuses);
 }
 
 TEST(ChannelUpload, AFifoAsTheWorkingFileIsSkippedWithoutWaiting) {
@@ -210,7 +213,7 @@ TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
   EXPECT_FALSE(report.ok);
   EXPECT_EQ(report.problem, "the port was lost");
   EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv"}));
-  EXPECT_EQ(u.ui.statuses(), (Strings{"Contacting Instrument.", "Sending channel list.", ""}));
+  EXPECT_EQ(u.ui.statuses, (Strings{"Contacting Instrument.", "Sending channel list.", ""}));
   Strings messages = u.ui.messages();
   ASSERT_EQ(messages.size(), 1u);  // the link's own
   EXPECT_EQ(messages[0].rfind("|ERROR, ", 0), 0u);
@@ -231,4 +234,4 @@ TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "channel_table.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 void useRows(ChannelTable& table, int first, int last, const char* freq = "11747") {
   for (int row = first; row <= last; ++row) table.setCell(ColFreq, row, freq);
@@ -48,15 +51,15 @@ TEST(Favourites, TextIsOneLineOfIndices) {
 }
 
 TEST(Favourites, FileReplacesAnOldOneAndReportsFailure) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.path() + "/favourites.lst";
-  WriteFile(path, "old and longer than the new text");
+  writeFile(path, "old and longer than the new text");
   std::string error;
   ASSERT_TRUE(WriteFavouritesFile(path, 2, &error)) << error;
-  EXPECT_EQ(ReadFile(path), "\"Fav\";2;0;1;");
+  EXPECT_EQ(readFile(path), "\"Fav\";2;0;1;");
   EXPECT_FALSE(WriteFavouritesFile(dir.path() + "/no/such/folder/favourites.lst", 2, &error));
   EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -8,10 +8,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "temp_dir.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 struct IniCase {
   const char* name;
@@ -52,35 +55,35 @@ TEST(IniSettings, SetsOneKeyAndKeepsTheRest) {
 }
 
 TEST(IniSettings, FileIsCreatedOrUpdatedInPlaceOfTheOld) {
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.path() + "/tinybld.ini";
   std::string error;
   ASSERT_TRUE(WriteIniValue(path, "PIC", "COMport", "COM4", &error)) << error;
-  EXPECT_EQ(ReadFile(path), "[PIC]\r\nCOMport=COM4\r\n");
-  WriteFile(path, "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM1\r\n");
+  EXPECT_EQ(readFile(path), "[PIC]\r\nCOMport=COM4\r\n");
+  writeFile(path, "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM1\r\n");
   ASSERT_TRUE(WriteIniValue(path, "PIC", "COMport", "COM2", &error)) << error;
-  EXPECT_EQ(ReadFile(path), "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM2\r\n");
+  EXPECT_EQ(readFile(path), "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM2\r\n");
 }
 
 TEST(IniSettings, UnwritableFolderFailsWithAReasonAndKeepsTheFile) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TempDir dir;
+  TempFolder dir;
   const std::string path = dir.path() + "/tinybld.ini";
-  WriteFile(path, "[PIC]\nCOMport=COM1\n");
+  writeFile(path, "[PIC]\nCOMport=COM1\n");
   chmod(dir.path().c_str(), 0500);
   std::string error;
   EXPECT_FALSE(WriteIniValue(path, "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
   chmod(dir.path().c_str(), 0700);
-  EXPECT_EQ(ReadFile(path), "[PIC]\nCOMport=COM1\n");
+  EXPECT_EQ(readFile(path), "[PIC]\nCOMport=COM1\n");
 }
 
 TEST(IniSettings, PathThatIsAFolderFailsWithAReason) {
-  TempDir dir;
+  TempFolder dir;
   std::string error;
   EXPECT_FALSE(WriteIniValue(dir.path(), "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -7,10 +7,12 @@
 
 #include "meter_console.h"
 #include "operation_rig.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
+using namespace quill;
 using Strings = std::vector<std::string>;
 
 const char* const kConfirm =
@@ -35,7 +37,7 @@ sim::MeterOptions Loader(int plusEvery = 1024) {
 struct Flash : OperationRig {
   explicit Flash(const sim::MeterOptions& options = Loader(), size_t imageSize = 100)
       : OperationRig(options), image(Image(imageSize)) {
-    WriteFile(file("main.bin"), image);
+    writeFile(file("main.bin"), image);
     ui.fileToChoose = file("main.bin");
   }
   FirmwareReport run() {
@@ -90,7 +92,7 @@ TEST(MainFirmware, ImagesOfEverySizeGoOutInWholeChunksThenTheRest) {
       Strings expected = {"Select file to program...", "Connect or reconnect charger to Velmora Quill..."};
       expected.insert(expected.end(), c.progress.begin(), c.progress.end());
       expected.insert(expected.end(), {"Flashing the new firmware...", ""});
-      EXPECT_EQ(f.ui.statuses(), expected);
+      EXPECT_EQ(f.ui.statuses, expected);
       EXPECT_TRUE(f.ui.messages().empty());
       f.expectCleanEnd();
     }
@@ -128,7 +130,7 @@ TEST(MainFirmware, CancelBeforeTheWindowIsDisabledClosesThePort) {
     f.ui.answerOk = c.ok;
     EXPECT_FALSE(f.run().ok);
     EXPECT_FALSE(f.link.isOpen());
-    EXPECT_EQ(f.ui.statuses(), (Strings{"Select file to program...", ""}));
+    EXPECT_EQ(f.ui.statuses, (Strings{"Select file to program...", ""}));
     EXPECT_TRUE(f.ui.callsStartingWith("enabled").empty());
     EXPECT_TRUE(f.meter.written.empty());
   }
@@ -139,7 +141,7 @@ TEST(MainFirmware, NoPortClearsTheStatusAndEnablesTheWindow) {
   f.meter.present = false;
   EXPECT_FALSE(f.run().ok);
   EXPECT_EQ(f.ui.callsStartingWith("choose").size(), 0u);
-  EXPECT_EQ(f.ui.statuses(), Strings{""});
+  EXPECT_EQ(f.ui.statuses, Strings{""});
   EXPECT_EQ(f.ui.callsStartingWith("enabled "), Strings{"1"});
 }
 
@@ -153,13 +155,13 @@ TEST(MainFirmware, AnImageThatIsNoFlashableFileIsRefusedBeforeTheMeterIsTouched)
   };
   const Case cases[] = {
       {"missing", [](const std::string&) {}, "No such file or directory."},
-      {"empty", [](const std::string& p) { WriteFile(p, ""); }, "is empty. Nothing was sent to the instrument."},
+      {"empty", [](const std::string& p) { writeFile(p, ""); }, "is empty. Nothing was sent to the instrument."},
       {"FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "Not a regular file: it is a FIFO (named pipe)."},
       {"zero device", [](const std::string& p) { mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 5)); },
        "Not a regular file: it is a character device."},
       {"larger than any image",
        [](const std::string& p) {
-         WriteFile(p, "");
+         writeFile(p, "");
          ASSERT_EQ(truncate(p.c_str(), (64 << 20) + 1), 0);
        },
        "The file is larger than 64 MiB"},
@@ -249,4 +251,4 @@ TEST(MainFirmware, LostPortEndsTheStreamAtOnce) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -6,31 +6,28 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "temp_dir.h"
+#include "child_process.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-// No child of this test process is left unreaped.
-void expectNoChildren() {
-  errno = 0;
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
-}
+using namespace quill;
 
 TEST(ProgrammerProcess, PassesOneArgumentWithBlanksAndShellCharactersUntouched) {
-  TempDir dir;
+  TempFolder dir;
   const std::string out = dir.path() + "/argv.txt";
   const std::string odd = "my image; $(touch " + dir.path() + "/pwned) 'x' \"y\" *.hex";
   ProgrammerProcess p;
   std::string error;
   // Found on PATH like the programmer; the script prints its arguments one a line.
   ASSERT_TRUE(p.start("sh", {"-c", "printf '%s\\n' \"$@\" > \"$0\"", out, odd}, &error)) << error;
-  for (int i = 0; i < 500 && ReadFile(out).empty(); ++i) usleep(10000);
+  for (int i = 0; i < 500 && readFile(out).empty(); ++i) usleep(10000);
   p.terminate();
-  EXPECT_EQ(ReadFile(out), odd + "\n");
-  EXPECT_FALSE(FileExists(dir.path() + "/pwned"));
-  expectNoChildren();
+  EXPECT_EQ(readFile(out), odd + "\n");
+  EXPECT_FALSE(fileExists(dir.path() + "/pwned"));
+  EXPECT_TRUE(noChildrenLeft());
 }
 
 TEST(ProgrammerProcess, ProgramNotOnPathFailsWithAReason) {
@@ -39,7 +36,7 @@ TEST(ProgrammerProcess, ProgramNotOnPathFailsWithAReason) {
   EXPECT_FALSE(p.start("quill-no-such-programmer.exe", {"x.hex"}, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(p.running());
-  expectNoChildren();
+  EXPECT_TRUE(noChildrenLeft());
 }
 
 TEST(ProgrammerProcess, EndsAChildThatIgnoresTermAndReapsIt) {
@@ -49,7 +46,7 @@ TEST(ProgrammerProcess, EndsAChildThatIgnoresTermAndReapsIt) {
   usleep(100000);  // let the shell set its trap
   p.terminate();
   EXPECT_FALSE(p.running());
-  expectNoChildren();
+  EXPECT_TRUE(noChildrenLeft());
 }
 
 TEST(ProgrammerProcess, ReapsAChildThatExitedOnItsOwn) {
@@ -59,8 +56,8 @@ TEST(ProgrammerProcess, ReapsAChildThatExitedOnItsOwn) {
     ASSERT_TRUE(p.start("true", {}, &error)) << error;
     usleep(50000);
   }  // the destructor reaps
-  expectNoChildren();
+  EXPECT_TRUE(noChildrenLeft());
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

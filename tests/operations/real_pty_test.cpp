@@ -1,5 +1,6 @@
-// Real time against quill-sim on a pseudo-terminal: the operations through
-// the platform's serial port, and quill-list's upload and flash commands.
+// Real time: the operations against quill-sim on a pseudo-terminal through
+// the platform's serial port, quill-list's upload and flash commands, and the
+// slave update handing the port to a real programmer process.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +16,15 @@
 #include "real_time_event_host.h"
 #include "serial_port_posix.h"
 #include "slave_firmware_update.h"
+#include "temp_folder.h"
+#include "test_files.h"
+#include "xmodem_padding.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
+using Strings = std::vector<std::string>;
 
 const std::string kSim = std::string(QUILL_BINARY_DIR) + "/sim/quill-sim";
 const std::string kList = std::string(QUILL_BINARY_DIR) + "/cli/quill-list";
@@ -49,7 +56,7 @@ struct SimOnPty {
     return status;
   }
 
-  TempDir dir;
+  TempFolder dir;
   std::unique_ptr<ChildProcess> sim;
 };
 
@@ -71,7 +78,7 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
     table.setCell(ColName, row, "Channel " + std::to_string(row));
     table.setCell(ColFreq, row, std::to_string(10700 + row));
   }
-  WriteFile("tuning.tmp", serializeList(table));
+  writeFile("tuning.tmp", serializeList(table));
 
   RealTimeEventHost host;
   RecordingUi ui;
@@ -79,8 +86,8 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   link.OpenPort("COM1");
   UploadReport report = SendChannelList(link, ui, table, pty.file("tuning.tmp"));
   EXPECT_TRUE(report.ok) << report.problem;
-  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(ReadFile("tuning.tmp"))));
-  EXPECT_EQ(ReadFile(pty.flash() + "/favourites.csv"), Bytes(WithXmodemPadding(FavouritesText(300))));
+  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(readFile("tuning.tmp"))));
+  EXPECT_EQ(readFile(pty.flash() + "/favourites.csv"), Bytes(xmodemStored(FavouritesText(300))));
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_FALSE(link.isOpen());
 }
@@ -91,10 +98,10 @@ TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
   std::string image(size, '\0');
   for (size_t i = 0; i < size; ++i) image[i] = static_cast<char>(i * 31 + 7);
   const std::string path = pty.file("main firmware v2.bin");
-  WriteFile(path, image);
+  writeFile(path, image);
   std::string errors;
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", path}, &errors), 0) << errors;
-  EXPECT_EQ(ReadFile(pty.flash() + "/firmware.bin"), image);
+  EXPECT_EQ(readFile(pty.flash() + "/firmware.bin"), image);
   // The tool's own instructions, not the window's.
   EXPECT_NE(errors.find("Before the main firmware update:\n  1. Remove one battery from the meter."),
             std::string::npos)
@@ -108,15 +115,15 @@ TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
 TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   SimOnPty pty;
   const std::string list = pty.file("my list.lst");
-  WriteFile(list, OneEntryList());
+  writeFile(list, OneEntryList());
   mkdir(pty.file("tmp").c_str(), 0700);
   std::string errors;
   EXPECT_EQ(pty.quillList({"upload", "com1", list}, &errors, {"TMPDIR=" + pty.file("tmp")}), 0) << errors;
-  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(OneEntryList())));
-  EXPECT_EQ(ReadFile(pty.flash() + "/favourites.csv"), Bytes(WithXmodemPadding(FavouritesText(1))));
+  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(OneEntryList())));
+  EXPECT_EQ(readFile(pty.flash() + "/favourites.csv"), Bytes(xmodemStored(FavouritesText(1))));
   EXPECT_NE(errors.find("as /flash/tuning.csv, the favourites as /flash/favourites.csv"), std::string::npos)
       << errors;
-  EXPECT_FALSE(FileExists(pty.file("favourites.lst")));
+  EXPECT_FALSE(fileExists(pty.file("favourites.lst")));
   EXPECT_EQ(rmdir(pty.file("tmp").c_str()), 0) << "the temporary folder was left";
 }
 
@@ -124,20 +131,20 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
 TEST(RealPty, CommandLineUploadRefusesWhatIsNoList) {
   SimOnPty pty;
   const std::string text = pty.file("table.txt");
-  WriteFile(text, "Sample list\r\n\r\nName   Freq\r\n");
+  writeFile(text, "Sample list\r\n\r\nName   Freq\r\n");
   std::string errors;
   EXPECT_EQ(pty.quillList({"upload", "COM1", text}, &errors), 1);
   EXPECT_NE(errors.find("no \"VERSION\" header: this is not a channel list"), std::string::npos) << errors;
-  EXPECT_FALSE(FileExists(pty.flash() + "/tuning.csv"));
+  EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
   EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", text}, &errors), 0) << errors;
-  EXPECT_EQ(ReadFile(pty.flash() + "/tuning.csv"), Bytes(WithXmodemPadding(ReadFile(text))));
+  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(readFile(text))));
 }
 
 TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
   SimOnPty pty({"--silent"});
   const std::string list = pty.file("my list.lst");
-  WriteFile(list, OneEntryList());
-  WriteFile(pty.file("fw.bin"), "image");
+  writeFile(list, OneEntryList());
+  writeFile(pty.file("fw.bin"), "image");
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -158,7 +165,7 @@ TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
     EXPECT_EQ(pty.quillList(c.args, &errors), c.status);
     EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
   }
-  EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
+  EXPECT_FALSE(fileExists(pty.flash() + "/firmware.bin"));
 }
 
 // Ctrl-C after the transfers: the upload ends at once, the port is closed,
@@ -166,15 +173,15 @@ TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
 TEST(RealPty, CtrlCCancelsACommandLineUpload) {
   SimOnPty pty({"--sync-ms", "600000", "--verbose"});
   const std::string list = pty.file("my list.lst");
-  WriteFile(list, OneEntryList());
+  writeFile(list, OneEntryList());
   std::unique_ptr<ChildProcess> upload;
   {
     InFolder in(pty.dir.path());
     upload = std::make_unique<ChildProcess>(std::vector<std::string>{kList, "upload", "COM1", list});
   }
   // Both files are on the meter before it is told to sync.
-  for (int i = 0; i < 2000 && !FileExists(pty.flash() + "/favourites.csv"); ++i) usleep(10000);
-  ASSERT_TRUE(FileExists(pty.flash() + "/favourites.csv"));
+  for (int i = 0; i < 2000 && !fileExists(pty.flash() + "/favourites.csv"); ++i) usleep(10000);
+  ASSERT_TRUE(fileExists(pty.flash() + "/favourites.csv"));
   upload->signal(SIGINT);
   EXPECT_EQ(upload->wait(), 1);
   EXPECT_NE(upload->errors().find("quill-list: upload to COM1 failed: cancelled"), std::string::npos)
@@ -186,17 +193,17 @@ TEST(RealPty, CtrlCCancelsACommandLineUpload) {
 
 // Swapped arguments: the list named as the port is refused, never written.
 TEST(RealPty, AListNamedAsThePortIsLeftAlone) {
-  TempDir dir;
+  TempFolder dir;
   InFolder in(dir.path());
   const std::string list = OneEntryList();
-  WriteFile("mylist.lst", list);
-  WriteFile("good.lst", list);
+  writeFile("mylist.lst", list);
+  writeFile("good.lst", list);
   ChildProcess run({kList, "upload", "mylist.lst", "good.lst"});
   EXPECT_EQ(run.wait(), 64);
   EXPECT_EQ(run.errors().rfind("quill-list: upload: 'mylist.lst' is not a serial device\n", 0), 0u)
       << run.errors();
-  EXPECT_EQ(ReadFile("mylist.lst"), list);
-  EXPECT_FALSE(FileExists("favourites.lst"));
+  EXPECT_EQ(readFile("mylist.lst"), list);
+  EXPECT_FALSE(fileExists("favourites.lst"));
 }
 
 // No temporary folder for the favourites, an image that cannot be read:
@@ -204,9 +211,9 @@ TEST(RealPty, AListNamedAsThePortIsLeftAlone) {
 TEST(RealPty, FileProblemsOfUploadAndFlashExitTwo) {
   SimOnPty pty({"--loader"});
   InFolder in(pty.dir.path());
-  WriteFile("my list.lst", OneEntryList());
+  writeFile("my list.lst", OneEntryList());
   ASSERT_EQ(mkfifo("fifo.bin", 0644), 0);
-  WriteFile("empty.bin", "");
+  writeFile("empty.bin", "");
   std::string errors;
   EXPECT_EQ(pty.quillList({"upload", "COM1", "my list.lst"}, &errors, {"TMPDIR=" + pty.file("absent")}), 2);
   EXPECT_NE(errors.find("quill-list: temporary folder: No such file or directory"), std::string::npos) << errors;
@@ -214,7 +221,7 @@ TEST(RealPty, FileProblemsOfUploadAndFlashExitTwo) {
   EXPECT_NE(errors.find("Not a regular file: it is a FIFO (named pipe)."), std::string::npos) << errors;
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", "empty.bin"}, &errors), 2);
   EXPECT_NE(errors.find("empty.bin: the image is empty; nothing was sent"), std::string::npos) << errors;
-  EXPECT_FALSE(FileExists(pty.flash() + "/firmware.bin"));
+  EXPECT_FALSE(fileExists(pty.flash() + "/firmware.bin"));
 }
 
 // The slave update must not take the port back while the programmer still
@@ -227,13 +234,12 @@ TEST(RealPty, SlaveUpdateWaitsForAProgrammerThatTakesNoFlock) {
     InFolder in(pty.dir.path());
     const std::string locks = pty.file("locks");
     mkdir(locks.c_str(), 0700);
-    WriteFile("slave.hex", ":00000001FF\n");
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", (std::string(QUILL_STAND_IN_DIR) + ":" + oldPath).c_str(), 1);
-    setenv("QUILL_STAND_IN_LOCK", lockMode, 1);
-    setenv("QUILL_STAND_IN_LOCK_DIR", locks.c_str(), 1);
-    setenv("QUILL_STAND_IN_HOLD_MS", "3500", 1);
-    setenv("QUILL_STAND_IN_STAY", "1", 1);
+    writeFile("slave.hex", ":00000001FF\n");
+    ScopedEnv path("PATH", std::string(QUILL_STAND_IN_DIR) + ":" + std::getenv("PATH"));
+    ScopedEnv lock("QUILL_STAND_IN_LOCK", lockMode);
+    ScopedEnv lockDir("QUILL_STAND_IN_LOCK_DIR", locks);
+    ScopedEnv hold("QUILL_STAND_IN_HOLD_MS", "3500");
+    ScopedEnv stay("QUILL_STAND_IN_STAY", "1");
 
     RealTimeEventHost host;
     RecordingUi ui;
@@ -241,14 +247,10 @@ TEST(RealPty, SlaveUpdateWaitsForAProgrammerThatTakesNoFlock) {
     ui.fileToChoose = pty.file("slave.hex");
     std::string resultWhenChecked;
     ui.onCall = [&](const std::string& line) {
-      if (line.rfind("message Check|", 0) == 0) resultWhenChecked = ReadFile("stand-in-result.txt");
+      if (line.rfind("message Check|", 0) == 0) resultWhenChecked = readFile("stand-in-result.txt");
     };
     link.OpenPort("COM1");
     FirmwareReport report = UpdateSlaveFirmware(link, ui);
-    for (const char* name : {"QUILL_STAND_IN_LOCK", "QUILL_STAND_IN_LOCK_DIR", "QUILL_STAND_IN_HOLD_MS",
-                             "QUILL_STAND_IN_STAY"})
-      unsetenv(name);
-    setenv("PATH", oldPath.c_str(), 1);
 
     EXPECT_TRUE(report.ok) << report.problem;
     EXPECT_NE(resultWhenChecked.find("held\nreleased\n"), std::string::npos) << resultWhenChecked;
@@ -256,5 +258,56 @@ TEST(RealPty, SlaveUpdateWaitsForAProgrammerThatTakesNoFlock) {
   }
 }
 
+const char* const kCheck =
+    "message Check|Please check the result.\r\nDisregard the warnings.\r\nCheck the last row, it should "
+    "state:\r\nWRITE OK  at XX:XX,   time:X.XXX sec";
+const char* const kRestart =
+    "message Restart|Please remove power from instrument, wait a few seconds\r\nand then insert it "
+    "again to restart.";
+
+// The slave update with the stand-in programmer as a real child process on
+// PATH, the meter simulated behind a lock file.
+TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
+  CurrentTempFolder dir{"quill-ops"};
+  const std::string lockFile = dir.path() + "/ttyMeter";
+  const std::string image = dir.path() + "/new firmware; $(rm -rf x) & 'v2'.hex";
+  writeFile(image, ":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n:00000001FF\n");
+  writeFile("tinybld.ini", "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM9\nbaud=115200\n");
+  ScopedEnv path("PATH", std::string(QUILL_STAND_IN_DIR) + ":" + std::getenv("PATH"));
+  ScopedEnv device("QUILL_COM3", lockFile);
+  ScopedEnv stay("QUILL_STAND_IN_STAY", "1");
+  ScopedEnv hold("QUILL_STAND_IN_HOLD_MS", "2500");
+
+  RealTimeEventHost host;
+  RecordingUi ui;
+  SimulatedMeter meter(host, sim::MeterOptions{});
+  meter.lockFile = lockFile;
+  SerialLink link(host, ui, [&] { return meter.makePort(); });
+  ui.fileToChoose = image;
+  std::string resultWhenChecked;
+  ui.onCall = [&](const std::string& line) {
+    if (line == kCheck) resultWhenChecked = readFile("stand-in-result.txt");
+  };
+
+  link.OpenPort("COM3");
+  FirmwareReport report = UpdateSlaveFirmware(link, ui);
+  EXPECT_TRUE(report.ok) << report.problem;
+
+  const std::string seen = "args=1\nimage=" + image + "\nimage-bytes=56\nport=COM3\ndevice=" + lockFile +
+                           "\nheld\nreleased\n";
+  EXPECT_EQ(resultWhenChecked, seen);  // the port came back only once the programmer let go
+  EXPECT_EQ(readFile("stand-in-result.txt"), seen + "terminated\n");
+  EXPECT_EQ(readFile("tinybld.ini"),
+            "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM3\nbaud=115200\nCOMdevice=" + lockFile + "\n");
+  EXPECT_EQ(ui.statuses, (Strings{"Select file to program...", "Contacting Instrument.",
+                                    "Starting external programmer.", "Restarting instrument.", ""}));
+  EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
+  EXPECT_EQ(ui.foregroundCaptions, (Strings{"Check", "Restart"}));
+  EXPECT_EQ(meter.opens, 2);
+  EXPECT_TRUE(ui.enabled);
+  EXPECT_FALSE(link.isOpen());
+  EXPECT_TRUE(noChildrenLeft());
+}
+
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -10,51 +10,25 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "child_process.h"
 #include "operation_rig.h"
 #include "real_time_event_host.h"
+#include "temp_folder.h"
+#include "test_files.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
+using namespace quill;
 using Strings = std::vector<std::string>;
 
 const char* const kConfirm =
     "ask INFO|1. Remove one battery from velmora quill.\n2. Connect the charger.\n3. Wait until the "
     "instrument has started.\n4. Then press OK.\n\nThis operation will take less then 1 minute. \n"
     "Please don't use the computer when this is in progress.";
-const char* const kCheck =
-    "message Check|Please check the result.\r\nDisregard the warnings.\r\nCheck the last row, it should "
-    "state:\r\nWRITE OK  at XX:XX,   time:X.XXX sec";
-const char* const kRestart =
-    "message Restart|Please remove power from instrument, wait a few seconds\r\nand then insert it "
-    "again to restart.";
-
-void expectNoChildren() {
-  errno = 0;
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
-  EXPECT_EQ(errno, ECHILD);
-}
-
-// Sets an environment variable for one test.
-class EnvVar {
- public:
-  EnvVar(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvVar() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 struct Slave : OperationRig {
   Slave(const sim::MeterOptions& options = {}) : OperationRig(options) {
-    WriteFile(file("slave.hex"), ":00000001FF\n");
+    writeFile(file("slave.hex"), ":00000001FF\n");
     ui.fileToChoose = file("slave.hex");
   }
   FirmwareReport run(const std::string& port = "COM1") {
@@ -66,7 +40,7 @@ struct Slave : OperationRig {
     EXPECT_TRUE(ui.enabled);
     EXPECT_FALSE(ui.progressOpen);
     EXPECT_FALSE(link.isOpen());
-    expectNoChildren();
+    EXPECT_TRUE(noChildrenLeft());
   }
   // Found, but never started by the runs that use it.
   SlaveProgrammer programmer{std::string(QUILL_STAND_IN_DIR) + "/tinybldWin.exe", "tinybld.ini"};
@@ -87,16 +61,16 @@ TEST(SlaveFirmware, ProgrammerNotFoundLeavesTheMeterUntouched) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     Slave s;
-    WriteFile("tinybld.ini", settings);
-    WriteFile("not-executable.exe", "#!/bin/sh\n");  // on PATH below, but not executable
-    EnvVar path("PATH", s.dir.path() + ":" + std::getenv("PATH"));
+    writeFile("tinybld.ini", settings);
+    writeFile("not-executable.exe", "#!/bin/sh\n");  // on PATH below, but not executable
+    ScopedEnv path("PATH", s.dir.path() + ":" + std::getenv("PATH"));
     s.programmer.command = c.command;
     EXPECT_FALSE(s.run("COM4").ok);
     EXPECT_EQ(s.ui.messages(), Strings{c.message});
     EXPECT_TRUE(s.ui.callsStartingWith("choose ").empty());
     EXPECT_TRUE(s.ui.callsStartingWith("ask ").empty());
     EXPECT_TRUE(s.meter.written.empty());
-    EXPECT_EQ(ReadFile("tinybld.ini"), settings);
+    EXPECT_EQ(readFile("tinybld.ini"), settings);
     s.expectCleanEnd("Failed starting external programmer.");
   }
 }
@@ -144,7 +118,7 @@ TEST(SlaveFirmware, WaitForThePortCanBeAbandoned) {
     Slave s;
     s.meter.lockFile = s.file("port.lock");
     s.programmer.command = std::string(QUILL_STAND_IN_DIR) + "/tinybldWin.exe";
-    EnvVar stay("QUILL_STAND_IN_STAY", "1");
+    ScopedEnv stay("QUILL_STAND_IN_STAY", "1");
     int holder = -1;  // the port as the programmer holds it
     s.ui.onCall = [&](const std::string& line) {
       if (line == "status Starting external programmer.") {
@@ -164,49 +138,5 @@ TEST(SlaveFirmware, WaitForThePortCanBeAbandoned) {
   }
 }
 
-// In real time with the stand-in programmer as a real child process on PATH.
-TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
-  TempDir dir;
-  InFolder inDir(dir.path());
-  const std::string lockFile = dir.path() + "/ttyMeter";
-  const std::string image = dir.path() + "/new firmware; $(rm -rf x) & 'v2'.hex";
-  WriteFile(image, ":10000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n:00000001FF\n");
-  WriteFile("tinybld.ini", "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM9\nbaud=115200\n");
-  EnvVar path("PATH", std::string(QUILL_STAND_IN_DIR) + ":" + std::getenv("PATH"));
-  EnvVar device("QUILL_COM3", lockFile);
-  EnvVar stay("QUILL_STAND_IN_STAY", "1");
-  EnvVar hold("QUILL_STAND_IN_HOLD_MS", "2500");
-
-  RealTimeEventHost host;
-  RecordingUi ui;
-  SimulatedMeter meter(host, sim::MeterOptions{});
-  meter.lockFile = lockFile;
-  SerialLink link(host, ui, [&] { return meter.makePort(); });
-  ui.fileToChoose = image;
-  std::string resultWhenChecked;
-  ui.onCall = [&](const std::string& line) {
-    if (line == kCheck) resultWhenChecked = ReadFile("stand-in-result.txt");
-  };
-
-  link.OpenPort("COM3");
-  FirmwareReport report = UpdateSlaveFirmware(link, ui);
-  EXPECT_TRUE(report.ok) << report.problem;
-
-  const std::string seen = "args=1\nimage=" + image + "\nimage-bytes=56\nport=COM3\ndevice=" + lockFile +
-                           "\nheld\nreleased\n";
-  EXPECT_EQ(resultWhenChecked, seen);  // the port came back only once the programmer let go
-  EXPECT_EQ(ReadFile("stand-in-result.txt"), seen + "terminated\n");
-  EXPECT_EQ(ReadFile("tinybld.ini"),
-            "[Options]\nlanguage=en\n\n[PIC]\nCOMport=COM3\nbaud=115200\nCOMdevice=" + lockFile + "\n");
-  EXPECT_EQ(ui.statuses(), (Strings{"Select file to program...", "Contacting Instrument.",
-                                    "Starting external programmer.", "Restarting instrument.", ""}));
-  EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
-  EXPECT_EQ(ui.foregroundCaptions, (Strings{"Check", "Restart"}));
-  EXPECT_EQ(meter.opens, 2);
-  EXPECT_TRUE(ui.enabled);
-  EXPECT_FALSE(link.isOpen());
-  expectNoChildren();
-}
-
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

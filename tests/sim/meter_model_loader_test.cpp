@@ -2,14 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "meter_model_driver.h"
 #include "xmodem_blocks.h"
 
-namespace quill::sim {
+namespace quilltest {
 namespace {
 
-using namespace test;
+using namespace quill;
+using namespace quill::sim;
 
 const std::string kFlash = std::string(meter::kLoaderPrompt) + "\r\n";
 
@@ -22,9 +24,9 @@ MeterOptions LoaderOptions() {
 size_t Pluses(const std::string& s) { return std::count(s.begin(), s.end(), '+'); }
 
 TEST(MeterLoader, TakesTheImageAfterTheStartByteAndGreets) {
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   MeterOptions o = LoaderOptions();
-  o.flashDir = dir.path.string();
+  o.flashDir = dir.path();
   Driver d(o);
   EXPECT_EQ(d.take(), kFlash);
   EXPECT_EQ(d.model.mode(), MeterMode::LoaderPrompt);
@@ -56,7 +58,7 @@ TEST(MeterLoader, TakesTheImageAfterTheStartByteAndGreets) {
   EXPECT_NE(d.at(5100).find("Welcome"), std::string::npos);
   EXPECT_EQ(d.model.mode(), MeterMode::Console);
   EXPECT_EQ(d.model.image(), image);
-  EXPECT_EQ(ReadFile(dir.path / "firmware.bin"), image);
+  EXPECT_EQ(readFileBytes(dir.file("firmware.bin")), image);
 }
 
 TEST(MeterLoader, KnownImageSizeEndsTheImageAtOnce) {
@@ -85,18 +87,18 @@ TEST(MeterLoader, ShortImageOfAKnownSizeIsNotFlashed) {
 }
 
 TEST(MeterLoader, EmptyImageEndsAfterTheFirstDataWait) {
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   MeterOptions o = LoaderOptions();
   o.flashingMs = 0;
-  o.flashDir = dir.path.string();
+  o.flashDir = dir.path();
   Driver d(o);
   d.take();
   d.send(std::vector<uint8_t>{meter::kLoaderStartByte});
   EXPECT_EQ(d.model.nextEventMs(), 5000);
   EXPECT_NE(d.at(5000).find("Welcome"), std::string::npos);
   EXPECT_TRUE(d.model.image().empty());
-  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path / "firmware.bin"));
-  EXPECT_EQ(std::filesystem::file_size(dir.path / "firmware.bin"), 0u);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.file("firmware.bin")));
+  EXPECT_EQ(std::filesystem::file_size(dir.file("firmware.bin")), 0u);
 }
 
 TEST(MeterLoader, RepeatsFlashUntilTheStartByte) {
@@ -124,4 +126,4 @@ TEST(MeterLoader, NoPlusAndPowerOnLater) {
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

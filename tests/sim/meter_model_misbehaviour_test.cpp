@@ -1,13 +1,16 @@
 // The options that make the meter misbehave for the editor's tests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "meter_model_driver.h"
 #include "xmodem_blocks.h"
 
-namespace quill::sim {
+namespace quilltest {
 namespace {
 
-using namespace test;
+using namespace quill;
+using namespace quill::sim;
 using namespace xmodem;
 
 TEST(MeterMisbehaviour, SilentNeverAnswersButStillListens) {
@@ -65,9 +68,9 @@ TEST(MeterMisbehaviour, FloodComesAtOnceOnEnteringTheShell) {
 }
 
 TEST(MeterMisbehaviour, CancelAfterBlocksBreaksEveryTransfer) {
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   MeterOptions o;
-  o.flashDir = dir.path.string();
+  o.flashDir = dir.path();
   o.echo = false;
   o.receiver.cancelAfterBlocks = 1;
   Driver d(o);
@@ -80,7 +83,7 @@ TEST(MeterMisbehaviour, CancelAfterBlocksBreaksEveryTransfer) {
     EXPECT_EQ(d.send(std::string{kAck, '\r'}), (kPrompt));
   }
   EXPECT_TRUE(d.model.files().empty());
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   ASSERT_EQ(d.model.transfers().size(), 2u);
   EXPECT_EQ(d.model.transfers()[1].outcome, XmodemReceiver::State::CancelledByUs);
 }
@@ -107,4 +110,4 @@ TEST(MeterMisbehaviour, LateAcksMakeTheSenderRepeatAndTheMeterDropsTheCopy) {
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

@@ -1,13 +1,17 @@
 // The meter's console and root shell, on a hand-driven clock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "meter_model_driver.h"
 #include "xmodem_blocks.h"
 
-namespace quill::sim {
+namespace quilltest {
 namespace {
 
-using namespace test;
+using namespace quill;
+using namespace quill::sim;
 using namespace xmodem;
 
 TEST(MeterShell, ConsoleIgnoresEverythingButTheEscape) {
@@ -54,16 +58,16 @@ TEST(MeterShell, RefusesPathsOutsideFlash) {
   for (const char* path : {"/etc/passwd", "/flash/../etc/passwd", "/flash/", "tuning.csv",
                            "/flash/sub/x", "/flash/..", "/flashy/x", "/flash/a..b"}) {
     SCOPED_TRACE(path);
-    TempDir dir;
+    TempFolder dir{"quill-sim-test"};
     MeterOptions o;
-    o.flashDir = dir.path.string();
+    o.flashDir = dir.path();
     o.echo = false;
     Driver d(o);
     d.enterShell();
     EXPECT_EQ(d.send(std::string("rx ") + path + "\r"),
               std::string("rx: ") + path + ": Permission denied\r\n" + kPrompt);
     EXPECT_EQ(d.model.mode(), MeterMode::Shell);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   }
 }
 
@@ -72,9 +76,9 @@ class MeterRx : public ::testing::TestWithParam<bool> {};
 // The editor's upload, as the meter sees it: rx, blocks, EOT, CR, sync, reboot.
 TEST_P(MeterRx, StoresTheFileInTheFlashFolder) {
   const bool checksum = GetParam();
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   MeterOptions o;
-  o.flashDir = dir.path.string();
+  o.flashDir = dir.path();
   o.receiver.checksumMode = checksum;
   Driver d(o);
   d.enterShell();
@@ -93,7 +97,7 @@ TEST_P(MeterRx, StoresTheFileInTheFlashFolder) {
   EXPECT_EQ(d.send("\r"), "\r\n" + kPrompt);
 
   EXPECT_EQ(d.model.files().at("/flash/tuning.csv"), Padded(data));
-  EXPECT_EQ(ReadFile(dir.path / "tuning.csv"), Padded(data));
+  EXPECT_EQ(readFileBytes(dir.file("tuning.csv")), Padded(data));
   ASSERT_EQ(d.model.transfers().size(), 1u);
   EXPECT_EQ(d.model.transfers()[0].outcome, XmodemReceiver::State::Complete);
   EXPECT_EQ(d.model.transfers()[0].blocks, 8);
@@ -106,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, MeterRx, ::testing::Values(false, true));
 // Links planted in the flash folder (the old aside name, the file's own name)
 // must not lead a received file anywhere else.
 TEST(MeterShell, PlantedLinksDoNotLeadWritesOutOfTheFlashFolder) {
-  TempDir dir;
-  const auto flash = dir.path / "flash", outside = dir.path / "outside";
+  TempFolder dir{"quill-sim-test"};
+  const std::filesystem::path flash = dir.file("flash"), outside = dir.file("outside");
   std::filesystem::create_directories(flash);
   std::filesystem::create_directories(outside);
   for (const char* name : {"victim", "victim2"}) std::ofstream(outside / name) << "keep";
@@ -124,11 +128,11 @@ TEST(MeterShell, PlantedLinksDoNotLeadWritesOutOfTheFlashFolder) {
     for (const auto& p : Payloads(data)) ASSERT_EQ(d.send(Block(n++, p, false)), std::string(1, kAck));
     d.send(std::vector<uint8_t>{kEot});
   }
-  EXPECT_EQ(ReadFile(outside / "victim"), Bytes("keep"));
-  EXPECT_EQ(ReadFile(outside / "victim2"), Bytes("keep"));
+  EXPECT_EQ(readFileBytes(outside / "victim"), Bytes("keep"));
+  EXPECT_EQ(readFileBytes(outside / "victim2"), Bytes("keep"));
   for (const char* name : {"tuning.csv", "favourites.csv"}) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(flash / name))) << name;
-    EXPECT_EQ(ReadFile(flash / name), Padded(data)) << name;
+    EXPECT_EQ(readFileBytes(flash / name), Padded(data)) << name;
   }
   size_t entries = 0;
   for (auto it = std::filesystem::directory_iterator(flash); it != std::filesystem::directory_iterator(); ++it)
@@ -137,9 +141,9 @@ TEST(MeterShell, PlantedLinksDoNotLeadWritesOutOfTheFlashFolder) {
 }
 
 TEST(MeterShell, CancelledTransferLeavesNoFileAndReturnsToTheShell) {
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   MeterOptions o;
-  o.flashDir = dir.path.string();
+  o.flashDir = dir.path();
   o.echo = false;
   Driver d(o);
   d.enterShell();
@@ -149,7 +153,7 @@ TEST(MeterShell, CancelledTransferLeavesNoFileAndReturnsToTheShell) {
   EXPECT_EQ(d.send(std::vector<uint8_t>{kCan, kCan, kCan}), kPrompt);
   EXPECT_EQ(d.send("sync\r"), kPrompt);
   EXPECT_TRUE(d.model.files().empty());
-  EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   EXPECT_EQ(d.model.transfers().at(0).outcome, XmodemReceiver::State::CancelledBySender);
 }
 
@@ -214,4 +218,4 @@ TEST(MeterShell, SyncAnswersAfterItsDelay) {
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

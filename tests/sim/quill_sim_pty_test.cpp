@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,26 +13,19 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
+#include "child_process.h"
 #include "meter_model_driver.h"
 #include "xmodem_blocks.h"
 
-extern char** environ;
-
-namespace quill::sim {
+namespace quilltest {
 namespace {
 
-using namespace test;
+using namespace quill;
+using namespace quill::sim;
 using Clock = std::chrono::steady_clock;
-
-pid_t Spawn(const std::vector<std::string>& args, posix_spawn_file_actions_t* actions) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], actions, nullptr, argv.data(), environ) != 0) return -1;
-  return pid;
-}
 
 // Reads what is there within timeoutMs; -1 on end of file or error.
 int ReadSome(int fd, std::string* into, int timeoutMs) {
@@ -85,6 +77,7 @@ void WriteAll(int fd, const std::string& bytes) {
 // Exit status, or -1 after timeoutMs (the child is killed). Keeps draining
 // drainFd meanwhile so that nothing the child waits to see read stays queued.
 int WaitExit(pid_t pid, int timeoutMs, int drainFd = -1) {
+  if (drainFd < 0) return waitProgram(pid, timeoutMs);
   const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -94,8 +87,7 @@ int WaitExit(pid_t pid, int timeoutMs, int drainFd = -1) {
       return -1;
     }
     std::string ignored;
-    if (drainFd >= 0) ReadSome(drainFd, &ignored, 10);
-    else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ReadSome(drainFd, &ignored, 10);
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
@@ -104,14 +96,9 @@ int WaitExit(pid_t pid, int timeoutMs, int drainFd = -1) {
 struct Sim {
   explicit Sim(std::vector<std::string> options) {
     int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    if (pipe2(out, O_CLOEXEC) != 0) return;
     options.insert(options.begin(), QUILL_SIM_PATH);
-    pid = Spawn(options, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    pid = spawnProgram(options, {ChildFd::copyOf(1, out[1])});
     close(out[1]);
     const std::string line = ReadUntil(out[0], "\n", 5000);
     close(out[0]);
@@ -147,15 +134,10 @@ struct Sim {
 
 // lrzsz's sx sending `file` over the line `device`; its exit status.
 int RunSx(const std::string& device, const std::string& file) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, device.c_str(), O_RDWR | O_NOCTTY, 0);
-  posix_spawn_file_actions_adddup2(&actions, 0, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const pid_t pid = Spawn({"sx", "-q", "-b", file}, &actions);
-  posix_spawn_file_actions_destroy(&actions);
-  if (pid < 0) return -2;
-  return WaitExit(pid, 60000);
+  pid_t pid = spawnProgram({"sx", "-q", "-b", file},
+                           {ChildFd::open(0, device, O_RDWR | O_NOCTTY), ChildFd::copyOf(1, 0),
+                            ChildFd::open(2, "/dev/null", O_WRONLY)});
+  return waitProgram(pid, 60000);
 }
 
 struct SxCase {
@@ -170,18 +152,18 @@ class SimWithSx : public ::testing::TestWithParam<SxCase> {};
 // The editor's upload against the program: escape, rx with sx, CR, sync, reboot.
 TEST_P(SimWithSx, ReceivesIntoTheFlashFolder) {
   const SxCase c = GetParam();
-  TempDir dir;
+  TempFolder dir{"quill-sim-test"};
   const std::string data = [&] {
     const auto v = Pattern(c.length);
     return std::string(v.begin(), v.end());
   }();
-  const std::string source = (dir.path / "source.bin").string();
+  const std::string source = dir.file("source.bin");
   {
     std::ofstream(source, std::ios::binary) << data;
   }
-  std::filesystem::create_directory(dir.path / "flash");
-  const std::string link = (dir.path / "ttyQUILL").string();
-  std::vector<std::string> options = {"--link", link, "--flash", (dir.path / "flash").string(),
+  std::filesystem::create_directory(dir.file("flash"));
+  const std::string link = dir.file("ttyQUILL");
+  std::vector<std::string> options = {"--link", link, "--flash", dir.file("flash"),
                                       "--reboot-ms", "50", "--rx-retry-ms", "500",
                                       "--exit-after-welcome"};
   if (c.checksum) options.push_back("--nak-mode");
@@ -210,13 +192,13 @@ TEST_P(SimWithSx, ReceivesIntoTheFlashFolder) {
   EXPECT_EQ(sim.exitStatus(), 0);
   EXPECT_FALSE(std::filesystem::is_symlink(link));
 
-  const auto got = dir.path / "flash" / "data.bin";
+  const auto got = std::filesystem::path(dir.file("flash/data.bin"));
   if (c.cancelAfterBlocks >= 0) {
     EXPECT_NE(sx, 0);
     EXPECT_FALSE(std::filesystem::exists(got));
   } else {
     EXPECT_EQ(sx, 0);
-    const auto bytes = ReadFile(got);
+    const auto bytes = readFileBytes(got);
     EXPECT_EQ(bytes, Padded(std::vector<uint8_t>(data.begin(), data.end())));
   }
 }
@@ -228,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimProgram, LoaderTakesTheImageAndGreets) {
-  TempDir dir;
-  Sim sim({"--loader", "--flash", dir.path.string(), "--image-size", "10000", "--flashing-ms",
+  TempFolder dir{"quill-sim-test"};
+  Sim sim({"--loader", "--flash", dir.path(), "--image-size", "10000", "--flashing-ms",
            "50", "--exit-after-welcome"});
   ASSERT_TRUE(sim.open(sim.device));
   // Said again for a port opened after power-on, until the start byte comes.
@@ -242,7 +224,7 @@ TEST(SimProgram, LoaderTakesTheImageAndGreets) {
   EXPECT_NE(said.find("Welcome"), std::string::npos);
   EXPECT_EQ(std::count(said.begin(), said.end(), '+'), 9);
   EXPECT_EQ(sim.exitStatus(), 0);
-  EXPECT_EQ(ReadFile(dir.path / "firmware.bin"), image);
+  EXPECT_EQ(readFileBytes(dir.file("firmware.bin")), image);
 }
 
 // More than the pty holds at once, and paced at line speed: all of it arrives.
@@ -265,8 +247,8 @@ TEST(SimProgram, DeliversAFloodWholeAndInOrder) {
 }
 
 TEST(SimProgram, EndsCleanlyOnSigtermAndRemovesItsLink) {
-  TempDir dir;
-  const std::string link = (dir.path / "tty").string();
+  TempFolder dir{"quill-sim-test"};
+  const std::string link = dir.file("tty");
   Sim sim({"--link", link, "--silent"});
   ASSERT_FALSE(sim.device.empty());
   ASSERT_TRUE(std::filesystem::is_symlink(link));
@@ -278,14 +260,14 @@ TEST(SimProgram, EndsCleanlyOnSigtermAndRemovesItsLink) {
 }
 
 TEST(SimProgram, RefusesToReplaceAFileWithItsLink) {
-  TempDir dir;
-  const auto file = dir.path / "not-a-link";
+  TempFolder dir{"quill-sim-test"};
+  const std::string file = dir.file("not-a-link");
   std::ofstream(file) << "keep";
-  Sim sim({"--link", file.string()});
+  Sim sim({"--link", file});
   EXPECT_TRUE(sim.device.empty());
   EXPECT_EQ(sim.exitStatus(), 1);
-  EXPECT_EQ(ReadFile(file), Bytes("keep"));
+  EXPECT_EQ(readFileBytes(file), Bytes("keep"));
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

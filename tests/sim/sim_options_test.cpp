@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace quill::sim {
+namespace quilltest {
 namespace {
+
+using namespace quill;
+using namespace quill::sim;
 
 TEST(SimOptions, ReadsEveryKindOfArgument) {
   std::string error;
@@ -45,4 +48,4 @@ TEST(SimOptions, RefusesWhatMakesNoSense) {
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

@@ -7,14 +7,14 @@
 #include "crc16.h"
 #include "xmodem_receiver.h"
 
-namespace quill::sim::test {
+namespace quilltest {
 
 // One 128-byte block as a sender puts it on the line.
 inline std::vector<uint8_t> Block(uint8_t number, const std::vector<uint8_t>& payload128,
                                   bool checksumMode) {
   std::vector<uint8_t> b;
   b.reserve(3 + payload128.size() + 2);
-  b.push_back(xmodem::kSoh);
+  b.push_back(quill::xmodem::kSoh);
   b.push_back(number);
   b.push_back(static_cast<uint8_t>(255 - number));
   for (uint8_t x : payload128) b.push_back(x);
@@ -23,7 +23,7 @@ inline std::vector<uint8_t> Block(uint8_t number, const std::vector<uint8_t>& pa
     for (uint8_t x : payload128) sum = static_cast<uint8_t>(sum + x);
     b.push_back(sum);
   } else {
-    const uint16_t crc = Crc16Xmodem(payload128.data(), payload128.size());
+    const uint16_t crc = quill::Crc16Xmodem(payload128.data(), payload128.size());
     b.push_back(static_cast<uint8_t>(crc >> 8));
     b.push_back(static_cast<uint8_t>(crc & 0xFF));
   }
@@ -55,4 +55,4 @@ inline std::vector<uint8_t> Pattern(size_t n, uint32_t seed = 7) {
   return v;
 }
 
-}  // namespace quill::sim::test
+}  // namespace quilltest

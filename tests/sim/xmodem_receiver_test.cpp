@@ -4,14 +4,12 @@
 
 #include "xmodem_blocks.h"
 
-namespace quill::sim {
+namespace quilltest {
 namespace {
 
+using namespace quill;
+using namespace quill::sim;
 using namespace xmodem;
-using test::Block;
-using test::Padded;
-using test::Pattern;
-using test::Payloads;
 using Bytes = std::vector<uint8_t>;
 
 // Feeds bytes and returns what the receiver answered.
@@ -197,4 +195,4 @@ TEST(XmodemReceiver, TakesKilobyteBlocks) {
 }
 
 }  // namespace
-}  // namespace quill::sim
+}  // namespace quilltest

@@ -8,11 +8,10 @@
 #include "list_writer.h"
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::rowCells;
-using test::setRow;
+using namespace quill;
 using Cells = std::vector<std::string>;
 
 const char* const kHeader =
@@ -20,7 +19,7 @@ const char* const kHeader =
 
 TEST(ExportCsv, FormatExample) {
   ChannelTable table;
-  ASSERT_TRUE(loadList(test::fixturePath("format_example.lst"), table).opened);
+  ASSERT_TRUE(loadList(fixturePath("format_example.lst"), table).opened);
   EXPECT_EQ(exportCsv(table), std::string("# description: Sample list\r\n") + kHeader +
                                   "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
                                   "1,Sample B,12515,22000,H21,5/6,7,318,5.0,W,No,Off,3,DSS\r\n");
@@ -70,11 +69,11 @@ TEST(CsvRoundTrip, EditorListsComeBackByteForByte) {
        {"format_example.lst", "format_example_crlf.lst", "header_only.lst", "long_fields.lst",
         "not_a_list.lst", "old_layout.lst", "truncated.lst", "empty.lst"}) {
     SCOPED_TRACE(name);
-    const std::string list = editorList(test::readBytes(test::fixturePath(name)));
+    const std::string list = editorList(readFile(fixturePath(name)));
     EXPECT_EQ(throughCsv(list), list);
   }
   for (const char* name : {"format_example.lst", "header_only.lst"}) {
-    const std::string file = test::readBytes(test::fixturePath(name));
+    const std::string file = readFile(fixturePath(name));
     EXPECT_EQ(throughCsv(file), file) << name;
   }
 }
@@ -261,4 +260,4 @@ TEST(ImportCsv, AcceptReplacesTheWholeTable) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

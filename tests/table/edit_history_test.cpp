@@ -13,10 +13,10 @@
 #include "list_writer.h"
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::ScratchDir;
+using namespace quill;
 
 enum class Op { Ok, Commit, Insert, Delete, Open, Undo, Redo };
 
@@ -56,8 +56,8 @@ std::string render(const ChannelTable& t) {
 
 class Session {
  public:
-  explicit Session(const ScratchDir& dir) : dir_(dir), path_(dir / "tuning.tmp") {
-    test::writeBytes(path_, serializeList(tableFrom("L:A|B|C")));
+  explicit Session(const TempFolder& dir) : dir_(dir), path_(dir / "tuning.tmp") {
+    writeFile(path_, serializeList(tableFrom("L:A|B|C")));
     loadList(path_, table_);
   }
 
@@ -87,7 +87,7 @@ class Session {
         history_.end(table_);
         break;
       case Op::Open:
-        test::writeBytes(dir_ / "chosen.lst", serializeList(tableFrom(s.text)));
+        writeFile(dir_ / "chosen.lst", serializeList(tableFrom(s.text)));
         history_.begin(table_);
         openListFile(dir_ / "chosen.lst", path_, table_);
         history_.end(table_);
@@ -122,7 +122,7 @@ class Session {
     table_.setCell(ColName, row, name);
   }
 
-  const ScratchDir& dir_;
+  const TempFolder& dir_;
   std::string path_;
   ChannelTable table_;
   EditHistory history_;
@@ -136,7 +136,7 @@ struct Sequence {
 class EditHistoryTest : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(EditHistoryTest, TableAndWorkingFileAfterEachStep) {
-  ScratchDir dir;
+  TempFolder dir;
   Session session(dir);
   int n = 0;
   for (const Step& s : GetParam().steps) {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 TEST(EditHistory, KeepsTheLastHundredSteps) {
-  ScratchDir dir;
+  TempFolder dir;
   Session session(dir);
   for (int i = 1; i <= 105; ++i)
     session.run({Op::Ok, 1, ("A" + std::to_string(i)).c_str(), "", "", ""});
@@ -227,4 +227,4 @@ TEST(EditHistory, RestoresEveryByteOfEveryCell) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "list_codes.h"
+#include "sample_entries.h"
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::rowCells;
-using test::setRow;
-using Cells = std::vector<std::string>;
-
-const Cells kSample = {"Astra 1", "11778", "27500", "V",  "2/3", "1051", "1",
-                       "19.2",    "E",     "2",     "On", "6",   "DSS"};
+using namespace quill;
+const Cells& kSample = kSampleEntry;
 
 // One text field changed on a full entry, then the commit.
 TEST(CommitFields, ClampsAndDefaults) {
@@ -72,17 +69,7 @@ TEST(CommitFields, ClampsAndDefaults) {
 
 // Entries made of texts the program writes come back unchanged.
 TEST(CommitFields, KeepsProgramWrittenEntries) {
-  const std::vector<Cells> entries = {
-      kSample,
-      {"B", "10714", "22000", "V21", "7/8", "0", "65536", "-12.5", "W", "No", "Off", "19", "DVB"},
-      {"C", "3800", "30000", "L21", "1/2", "9", "9", "200.0", "E", "4", "LNB", "0", "DVB"},
-      {"D", "12000", "1", "H21", "5/6", "1", "2", "0.0", "W", "1", "On", "-1", "DSS"},
-      {"E", "800", "0", "R21", "6/7", "1", "2", "0.0", "W", "3", "Off", "12", "DVB"},
-      {"F", "11000", "5", "R", "3/4", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-      {"G", "11000", "5", "L", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-      {"H", "11000", "5", "H", "2/3", "1", "2", "5.0", "E", "No", "On", "3", "DVB"},
-  };
-  for (const Cells& entry : entries) {
+  for (const Cells& entry : kProgramWrittenEntries) {
     SCOPED_TRACE(entry[0]);
     ChannelTable table;
     setRow(table, 7, entry);
@@ -198,4 +185,4 @@ TEST(CommitFields, CommittingTwiceWritesTheSameRow) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -4,8 +4,10 @@
 
 #include <vector>
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 struct FieldCase {
   const char* input;
@@ -100,4 +102,4 @@ TEST(ReadQuotedField, SetsTheIndicatorOnlyWhenAReadFindsNoByte) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

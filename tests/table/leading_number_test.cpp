@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 TEST(LeadingInt, ReadsTheNumberAtTheStart) {
   struct Case {
@@ -47,4 +49,4 @@ TEST(LeadingFloat, ReadsDecimalNumbersOnly) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

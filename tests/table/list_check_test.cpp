@@ -4,8 +4,10 @@
 
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 std::vector<std::string> described(const ListCheck& check) {
   std::vector<std::string> out;
@@ -24,7 +26,7 @@ TEST(ListCheck, FindingsOfListFiles) {
   };
   const std::vector<Case> cases = {
       {"the format example is clean",
-       test::readBytes(test::fixturePath("format_example.lst")),
+       readFile(fixturePath("format_example.lst")),
        false,
        {}},
       {"values outside the editor's limits",
@@ -58,13 +60,13 @@ TEST(ListCheck, FindingsOfListFiles) {
        {"memory 0, 22KHz: code '3' in the file is not 0 to 2",
         "memory 1, TSID: empty, stored as '0'", "memory 1, ONID: empty, stored as '0'",
         "memory 1, E/W: empty, stored as 'W'", "memory 1: the line has 5 fields, not 12"}},
-      {"old layout", test::readBytes(test::fixturePath("old_layout.lst")), false, {}},
+      {"old layout", readFile(fixturePath("old_layout.lst")), false, {}},
       {"header without entries",
-       test::readBytes(test::fixturePath("header_only.lst")),
+       readFile(fixturePath("header_only.lst")),
        true,
        {"list: no entry in use"}},
       {"no list at all",
-       test::readBytes(test::fixturePath("not_a_list.lst")),
+       readFile(fixturePath("not_a_list.lst")),
        true,
        {"list: no \"VERSION\" header: this is not a channel list", "list: no entry in use"}},
       {"empty file",
@@ -89,4 +91,4 @@ TEST(ListCheck, MoreThan300Entries) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

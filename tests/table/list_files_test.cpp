@@ -12,20 +12,17 @@
 #include "table_test_support.h"
 #include "text_export.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::fixturePath;
-using test::readBytes;
-using test::ScratchDir;
-using test::writeBytes;
+using namespace quill;
 
 const std::string kOldList = "\"VERSION\";2;\"Old\";;;;;;;;;\n";
 
 ChannelTable sampleTable() {
   ChannelTable table;
   table.setDescription("New");
-  test::setRow(table, 1, {"Entry", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No", "On",
+  setRow(table, 1, {"Entry", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No", "On",
                           "0", "DVB"});
   return table;
 }
@@ -33,9 +30,9 @@ ChannelTable sampleTable() {
 // Runs one table command and returns its failure reason, marked when the table changed.
 std::string reasonKeepingTable(const std::function<FileResult(ChannelTable&)>& command) {
   ChannelTable table = sampleTable();
-  const std::string before = test::snapshot(table);
+  const std::string before = snapshot(table);
   FileResult result = command(table);
-  return result.reason + (test::snapshot(table) == before ? "" : " (table changed)");
+  return result.reason + (snapshot(table) == before ? "" : " (table changed)");
 }
 
 // Every command that writes a file, aimed at target: save, Open, Save as, Print to file.
@@ -57,7 +54,7 @@ const std::vector<std::function<std::string(const std::string&)>> kWriters = {
 struct FailureCase {
   const char* name;
   bool dropRoot;
-  std::string (*prepare)(const ScratchDir&);  // makes the situation, gives the target
+  std::string (*prepare)(const TempFolder&);  // makes the situation, gives the target
   const char* reason;
   void (*inChild)() = nullptr;  // limits for the child that runs the command
 };
@@ -67,13 +64,13 @@ class SafeReplacementTest : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(SafeReplacementTest, FailureKeepsFileAndTableAndSaysWhy) {
   const FailureCase& c = GetParam();
   for (size_t w = 0; w < kWriters.size(); ++w) {
-    ScratchDir dir;
+    TempFolder dir;
     const std::string target = c.prepare(dir);
     const std::string folder = target.substr(0, target.rfind('/'));
-    const std::string oldBytes = readBytes(target);
-    const std::vector<std::string> filesBefore = test::listFolder(folder);
+    const std::string oldBytes = readFile(target);
+    const std::vector<std::string> filesBefore = listFolder(folder);
 
-    std::string reason = test::runInChild(
+    std::string reason = runInChild(
         [&] {
           if (c.inChild) c.inChild();
           return kWriters[w](target);
@@ -81,8 +78,8 @@ TEST_P(SafeReplacementTest, FailureKeepsFileAndTableAndSaysWhy) {
         c.dropRoot);
 
     EXPECT_EQ(reason, c.reason) << c.name << ", writer " << w;
-    EXPECT_EQ(readBytes(target), oldBytes) << c.name << ", writer " << w;
-    EXPECT_EQ(test::listFolder(folder), filesBefore) << c.name << ", writer " << w;
+    EXPECT_EQ(readFile(target), oldBytes) << c.name << ", writer " << w;
+    EXPECT_EQ(listFolder(folder), filesBefore) << c.name << ", writer " << w;
   }
 }
 
@@ -90,45 +87,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SafeReplacementTest,
     ::testing::Values(
         FailureCase{"read-only folder", true,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mkdir((dir / "ro").c_str(), 0755);
-                      writeBytes(dir / "ro/tuning.tmp", kOldList);
+                      writeFile(dir / "ro/tuning.tmp", kOldList);
                       chmod((dir / "ro").c_str(), 0555);
                       return dir / "ro/tuning.tmp";
                     },
                     "Permission denied"},
         FailureCase{"read-only file", true,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mkdir((dir / "rw").c_str(), 0777);
                       chmod((dir / "rw").c_str(), 0777);
-                      writeBytes(dir / "rw/tuning.tmp", kOldList);
+                      writeFile(dir / "rw/tuning.tmp", kOldList);
                       chmod((dir / "rw/tuning.tmp").c_str(), 0444);
                       return dir / "rw/tuning.tmp";
                     },
                     "Permission denied"},
         FailureCase{"missing folder", false,
-                    [](const ScratchDir& dir) { return dir / "missing/tuning.tmp"; },
+                    [](const TempFolder& dir) { return dir / "missing/tuning.tmp"; },
                     "No such file or directory"},
         FailureCase{"folder in the way", false,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mkdir((dir / "tuning.tmp").c_str(), 0755);
                       return dir / "tuning.tmp";
                     },
                     "Is a directory"},
         FailureCase{"FIFO in the way", false,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mkfifo((dir / "tuning.tmp").c_str(), 0644);
                       return dir / "tuning.tmp";
                     },
                     "Not a regular file: it is a FIFO (named pipe)."},
         FailureCase{"device in the way", false,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
                       return dir / "null";
                     },
                     "Not a regular file: it is a character device."},
         FailureCase{"link to a device", false,
-                    [](const ScratchDir& dir) {
+                    [](const TempFolder& dir) {
                       mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3));
                       const int linked = symlink((dir / "null").c_str(), (dir / "list.lst").c_str());
                       (void)linked;
@@ -136,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "Not a regular file: it is a character device."},
         FailureCase{"write stops half-way", false,
-                    [](const ScratchDir& dir) {
-                      writeBytes(dir / "tuning.tmp", kOldList);
+                    [](const TempFolder& dir) {
+                      writeFile(dir / "tuning.tmp", kOldList);
                       return dir / "tuning.tmp";
                     },
                     "File too large",
@@ -149,73 +146,73 @@ INSTANTIATE_TEST_SUITE_P(
                     }}));
 
 TEST(SaveList, ReplacesTheFileKeepingItsModeAndLinks) {
-  ScratchDir dir;
+  TempFolder dir;
   mkdir((dir / "real").c_str(), 0755);
-  writeBytes(dir / "real/list.lst", kOldList);
+  writeFile(dir / "real/list.lst", kOldList);
   chmod((dir / "real/list.lst").c_str(), 0640);
   ASSERT_EQ(symlink((dir / "real/list.lst").c_str(), (dir / "tuning.tmp").c_str()), 0);
 
   ChannelTable table = sampleTable();
   const std::string expected = serializeList(table);
   ASSERT_TRUE(saveList(dir / "tuning.tmp", table).ok());
-  EXPECT_EQ(readBytes(dir / "real/list.lst"), expected);
+  EXPECT_EQ(readFile(dir / "real/list.lst"), expected);
   struct stat st;
   ASSERT_EQ(lstat((dir / "tuning.tmp").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
   ASSERT_EQ(stat((dir / "real/list.lst").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
-  EXPECT_EQ(test::listFolder(dir / "real"), std::vector<std::string>{"list.lst"});
+  EXPECT_EQ(listFolder(dir / "real"), std::vector<std::string>{"list.lst"});
 }
 
 TEST(OpenListFile, CopiesTheChosenFileInAndLoadsIt) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string working = dir / "tuning.tmp";
-  writeBytes(working, kOldList);
+  writeFile(working, kOldList);
   ChannelTable table;
   OpenResult result = openListFile(fixturePath("not_a_list.lst"), working, table);
   ASSERT_TRUE(result.ok());
-  EXPECT_EQ(readBytes(working), readBytes(fixturePath("not_a_list.lst")));
+  EXPECT_EQ(readFile(working), readFile(fixturePath("not_a_list.lst")));
   ChannelTable direct;
   loadList(fixturePath("not_a_list.lst"), direct);
-  EXPECT_EQ(test::snapshot(table), test::snapshot(direct));
+  EXPECT_EQ(snapshot(table), snapshot(direct));
 }
 
 TEST(OpenListFile, UnreadableChoiceChangesNothing) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string working = dir / "tuning.tmp";
-  writeBytes(working, kOldList);
+  writeFile(working, kOldList);
   for (const std::string& chosen : {dir / "absent.lst", dir.path()}) {
     ChannelTable table = sampleTable();
     OpenResult result = openListFile(chosen, working, table);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.file.reason,
               chosen == dir.path() ? "Is a directory" : "No such file or directory");
-    EXPECT_EQ(test::snapshot(table), test::snapshot(sampleTable()));
-    EXPECT_EQ(readBytes(working), kOldList);
+    EXPECT_EQ(snapshot(table), snapshot(sampleTable()));
+    EXPECT_EQ(readFile(working), kOldList);
   }
 }
 
 // Every command that reads a file, from source: load, Open, Save as.
 std::string readerReasons(const std::string& source) {
-  ScratchDir other;
+  TempFolder other;
   const std::string working = other / "tuning.tmp";
-  writeBytes(working, kOldList);
+  writeFile(working, kOldList);
   std::string reasons;
   ChannelTable table = sampleTable();
   reasons += loadList(source, table).reason + "|";
   reasons += openListFile(source, working, table).file.reason + "|";
   reasons += saveListAs(source, other / "copy.lst").reason;
-  if (test::snapshot(table) != test::snapshot(sampleTable())) reasons += " (table changed)";
-  if (readBytes(working) != kOldList || test::fileExists(other / "copy.lst")) reasons += " (file written)";
+  if (snapshot(table) != snapshot(sampleTable())) reasons += " (table changed)";
+  if (readFile(working) != kOldList || fileExists(other / "copy.lst")) reasons += " (file written)";
   return reasons;
 }
 
 TEST(ListReaders, RefuseWhatIsNoRegularFileWithoutWaitingOrGrowing) {
-  ScratchDir dir;
+  TempFolder dir;
   mkfifo((dir / "fifo").c_str(), 0644);
   mknod((dir / "zero").c_str(), S_IFCHR | 0666, makedev(1, 5));
   // Sparse: one byte more than the limit, no disk space taken.
-  writeBytes(dir / "huge.lst", "");
+  writeFile(dir / "huge.lst", "");
   ASSERT_EQ(truncate((dir / "huge.lst").c_str(), static_cast<off_t>(kMaxInputFileBytes) + 1), 0);
   const auto thrice = [](const std::string& reason) { return reason + "|" + reason + "|" + reason; };
   EXPECT_EQ(readerReasons(dir / "fifo"), thrice("Not a regular file: it is a FIFO (named pipe)."));
@@ -225,36 +222,36 @@ TEST(ListReaders, RefuseWhatIsNoRegularFileWithoutWaitingOrGrowing) {
 }
 
 TEST(OpenAndSaveAs, TheWorkingFileItselfKeepsItsContents) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string working = dir / "tuning.tmp";
-  const std::string list = readBytes(fixturePath("format_example.lst"));
-  writeBytes(working, list);
+  const std::string list = readFile(fixturePath("format_example.lst"));
+  writeFile(working, list);
 
   ChannelTable table;
   OpenResult opened = openListFile(working, working, table);
   ASSERT_TRUE(opened.ok());
   EXPECT_EQ(opened.load.entries, 2);
   EXPECT_EQ(table.cell(ColName, 2), "Sample B");
-  EXPECT_EQ(readBytes(working), list);
+  EXPECT_EQ(readFile(working), list);
 
   ASSERT_TRUE(saveListAs(working, working).ok);
   ASSERT_TRUE(saveListAs(working, dir / "./tuning.tmp").ok);
-  EXPECT_EQ(readBytes(working), list);
-  EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
+  EXPECT_EQ(readFile(working), list);
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
 }
 
 TEST(SaveListAs, CopiesTheWorkingFileOutOrCreatesNothing) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string working = dir / "tuning.tmp";
   FileResult none = saveListAs(working, dir / "copy.lst");
   EXPECT_FALSE(none.ok);
   EXPECT_EQ(none.reason, "No such file or directory");
-  EXPECT_TRUE(test::listFolder(dir.path()).empty());
+  EXPECT_TRUE(listFolder(dir.path()).empty());
 
-  writeBytes(working, kOldList);
-  writeBytes(dir / "copy.lst", "older and longer contents");
+  writeFile(working, kOldList);
+  writeFile(dir / "copy.lst", "older and longer contents");
   ASSERT_TRUE(saveListAs(working, dir / "copy.lst").ok);
-  EXPECT_EQ(readBytes(dir / "copy.lst"), kOldList);
+  EXPECT_EQ(readFile(dir / "copy.lst"), kOldList);
 }
 
 TEST(WorkingFilePath, IsAbsoluteInTheStartFolder) {
@@ -268,19 +265,18 @@ TEST(WorkingFilePath, IsAbsoluteInTheStartFolder) {
 }
 
 TEST(WorkingFilePath, NoneWhenTheStartFolderWasRemoved) {
-  const std::string previous = currentDirectory();
-  char pattern[] = "/tmp/quill-gone-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  ASSERT_EQ(chdir(pattern), 0);
-  ASSERT_EQ(rmdir(pattern), 0);
-  const std::string cwd = currentDirectory();
-  const std::string relative = workingFilePath("");
-  const std::string absolute = workingFilePath("/home/user/lists");
-  ASSERT_EQ(chdir(previous.c_str()), 0);
+  std::string cwd, relative, absolute;
+  {
+    CurrentTempFolder gone("quill-gone");
+    ASSERT_EQ(rmdir(gone.path().c_str()), 0);
+    cwd = currentDirectory();
+    relative = workingFilePath("");
+    absolute = workingFilePath("/home/user/lists");
+  }
   EXPECT_EQ(cwd, "");
   EXPECT_EQ(relative, "");
   EXPECT_EQ(absolute, "/home/user/lists/tuning.tmp");
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -4,11 +4,10 @@
 
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::fixturePath;
-using test::rowCells;
+using namespace quill;
 using Cells = std::vector<std::string>;
 
 const std::string kHeader = "\"VERSION\";2;\"d\";;;;;;;;;\n";
@@ -52,7 +51,7 @@ TEST(LoadList, MissingFileChangesNothingAndSaysWhy) {
   ChannelTable table;
   table.setCell(ColName, 1, "kept");
   table.setDescription("kept");
-  test::ScratchDir dir;
+  TempFolder dir;
   LoadResult result = loadList(dir / "absent.lst", table);
   EXPECT_FALSE(result.opened);
   EXPECT_EQ(result.reason, "No such file or directory");
@@ -148,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LoadList, TruncatedLastEntryKeepsWhatWasRead) {
   ChannelTable table;
-  LoadResult result = loadList(test::fixturePath("truncated.lst"), table);
+  LoadResult result = loadList(fixturePath("truncated.lst"), table);
   EXPECT_EQ(result.entries, 2);
   EXPECT_EQ(table.cell(ColName, 1), "Whole");
   EXPECT_EQ(rowCells(table, 2), (Cells{"Cut off", "12515", "22", "H21", "", "", "", "0.0", "", "No",
@@ -196,4 +195,4 @@ TEST(LoadList, AnyBytesLoadWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

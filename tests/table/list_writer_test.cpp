@@ -6,11 +6,10 @@
 
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::rowCells;
-using test::setRow;
+using namespace quill;
 using Cells = std::vector<std::string>;
 
 const Cells kSampleA = {"Sample A", "11778", "27500", "V", "3/4", "1051", "1",
@@ -23,7 +22,7 @@ TEST(SerializeList, WritesTheFormatExampleByteForByte) {
   table.setDescription("Sample list");
   setRow(table, 1, kSampleA);
   setRow(table, 3, kSampleB);
-  EXPECT_EQ(serializeList(table), test::readBytes(test::fixturePath("format_example.lst")));
+  EXPECT_EQ(serializeList(table), readFile(fixturePath("format_example.lst")));
   EXPECT_EQ(buildEntryLine(table, 1).size(), 52u);
 }
 
@@ -104,7 +103,7 @@ TEST(BuildEntryLine, WritesLongCellsWhole) {
 }
 
 TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
-  test::ScratchDir dir;
+  TempFolder dir;
   const std::string path = dir / "tuning.tmp";
   ChannelTable table;
   table.setDescription("A description of 30 characters");
@@ -119,18 +118,18 @@ TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
   SaveResult result = saveList(path, table);
   ASSERT_TRUE(result.ok()) << result.file.reason;
   EXPECT_EQ(result.load.entries, 3);
-  EXPECT_EQ(test::readBytes(path), written);
+  EXPECT_EQ(readFile(path), written);
   EXPECT_EQ(table.description(), "A description of 30 c");
   EXPECT_EQ(rowCells(table, 1), kSampleA);
   EXPECT_EQ(rowCells(table, 2), kSampleB);
   EXPECT_EQ(rowCells(table, 3), (Cells{"Seven", "-5", "", "V", "1/2", "", "", "0.0", "", "No",
                                         "LNB", "0", "DVB"}));
   for (int row = 4; row <= kEntryCount; ++row) ASSERT_EQ(rowCells(table, row), Cells(kColumnCount));
-  EXPECT_EQ(test::listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
+  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
 }
 
 TEST(SaveList, ReloadIsAFixedPointForOrdinaryCells) {
-  test::ScratchDir dir;
+  TempFolder dir;
   ChannelTable table;
   table.setDescription("Round trip");
   setRow(table, 1, kSampleA);
@@ -143,4 +142,4 @@ TEST(SaveList, ReloadIsAFixedPointForOrdinaryCells) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

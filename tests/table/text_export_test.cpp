@@ -4,10 +4,10 @@
 
 #include "table_test_support.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::setRow;
+using namespace quill;
 
 const std::string kHeaderLine =
     "System   Name                Freq    H/V  SR     FEC  22KHz TSID   ONID   Pos    E/W  "
@@ -76,15 +76,15 @@ TEST(ExportText, OnlyEntriesInUseFollowTheHeader) {
 }
 
 TEST(WriteTextExport, WritesTheFileOrSaysWhy) {
-  test::ScratchDir dir;
+  TempFolder dir;
   ChannelTable table;
   setRow(table, 1, {"One", "11000"});
   ASSERT_TRUE(writeTextExport(dir / "list.txt", table).ok);
-  EXPECT_EQ(test::readBytes(dir / "list.txt"), exportText(table));
+  EXPECT_EQ(readFile(dir / "list.txt"), exportText(table));
   FileResult failed = writeTextExport(dir / "missing/list.txt", table);
   EXPECT_FALSE(failed.ok);
   EXPECT_EQ(failed.reason, "No such file or directory");
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

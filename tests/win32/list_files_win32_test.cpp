@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,10 @@
 #include "text_export.h"
 #include "win32_text.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
 
-using test::ScratchDir;
+using namespace quill;
 
 const std::string kOldList = "\"VERSION\";2;\"Old\";;;;;;;;;\n";
 
@@ -62,13 +63,13 @@ std::vector<std::string> namesIn(const std::string& dir) {
 ChannelTable sampleTable() {
   ChannelTable table;
   table.setDescription("Kanäle");
-  test::setRow(table, 1, {"Ümlaut Sat", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No",
+  setRow(table, 1, {"Ümlaut Sat", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No",
                           "On", "0", "DVB"});
   return table;
 }
 
 TEST(WindowsFiles, NamesBeyondAsciiSaveLoadExportAndCopy) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string folder = dir / "Liste ü ✓";
   ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
   const std::string list = folder + "/Kanäle 東京.lst";
@@ -81,7 +82,7 @@ TEST(WindowsFiles, NamesBeyondAsciiSaveLoadExportAndCopy) {
   ChannelTable loaded;
   LoadResult load = loadList(list, loaded);
   ASSERT_TRUE(load.opened) << load.reason;
-  EXPECT_EQ(test::snapshot(loaded), test::snapshot(table));
+  EXPECT_EQ(snapshot(loaded), snapshot(table));
 
   const std::string text = folder + "/Kanäle.txt";
   ASSERT_TRUE(writeTextExport(text, table).ok);
@@ -95,7 +96,7 @@ TEST(WindowsFiles, NamesBeyondAsciiSaveLoadExportAndCopy) {
 
 // Each refusal: the reason given, the old contents kept, nothing left beside them.
 TEST(WindowsFiles, RefusedReplacementsKeepTheOldFile) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string readOnly = dir / "read-only.lst";
   writeWide(readOnly, kOldList);
   ASSERT_TRUE(SetFileAttributesW(widen(readOnly).c_str(), FILE_ATTRIBUTE_READONLY));
@@ -140,7 +141,7 @@ TEST(WindowsFiles, RefusedReplacementsKeepTheOldFile) {
 }
 
 TEST(WindowsFiles, ReplacingKeepsNoTemporaryFileAndOverwritesInOneStep) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string path = dir / "tuning.tmp";
   writeWide(path, kOldList);
   for (int round = 0; round < 3; ++round) {
@@ -152,7 +153,7 @@ TEST(WindowsFiles, ReplacingKeepsNoTemporaryFileAndOverwritesInOneStep) {
 }
 
 TEST(WindowsFiles, ReadingRefusesFoldersDevicesMissingAndOversizedFiles) {
-  ScratchDir dir;
+  TempFolder dir;
   const std::string large = dir / "large.bin";
   writeWide(large, "");
   std::filesystem::resize_file(large, kMaxInputFileBytes + 1);
@@ -183,7 +184,7 @@ TEST(WindowsFiles, ReadingRefusesFoldersDevicesMissingAndOversizedFiles) {
 }
 
 TEST(WindowsFiles, NamesThatAreNotUtf8AreRefused) {
-  ScratchDir dir;
+  TempFolder dir;
   std::string bytes;
   EXPECT_FALSE(readWholeFile(dir / "bad\xff.lst", bytes).ok);
   EXPECT_FALSE(replaceFileContents(dir / "bad\xff.lst", "x").ok);
@@ -191,4 +192,4 @@ TEST(WindowsFiles, NamesThatAreNotUtf8AreRefused) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

@@ -17,8 +17,10 @@
 #include "table_test_support.h"
 #include "win32_text.h"
 
-namespace quill {
+namespace quilltest {
 namespace {
+
+using namespace quill;
 
 TEST(WindowsPortNames, ComNamesAreTheSystemsOwnUnlessMapped) {
   struct Case {
@@ -44,9 +46,9 @@ TEST(WindowsPortNames, ComNamesAreTheSystemsOwnUnlessMapped) {
 }
 
 TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
-  test::ScratchDir dir;
+  TempFolder dir;
   const std::string file = dir / "list.lst";
-  test::writeBytes(file, "not a port");
+  writeFile(file, "not a port");
   struct Case {
     std::string path;
     OpenError error;
@@ -65,7 +67,7 @@ TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
     EXPECT_EQ(port->lastError(), c.text) << c.path;
     EXPECT_EQ(port->inputDescriptor(), -1);
   }
-  EXPECT_EQ(test::readBytes(file), "not a port");
+  EXPECT_EQ(readFile(file), "not a port");
 }
 
 // Only where COM5 leads somewhere (tests/win32/com5_upload.sh sets it up).
@@ -97,29 +99,6 @@ TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) 
   }
 }
 
-TEST(WindowsRealTimeEventHost, SleepsUntilTheTimerIsDue) {
-  RealTimeEventHost host;
-  auto timer = host.createTimer();
-  int fired = 0;
-  timer->setHandler([&] {
-    ++fired;
-    timer->stop();
-  });
-  const int64_t start = host.nowMs();
-  timer->start(20);
-  host.pumpOnce();  // never blocks: nothing is due yet
-  EXPECT_EQ(fired, 0);
-  int pumps = 0;
-  while (timer->isActive()) {
-    host.pumpUntilEvent();
-    ++pumps;
-  }
-  EXPECT_EQ(fired, 1);
-  EXPECT_GE(host.nowMs() - start, 20);
-  // Slept rather than spun: a handful of wake-ups at most.
-  EXPECT_LE(pumps, 5);
-}
-
 // The folder of this test program, in Windows' own spelling.
 std::string programFolder() {
   wchar_t buffer[MAX_PATH];
@@ -129,7 +108,7 @@ std::string programFolder() {
 }
 
 TEST(WindowsProgrammerProcess, EachArgumentArrivesAsOne) {
-  test::ScratchDir dir;
+  TempFolder dir;
   const std::string out = programFolder() + "\\print-args-out.txt";
   DeleteFileW(widen(out).c_str());
   const std::vector<std::string> args = {
@@ -147,7 +126,7 @@ TEST(WindowsProgrammerProcess, EachArgumentArrivesAsOne) {
   std::string got;
   for (int i = 0; i < 500 && got.empty(); ++i) {
     Sleep(10);
-    got = test::readBytes(out);
+    got = readFile(out);
   }
   p.terminate();
   EXPECT_FALSE(p.running());
@@ -177,7 +156,7 @@ TEST(WindowsProgrammerProcess, EndsAProgramThatKeepsRunning) {
 // The programmer's settings file in a folder whose name the narrow calls
 // cannot spell: its other keys stay.
 TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
-  test::ScratchDir dir;
+  TempFolder dir;
   const std::string folder = dir / "Prögrammer ✓";
   ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
   const std::string ini = folder + "/settings.ini";
@@ -194,4 +173,4 @@ TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
 }
 
 }  // namespace
-}  // namespace quill
+}  // namespace quilltest

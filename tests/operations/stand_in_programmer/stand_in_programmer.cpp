@@ -19,9 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "file_io.h"
 #include "ini_settings.h"
 #include "port_holders.h"
 #include "port_names.h"
@@ -36,11 +36,9 @@ const char* env(const char* name, const char* fallback) {
 }
 
 std::string readAll(const std::string& path, bool* ok) {
-  std::ifstream in(path, std::ios::binary);
-  *ok = static_cast<bool>(in);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
+  std::string bytes;
+  *ok = quill::readWholeFile(path, bytes).ok;
+  return bytes;
 }
 
 }  // namespace

@@ -9,16 +9,16 @@
 #include "recording_ui.h"
 #include "serial_link.h"
 #include "simulated_meter.h"
-#include "temp_dir.h"
+#include "temp_folder.h"
 #include "virtual_event_host.h"
 
-namespace quill {
+namespace quilltest {
 
 struct OperationRig {
-  explicit OperationRig(const sim::MeterOptions& options = {})
+  explicit OperationRig(const quill::sim::MeterOptions& options = {})
       : meter(host, options), link(host, ui, [this] { return meter.makePort(); }) {}
 
-  std::string file(const std::string& name) const { return dir.path() + "/" + name; }
+  std::string file(const std::string& name) const { return dir.file(name); }
 
   // The meter's command lines, blank ones left out.
   std::vector<std::string> commands() {
@@ -28,21 +28,11 @@ struct OperationRig {
     return out;
   }
 
-  TempDir dir;
-  InFolder inDir{dir.path()};
-  VirtualEventHost host;
+  CurrentTempFolder dir{"quill-ops"};
+  quill::VirtualEventHost host;
   RecordingUi ui;
   SimulatedMeter meter;
-  SerialLink link;
+  quill::SerialLink link;
 };
 
-// What an XMODEM receiver keeps of `data`: the data, one 0x1A and zeros up to
-// the block end, or a whole 0x1A block after data that fills its last block.
-inline std::vector<uint8_t> WithXmodemPadding(const std::string& data) {
-  std::vector<uint8_t> out(data.begin(), data.end());
-  out.push_back(0x1A);
-  while (out.size() % 128 != 0) out.push_back(0);
-  return out;
-}
-
-}  // namespace quill
+}  // namespace quilltest

@@ -8,7 +8,9 @@
 
 #include "virtual_event_host.h"
 
-namespace quill {
+namespace quilltest {
+
+using namespace quill;
 
 class MeterPort : public SerialPort {
  public:
@@ -110,4 +112,4 @@ void SimulatedMeter::scheduleNext() {
   });
 }
 
-}  // namespace quill
+}  // namespace quilltest

@@ -4,7 +4,9 @@
 
 #include "crc16.h"
 
-namespace quill::testing {
+namespace quilltest {
+
+using namespace quill;
 
 FakeXmodemReceiver::FakeXmodemReceiver(VirtualEventHost& host, FakeSerialDevice& device, bool crc)
     : host_(host), device_(device), crc_(crc) {
@@ -58,4 +60,4 @@ void FakeXmodemReceiver::onByte(uint8_t byte) {
   answer(std::move(reply));
 }
 
-}  // namespace quill::testing
+}  // namespace quilltest

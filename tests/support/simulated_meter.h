@@ -16,19 +16,21 @@
 #include "serial_port.h"
 
 namespace quill {
-
 class VirtualEventHost;
+}
+
+namespace quilltest {
 
 class SimulatedMeter {
  public:
-  SimulatedMeter(VirtualEventHost& host, const sim::MeterOptions& options);
+  SimulatedMeter(quill::VirtualEventHost& host, const quill::sim::MeterOptions& options);
   // On any other clock (the real-time host); nothing is scheduled.
-  SimulatedMeter(EventHost& host, const sim::MeterOptions& options);
+  SimulatedMeter(quill::EventHost& host, const quill::sim::MeterOptions& options);
 
   // A fresh port object for SerialLink's factory; every one reaches this meter.
-  std::unique_ptr<SerialPort> makePort();
+  std::unique_ptr<quill::SerialPort> makePort();
 
-  sim::MeterModel& model() { return model_; }
+  quill::sim::MeterModel& model() { return model_; }
 
   // Opening fails while false (no such device).
   bool present = true;
@@ -49,11 +51,11 @@ class SimulatedMeter {
   void collect();  // moves what the model has said by now into the driver queue
   void scheduleNext();
 
-  EventHost& host_;
-  VirtualEventHost* virtualHost_ = nullptr;
-  sim::MeterModel model_;
+  quill::EventHost& host_;
+  quill::VirtualEventHost* virtualHost_ = nullptr;
+  quill::sim::MeterModel model_;
   std::deque<uint8_t> inbound_;  // waiting in the "driver" for the link to read
   std::optional<int64_t> scheduledMs_;
 };
 
-}  // namespace quill
+}  // namespace quilltest

@@ -11,7 +11,10 @@
 #include <thread>
 #include <vector>
 
-namespace quill::testing {
+#include "child_process.h"
+#include "serial_link.h"
+
+namespace quilltest {
 
 class PtyPeer {
  public:
@@ -38,9 +41,8 @@ class PtyPeer {
   // end: its exit status, or -1 after the time-out (then it is killed).
   int waitProgram(int timeoutMs) {
     pid_t pid = relayChild_.exchange(-1);
-    return waitChild(pid, timeoutMs);
+    return quilltest::waitProgram(pid, timeoutMs);
   }
-  static int waitChild(pid_t& pid, int timeoutMs);
 
  private:
   void startRelay(std::vector<std::string> argv, bool echoCommand);
@@ -58,8 +60,10 @@ class PtyPeer {
   std::thread thread_;
 };
 
-// Starts `argv` with the given descriptors as standard input and output and
-// /dev/null as standard error. No shell is involved.
-pid_t spawnWithStdio(const std::vector<std::string>& argv, int in, int out);
+// Three rounds of: the link's poll tick restarted a whole interval away, one
+// byte sent, and a wait for the ACK the far end sends as soon as it reads the
+// byte. What the link saw, in order: "send", "ack", and "tick" whenever the
+// tick came before the ACK was read.
+std::vector<std::string> ackRoundsOnPty(quill::SerialLink& link, PtyPeer& peer);
 
-}  // namespace quill::testing
+}  // namespace quilltest

@@ -18,7 +18,7 @@ namespace quill {
 class VirtualEventHost;
 }
 
-namespace quill::testing {
+namespace quilltest {
 
 class FakeSerialDevice {
  public:
@@ -30,19 +30,19 @@ class FakeSerialDevice {
   FakeSerialDevice& operator=(const FakeSerialDevice&) = delete;
 
   // Ports for SerialLink's factory; they all lead to this device.
-  SerialLink::PortFactory factory();
+  quill::SerialLink::PortFactory factory();
 
   // From now on the ports offer the host something to wait on, which is
   // ready while input waits (or while readyWithNothing is set): the host
   // wakes the link when bytes arrive instead of at its next tick.
-  void signalArrival(VirtualEventHost& host);
+  void signalArrival(quill::VirtualEventHost& host);
   bool readyWithNothing = false;  // a descriptor that wakes with nothing to read
 
   // The far end sends.
   void inject(const std::vector<uint8_t>& bytes);
   void inject(const std::string& text);
-  void injectAt(VirtualEventHost& host, int64_t atMs, std::vector<uint8_t> bytes);
-  void injectAt(VirtualEventHost& host, int64_t atMs, const std::string& text);
+  void injectAt(quill::VirtualEventHost& host, int64_t atMs, std::vector<uint8_t> bytes);
+  void injectAt(quill::VirtualEventHost& host, int64_t atMs, const std::string& text);
   size_t waiting() const { return input_.size(); }
   void clearInput() { input_.clear(); }
 
@@ -60,7 +60,7 @@ class FakeSerialDevice {
   int configuredBaud() const { return configuredBaud_; }
 
   // Failures. An open failure or another holder makes open() fail.
-  OpenError openFailure = OpenError::None;
+  quill::OpenError openFailure = quill::OpenError::None;
   bool heldByAnotherProgram = false;
   bool failStateRead = false;
   bool failStateSet = false;
@@ -80,8 +80,8 @@ class FakeSerialDevice {
   int openCount_ = 0;
   int drainCount_ = 0;
   int configuredBaud_ = 0;
-  VirtualEventHost* signalHost_ = nullptr;
+  quill::VirtualEventHost* signalHost_ = nullptr;
   int descriptor_ = -1;
 };
 
-}  // namespace quill::testing
+}  // namespace quilltest

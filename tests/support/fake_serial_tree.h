@@ -10,15 +10,15 @@
 #include <fstream>
 #include <string>
 
-namespace quill::testing {
+#include "temp_folder.h"
+
+namespace quilltest {
 
 class FakeSerialTree {
  public:
   static constexpr const char* kFtdiById = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2-if00-port0";
 
   FakeSerialTree() {
-    char name[] = "/tmp/quill-sysfs-XXXXXX";
-    root_ = ::mkdtemp(name);
     addUsb("ttyUSB0", "1-1", "0403", "6001", "FTDI", "FT232R USB UART", "A1B2", "ftdi_sio");
     link("dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A1B2-if00-port0", "../../ttyUSB0");
     link("dev/serial/by-id/usb-gone-if00-port0", "../../ttyUSB9");  // dangling: being unplugged
@@ -31,9 +31,7 @@ class FakeSerialTree {
     addTty("ttyS1", "sys/devices/platform/serial8250/tty/ttyS1", "0");
     file("dev/ttyACM0", "");
   }
-  ~FakeSerialTree() { std::filesystem::remove_all(root_); }
-
-  const std::string& root() const { return root_; }
+  const std::string& root() const { return folder_.path(); }
 
   // A USB adapter as the kernel shows it: the device with its ids, the
   // interface, the tty below it with its driver, the class link, the node.
@@ -71,7 +69,8 @@ class FakeSerialTree {
     std::filesystem::create_symlink(target, path);
   }
 
-  std::string root_;
+  TempFolder folder_{"quill-sysfs"};
+  const std::string& root_ = folder_.path();
 };
 
-}  // namespace quill::testing
+}  // namespace quilltest

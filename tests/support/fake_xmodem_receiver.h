@@ -10,7 +10,7 @@
 #include "fake_serial_device.h"
 #include "virtual_event_host.h"
 
-namespace quill::testing {
+namespace quilltest {
 
 class FakeXmodemReceiver {
  public:
@@ -23,7 +23,7 @@ class FakeXmodemReceiver {
   };
 
   // `crc`: the mode the sender is expected to use (the test sends the start byte).
-  FakeXmodemReceiver(VirtualEventHost& host, FakeSerialDevice& device, bool crc);
+  FakeXmodemReceiver(quill::VirtualEventHost& host, FakeSerialDevice& device, bool crc);
 
   // Answer to the k-th sending of any block (k from 0); default ACK.
   std::function<std::vector<uint8_t>(const Block&, size_t sending)> answerBlock;
@@ -43,7 +43,7 @@ class FakeXmodemReceiver {
   void onByte(uint8_t byte);
   void answer(std::vector<uint8_t> bytes);
 
-  VirtualEventHost& host_;
+  quill::VirtualEventHost& host_;
   FakeSerialDevice& device_;
   bool crc_;
   std::vector<uint8_t> partial_;
@@ -54,4 +54,4 @@ class FakeXmodemReceiver {
   int lastAcceptedNumber_ = -1;
 };
 
-}  // namespace quill::testing
+}  // namespace quilltest

@@ -1,31 +1,57 @@
-// A LinkUi for tests: records every call in order as one line of text,
-// answers the dialogs as the test says, and can press Cancel on cue.
+// A LinkUi for tests: records every call in order as one line of text and
+// keeps what the user would see now; answers the dialogs as the test says
+// and can press Cancel on cue.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link_ui.h"
 
-namespace quill {
+namespace quilltest {
 
-class RecordingUi : public LinkUi {
+class RecordingUi : public quill::LinkUi {
  public:
-  // Answers.
+  struct Box {
+    std::string caption;
+    std::string text;
+  };
+
+  // Answers. OK/Cancel questions take okCancelAnswers in turn, then answerOk.
   std::optional<std::string> fileToChoose;
+  std::deque<bool> okCancelAnswers;
   bool answerOk = true;
+  bool cancel = false;  // Cancel pressed in the progress window
   // Called after each recorded line; may set `cancel`.
   std::function<void(const std::string& line)> onCall;
-  bool cancel = false;
+  std::function<void(uint64_t done)> onProgress;
 
   // "message CAPTION|TEXT", "ask CAPTION|TEXT", "status TEXT", "enabled 0|1",
   // "focusGrid", "choose DIR|TITLE|NAME|FILTER", "progressBegin TITLE|TOTAL",
   // "progress DONE|TEXT", "progressEnd".
   std::vector<std::string> calls;
 
+  std::vector<Box> boxes;      // messages shown, in order
+  std::vector<Box> questions;  // OK/Cancel questions, in order
+  std::vector<std::string> foregroundCaptions;  // boxes brought in front, in order
+  std::vector<std::string> statuses;
+  std::string status;
+  std::vector<bool> enabledStates;
+  bool enabled = true;
+  int gridFocusCount = 0;
+  std::vector<quill::OpenFileRequest> fileRequests;
+  std::string progressTitle;
+  uint64_t progressTotal = 0;
+  bool progressOpen = false;
+  std::vector<std::pair<uint64_t, std::string>> progressUpdates;  // done, label
+
   void showMessage(const std::string& caption, const std::string& text) override {
+    boxes.push_back({caption, text});
     record("message " + caption + "|" + text);
   }
   void showForegroundMessage(const std::string& caption, const std::string& text) override {
@@ -33,29 +59,44 @@ class RecordingUi : public LinkUi {
     showMessage(caption, text);
   }
   bool askOkCancel(const std::string& caption, const std::string& text) override {
+    questions.push_back({caption, text});
     record("ask " + caption + "|" + text);
-    return answerOk;
+    if (okCancelAnswers.empty()) return answerOk;
+    const bool answer = okCancelAnswers.front();
+    okCancelAnswers.pop_front();
+    return answer;
   }
   void setStatus(const std::string& text) override {
     status = text;
+    statuses.push_back(text);
     record("status " + text);
   }
   void setMainWindowEnabled(bool on) override {
     enabled = on;
+    enabledStates.push_back(on);
     record(std::string("enabled ") + (on ? "1" : "0"));
   }
-  void focusGrid() override { record("focusGrid"); }
-  std::optional<std::string> chooseOpenFile(const OpenFileRequest& r) override {
+  void focusGrid() override {
+    ++gridFocusCount;
+    record("focusGrid");
+  }
+  std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& r) override {
+    fileRequests.push_back(r);
     record("choose " + r.initialDir + "|" + r.title + "|" + r.fileName + "|" + r.filter);
     return fileToChoose;
   }
   void progressBegin(const std::string& title, uint64_t total) override {
     cancel = false;
     progressOpen = true;
+    progressTitle = title;
+    progressTotal = total;
     record("progressBegin " + title + "|" + std::to_string(total));
   }
-  void progressUpdate(const Progress& progress) override {
-    record("progress " + std::to_string(progress.done) + "|" + ProgressLabel(progress));
+  void progressUpdate(const quill::Progress& progress) override {
+    const std::string label = quill::ProgressLabel(progress);
+    progressUpdates.push_back({progress.done, label});
+    record("progress " + std::to_string(progress.done) + "|" + label);
+    if (onProgress) onProgress(progress.done);
   }
   void progressEnd() override {
     progressOpen = false;
@@ -70,19 +111,14 @@ class RecordingUi : public LinkUi {
       if (c.compare(0, prefix.size(), prefix) == 0) out.push_back(c.substr(prefix.size()));
     return out;
   }
+  // The messages as "CAPTION|TEXT".
   std::vector<std::string> messages() const { return callsStartingWith("message "); }
-  std::vector<std::string> statuses() const { return callsStartingWith("status "); }
-
-  std::string status;
-  std::vector<std::string> foregroundCaptions;  // boxes brought in front, in order
-  bool enabled = true;
-  bool progressOpen = false;
 
  private:
   void record(std::string line) {
-    calls.push_back(line);
+    calls.push_back(std::move(line));
     if (onCall) onCall(calls.back());
   }
 };
 
-}  // namespace quill
+}  // namespace quilltest

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "child_process.h"
 
-namespace quill::testing {
+namespace quilltest {
 
 namespace {
 
@@ -34,23 +34,12 @@ bool writeAll(int fd, const uint8_t* bytes, size_t count) {
   return true;
 }
 
-}  // namespace
-
-pid_t spawnWithStdio(const std::vector<std::string>& argv, int in, int out) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, 0);
-  posix_spawn_file_actions_adddup2(&actions, out, 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = -1;
-  const int err = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (err != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(err));
-  return pid;
+// The program's input and output on the line; its errors go nowhere.
+std::vector<ChildFd> stdio(int in, int out) {
+  return {ChildFd::copyOf(0, in), ChildFd::copyOf(1, out), ChildFd::open(2, "/dev/null", O_WRONLY)};
 }
+
+}  // namespace
 
 PtyPeer::PtyPeer() {
   char name[256] = {};
@@ -73,7 +62,7 @@ PtyPeer::~PtyPeer() {
     thread_.join();
   }
   waitProgram(0);
-  for (pid_t& pid : deviceChildren_) waitChild(pid, 0);
+  for (pid_t& pid : deviceChildren_) quilltest::waitProgram(pid, 0);
   hangUp();
   if (socket_ >= 0) ::close(socket_);
   ::close(stop_[0]);
@@ -87,7 +76,7 @@ void PtyPeer::hangUp() {
 }
 
 pid_t PtyPeer::runOnDevice(const std::vector<std::string>& argv) {
-  const pid_t pid = spawnWithStdio(argv, slave_, slave_);
+  const pid_t pid = spawnProgram(argv, stdio(slave_, slave_));
   deviceChildren_.push_back(pid);
   return pid;
 }
@@ -101,7 +90,7 @@ void PtyPeer::startRelay(std::vector<std::string> argv, bool echoCommand) {
 void PtyPeer::spawnRelayed() {
   int pair[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) throw std::runtime_error("socketpair");
-  relayChild_ = spawnWithStdio(argv_, pair[1], pair[1]);
+  relayChild_ = spawnProgram(argv_, stdio(pair[1], pair[1]));
   ::close(pair[1]);
   socket_ = pair[0];
 }
@@ -140,23 +129,30 @@ void PtyPeer::relay(bool echoing) {
   }
 }
 
-int PtyPeer::waitChild(pid_t& pid, int timeoutMs) {
-  if (pid <= 0) return -1;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 || std::chrono::steady_clock::now() >= end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      pid = -1;
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+std::vector<std::string> ackRoundsOnPty(quill::SerialLink& link, PtyPeer& peer) {
+  std::vector<std::string> events;
+  link.timer1().setHandler([&] {
+    events.push_back("tick");
+    link.Timer1Timer();
+  });
+  std::thread answerer([&] {
+    pollfd p{peer.masterFd(), POLLIN, 0};
+    char c;
+    while (::poll(&p, 1, 5000) == 1 && ::read(peer.masterFd(), &c, 1) == 1 && c != 'q')
+      (void)!::write(peer.masterFd(), "\x06", 1);
+  });
+  for (int round = 0; round < 3; ++round) {
+    link.timer1().start(quill::SerialLink::kPollIntervalMs);
+    events.push_back("send");
+    const uint8_t block = 'b';
+    link.SendBytes(&block, 1);
+    if (link.WaitForText("\x06", 1000)) events.push_back("ack");
   }
-  pid = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  const uint8_t quit = 'q';
+  link.SendBytes(&quit, 1);
+  answerer.join();
+  link.timer1().setHandler([&link] { link.Timer1Timer(); });
+  return events;
 }
 
-}  // namespace quill::testing
+}  // namespace quilltest

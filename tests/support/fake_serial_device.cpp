@@ -4,7 +4,9 @@
 
 #include "virtual_event_host.h"
 
-namespace quill::testing {
+namespace quilltest {
+
+using namespace quill;
 
 class FakeSerialPort : public SerialPort {
  public:
@@ -114,4 +116,4 @@ void FakeSerialDevice::injectAt(VirtualEventHost& host, int64_t atMs, const std:
   injectAt(host, atMs, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-}  // namespace quill::testing
+}  // namespace quilltest
