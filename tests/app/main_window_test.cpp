@@ -18,12 +18,14 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <list>
 #include <gtest/gtest.h>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "app_test_support.h"
 #include "channel_grid_view.h"
+#include "child_process.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
 #include "list_reader.h"
@@ -200,9 +202,9 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
 }
 
 TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
+  std::list<ScopedEnv> ports;
   for (int n = 1; n <= 8; ++n)
-    setenv(("QUILL_COM" + std::to_string(n)).c_str(),
-           (dir.path() + "/no-such-tty" + std::to_string(n)).c_str(), 1);
+    ports.emplace_back("QUILL_COM" + std::to_string(n), dir.path() + "/no-such-tty" + std::to_string(n));
   writeFile(dir.file("tuning.tmp"), cleanListBytes("Ports", 2));  // no check box
   TForm1 form;
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
@@ -225,13 +227,12 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   }
   EXPECT_TRUE(form.isEnabled());
   EXPECT_TRUE(form.statusLine().isEmpty());
-  for (int n = 1; n <= 8; ++n) unsetenv(("QUILL_COM" + std::to_string(n)).c_str());
 }
 
 TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
   int master = -1, slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  setenv("QUILL_COM5", ttyname(slave), 1);
+  ScopedEnv com5("QUILL_COM5", ttyname(slave));
   for (const char* how : {"menu", "close box"}) {
     TForm1 form;
     int exits = 0;
@@ -256,7 +257,6 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
     EXPECT_FALSE(openAtExit) << how;
     EXPECT_FALSE(fileExists(dir.file("tuning.tmp"))) << how;
   }
-  unsetenv("QUILL_COM5");
   close(slave);
   close(master);
 }

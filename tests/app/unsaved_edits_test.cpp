@@ -15,6 +15,7 @@
 #include "Unit1.h"
 #include "app_test_support.h"
 #include "channel_grid_view.h"
+#include "child_process.h"
 #include "file_dialogs.h"
 #include "list_writer.h"
 
@@ -46,7 +47,7 @@ enum class Command { Exit, CloseBox, SaveAs, Send };
 
 TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
   const std::string kept = listBytes("Kept", {"First", "Second"});
-  setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
+  ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));
   for (Command command : {Command::Exit, Command::CloseBox, Command::SaveAs, Command::Send}) {
     for (BoxAnswer answer : {BoxAnswer::Yes, BoxAnswer::No, BoxAnswer::Cancel}) {
       const std::string what = std::to_string(static_cast<int>(command)) + "/" +
@@ -112,7 +113,6 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
       }
     }
   }
-  unsetenv("QUILL_COM1");
 }
 
 TEST_F(UnsavedEditsTest, UndoAndRedoBringListAndWorkingFileBack) {
@@ -168,7 +168,7 @@ TEST_F(UnsavedEditsTest, TypingInTheGridMovesNothing) {
 TEST_F(UnsavedEditsTest, PortItemsAreDisabledWhileAnOperationRuns) {
   int master = -1, slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  setenv("QUILL_COM5", ttyname(slave), 1);
+  ScopedEnv com5("QUILL_COM5", ttyname(slave));
   TForm1 form;
   BoxRecorder boxes;  // nobody answers on the pty
   std::vector<bool> enabledDuring;
@@ -180,7 +180,6 @@ TEST_F(UnsavedEditsTest, PortItemsAreDisabledWhileAnOperationRuns) {
   form.OnCOM51Click();
   EXPECT_EQ(enabledDuring, (std::vector<bool>{false, false, false, true}));
   EXPECT_TRUE(form.findChild<QAction*>("OnCOM11")->isEnabled());
-  unsetenv("QUILL_COM5");
   close(slave);
   close(master);
 }

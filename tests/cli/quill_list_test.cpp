@@ -132,11 +132,9 @@ TEST(QuillList, PortsListsTheDevicesWithTheirComNames) {
   TempFolder config;
   mkdir((config / "quill-editor").c_str(), 0700);
   writeFile(config / "quill-editor/quill-editor.conf", "[ports]\nCOM7=/dev/ttyS0\n");
-  setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-  setenv("QUILL_COM2", "/dev/ttyS0", 1);
-  ToolRun run = runQuillList({"ports"});
-  unsetenv("XDG_CONFIG_HOME");
-  unsetenv("QUILL_COM2");
+  ScopedEnv configHome("XDG_CONFIG_HOME", config.path());
+  ScopedEnv com2("QUILL_COM2", "/dev/ttyS0");
+  const ToolRun run = runQuillList({"ports"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   size_t from = 0;

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-namespace quill::cli {
+namespace quilltest {
 namespace {
+
+using namespace quill;
+using namespace quill::cli;
 
 // The terminal UI writing to and reading from memory instead of a terminal.
 struct Terminal {
@@ -83,4 +86,4 @@ TEST(TerminalUi, MessagesAndStatusLinesArePlainLines) {
 }
 
 }  // namespace
-}  // namespace quill::cli
+}  // namespace quilltest
