@@ -1,5 +1,7 @@
 #include "firmware_image_choice.h"
 
+#include <unistd.h>
+
 #include "file_io.h"
 #include "serial_link.h"
 
@@ -25,14 +27,25 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-std::string ImageUnreadable(const std::string& path, const std::string& reason) {
-  std::string text = "Can't open the firmware file '" + path + "': " + reason;
-  if (text.back() != '.') text += '.';
-  return text;
-}
-
-std::string EmptyImageText(const std::string& path) {
-  return "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.";
+std::optional<std::string> OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb,
+                                             int& fd, uint64_t& size) {
+  fd = -1;
+  size = 0;
+  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, size);
+  if (!opened.ok) {
+    std::string text = "Can't open the firmware file '" + path + "': " + opened.reason;
+    if (text.back() != '.') text += '.';
+    ui.showMessage("ERROR", text);
+    return std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
+  }
+  // Nothing to flash: the meter is not touched.
+  if (size == 0) {
+    ::close(fd);
+    fd = -1;
+    ui.showMessage("ERROR", "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.");
+    return path + " is empty";
+  }
+  return std::nullopt;
 }
 
 }  // namespace quill

@@ -2,6 +2,7 @@
 // to the instructions.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,9 +19,12 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
                                                const char* confirmText, FirmwareReport* report);
 
-// Shown when the chosen image cannot be read; names the file and the cause.
-std::string ImageUnreadable(const std::string& path, const std::string& reason);
-// Shown for an image of no bytes, before anything is sent.
-std::string EmptyImageText(const std::string& path);
+// Opens the chosen image without waiting: only a regular file that is not
+// empty, so a FIFO or a device named as the image can neither hang the update
+// nor stream for ever. On success fd is open (the caller closes it) and size
+// is the image's length. Otherwise the user has been told, fd is closed, and
+// the report's words come back ("cannot <failedVerb> PATH: why", "PATH is empty").
+std::optional<std::string> OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb,
+                                             int& fd, uint64_t& size);
 
 }  // namespace quill

@@ -9,7 +9,6 @@
 
 #include "deadline.h"
 #include "event_host.h"
-#include "file_io.h"
 #include "firmware_image_choice.h"
 #include "link_ui.h"
 #include "meter_console.h"
@@ -87,25 +86,14 @@ FirmwareReport MainUpdate::run() {
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
 
-  // Opened without waiting and only as a regular file: a FIFO or /dev/zero
-  // named as the image must neither hang the update nor stream for ever.
   int fd = -1;
   uint64_t length = 0;
-  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, length);
-  if (!opened.ok) {
-    ui_.showMessage("ERROR", ImageUnreadable(path, opened.reason));
-    return fileEnd("cannot read " + path + ": " + opened.reason);
-  }
+  if (auto problem = OpenFirmwareImage(ui_, path, "read", fd, length)) return fileEnd(*problem);
   file_ = fdopen(fd, "rb");
   if (!file_) {
     ::close(fd);
     ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
     return fileEnd("cannot read " + path);
-  }
-  // Nothing to flash: the meter is not touched.
-  if (length == 0) {
-    ui_.showMessage("ERROR", EmptyImageText(path));
-    return fileEnd(path + " is empty");
   }
 
   ui_.setStatus(kWaitingText);

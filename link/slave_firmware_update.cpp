@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "deadline.h"
-#include "file_io.h"
 #include "firmware_image_choice.h"
 #include "ini_settings.h"
 #include "event_host.h"
@@ -98,23 +97,14 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  // Checked without waiting: a FIFO in its place must not hang the editor.
   int fd = -1;
   uint64_t size = 0;
-  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, size);
-  if (fd >= 0) ::close(fd);
-  if (!opened.ok) {
-    ui_.showMessage("ERROR", ImageUnreadable(path, opened.reason));
-    FirmwareReport report = end(false, "cannot open " + path + ": " + opened.reason);
+  if (auto problem = OpenFirmwareImage(ui_, path, "open", fd, size)) {
+    FirmwareReport report = end(false, *problem);
     report.fileProblem = true;
     return report;
   }
-  if (size == 0) {
-    ui_.showMessage("ERROR", EmptyImageText(path));
-    FirmwareReport report = end(false, path + " is empty");
-    report.fileProblem = true;
-    return report;
-  }
+  ::close(fd);
 
   ui_.setStatus(kContactingText);
   if (std::string problem; !contactMeter(&problem)) return end(false, problem);
