@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -104,6 +105,12 @@ pid_t LineRelay::runOnDevice(const std::vector<std::string>& argv) {
   const pid_t pid = quilltest::spawnProgram(argv, stdio(slave_, slave_));
   deviceChildren_.push_back(pid);
   return pid;
+}
+
+int LineRelay::waitOnDevice(pid_t pid, int timeoutMs) {
+  // Waited for here, it must not be waited for again by its number later.
+  deviceChildren_.erase(std::remove(deviceChildren_.begin(), deviceChildren_.end(), pid), deviceChildren_.end());
+  return quilltest::waitProgram(pid, timeoutMs);
 }
 
 int LineRelay::waitProgram(int timeoutMs) {

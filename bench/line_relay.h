@@ -51,6 +51,8 @@ class LineRelay {
   pid_t runOnDevice(const std::vector<std::string>& argv);
   // Exit status of the relayed program, -1 (and killed) after `timeoutMs`.
   int waitProgram(int timeoutMs);
+  // Exit status of a program runOnDevice started, -1 (and killed) after `timeoutMs`.
+  int waitOnDevice(pid_t pid, int timeoutMs);
 
   // Blocks until `written` bytes from the sender (all it has written, as
   // its port counts them) have crossed the line.

@@ -30,6 +30,7 @@
 #include "serial_link.h"
 #include "temp_folder.h"
 #include "test_files.h"
+#include "xmodem_padding.h"
 #include "xmodem_sender.h"
 
 using quill::bench::LineRelay;
@@ -71,13 +72,11 @@ std::string binaryFile(size_t size) {
   return data;
 }
 
-// Ours marks the end with one 0x1A and zeros, adding a block after data that
-// fills its last one; sx fills with 0x1A and adds nothing.
-std::vector<uint8_t> padded(const std::string& data, uint8_t filler) {
+// What rx keeps from sx: the data filled up with 0x1A to the block end
+// (ours marks the end differently: see xmodemStored).
+std::vector<uint8_t> filledBySx(const std::string& data) {
   std::vector<uint8_t> out(data.begin(), data.end());
-  if (filler == 0x1A && out.size() % 128 == 0) return out;
-  out.push_back(0x1A);
-  while (out.size() % 128) out.push_back(filler);
+  out.resize((out.size() + 127) / 128 * 128, 0x1A);
   return out;
 }
 
@@ -139,7 +138,7 @@ Transfer runOurs(const std::string& dir, const std::string& data, bool crc, doub
       quill::XmodemSend(link, reinterpret_cast<const uint8_t*>(data.data()), static_cast<int32_t>(data.size()));
   link.ClosePort();
   Transfer t = measure(line.log(), crc ? 133 : 132);
-  t.ok = t.ok && line.waitProgram(10000) == 0 && result > 0 && quilltest::readFileBytes(target) == padded(data, 0);
+  t.ok = t.ok && line.waitProgram(10000) == 0 && result > 0 && quilltest::readFileBytes(target) == quilltest::xmodemStored(data);
   ::unlink(target.c_str());
   return t;
 }
@@ -148,11 +147,11 @@ Transfer runSx(const std::string& dir, const std::string& source, const std::str
   LineRelay line(rate);
   const std::string target = dir + "/sx.bin";
   line.runProgram(rxArgs(crc, target), false);
-  pid_t sx = line.runOnDevice({"sx", "-b", source});
-  const int sxStatus = quilltest::waitProgram(sx, 120000);
+  const pid_t sx = line.runOnDevice({"sx", "-b", source});
+  const int sxStatus = line.waitOnDevice(sx, 120000);
   const int rxStatus = line.waitProgram(10000);
   Transfer t = measure(line.log(), crc ? 133 : 132);
-  t.ok = t.ok && sxStatus == 0 && rxStatus == 0 && quilltest::readFileBytes(target) == padded(data, 0x1A);
+  t.ok = t.ok && sxStatus == 0 && rxStatus == 0 && quilltest::readFileBytes(target) == filledBySx(data);
   ::unlink(target.c_str());
   return t;
 }

@@ -22,6 +22,7 @@
 #include "file_dialogs.h"
 #include "list_reader.h"
 #include "list_writer.h"
+#include "scoped_env.h"
 #include "serial_link.h"
 
 namespace quilltest {
@@ -47,7 +48,6 @@ class CsvAndCheckTest : public ::testing::Test {
   static void SetUpTestSuite() { ensureApp(); }
   void TearDown() override {
     quill::app::setFileDialogHook({});
-    unsetenv("QUILL_COM1");
   }
   QAction* item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
   CurrentTempFolder dir{"quill-app"};
@@ -128,7 +128,7 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
 
 // What is checked is the working file, after the unsaved-edits question.
 TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
-  setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
+  ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));
   const std::string clean = listWith({});
   const std::string duplicate = listWith({{2, quill::ColFreq, "11001"}});
   struct Case {
@@ -175,7 +175,7 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
 
 // The real box: findings in a scrolling area, Cancel is the default answer.
 TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
-  setenv("QUILL_COM1", dir.file("no-such-tty").c_str(), 1);
+  ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));
   quill::ChannelTable table;
   for (int row = 1; row <= 40; ++row) table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
   writeFile(dir.file("tuning.tmp"), quill::serializeList(table));

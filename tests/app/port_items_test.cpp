@@ -34,13 +34,13 @@ struct SimAsCom1 {
     argv.insert(argv.end(), options.begin(), options.end());
     sim = std::make_unique<ChildProcess>(argv);
     EXPECT_FALSE(sim->readLine().empty());  // the pty is ready
-    setenv("QUILL_COM1", dir.file("tty").c_str(), 1);
+    com1.emplace("QUILL_COM1", dir.file("tty"));
   }
-  ~SimAsCom1() { unsetenv("QUILL_COM1"); }
   std::string flash() const { return dir.file("flash"); }
 
   const CurrentTempFolder& dir;
   std::unique_ptr<ChildProcess> sim;
+  std::optional<ScopedEnv> com1;
 };
 
 class PortItemsTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "fake_serial_tree.h"
 #include "port_names.h"
 #include "port_settings.h"
+#include "scoped_env.h"
 
 namespace quilltest {
 
@@ -24,10 +25,7 @@ namespace {
 class SerialPortsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ensureApp(); }
-  void SetUp() override { setenv("XDG_CONFIG_HOME", dir.path().c_str(), 1); }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("QUILL_COM2");
     for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
   }
   std::unique_ptr<quill::SysfsSerialScanner> scanner() const {
@@ -54,11 +52,12 @@ class SerialPortsTest : public ::testing::Test {
   }
 
   CurrentTempFolder dir{"quill-app"};
+  ScopedEnv configHome{"XDG_CONFIG_HOME", dir.path()};
   FakeSerialTree tree;
 };
 
 TEST_F(SerialPortsTest, ChoicesAreKeptAndTheVariableStillWins) {
-  setenv("QUILL_COM2", "/dev/ttyQuill", 1);
+  ScopedEnv com2("QUILL_COM2", "/dev/ttyQuill");
   {
     quill::app::SerialPortsDialog dialog(scanner());
     const QString ftdi = FakeSerialTree::kFtdiById;

@@ -1,14 +1,11 @@
+// The virtual clock's host and the deadline arithmetic on it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "deadline.h"
-#include "real_time_event_host.h"
 #include "virtual_event_host.h"
 
 namespace quilltest {
@@ -106,39 +103,6 @@ TEST(Deadline, ExpiresAtItsTime) {
   host.advanceTo(750);
   EXPECT_TRUE(deadline.expired());
   EXPECT_EQ(deadline.remaining(), 0);
-}
-
-TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
-  RealTimeEventHost host;
-  int pipeFds[2];
-  ASSERT_EQ(::pipe(pipeFds), 0);
-  std::vector<std::string> seen;
-  auto watch = host.createInputWatch();
-  watch->setHandler([&] {
-    char c;
-    if (::read(pipeFds[0], &c, 1) == 1) seen.push_back(std::string("read ") + c);
-  });
-  watch->watch(pipeFds[0]);
-  auto timer = host.createTimer();
-  timer->setHandler([&] {
-    seen.push_back("timer");
-    timer->stop();
-  });
-  timer->start(5000);
-  std::thread writer([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    (void)!::write(pipeFds[1], "x", 1);
-  });
-  host.pumpUntilEvent();
-  writer.join();
-  EXPECT_EQ(seen, std::vector<std::string>{"read x"});
-  EXPECT_TRUE(timer->isActive());
-  watch->stop();
-  (void)!::write(pipeFds[1], "y", 1);
-  host.pumpOnce();  // a stopped watch sees nothing
-  EXPECT_EQ(seen.size(), 1u);
-  ::close(pipeFds[0]);
-  ::close(pipeFds[1]);
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "pty_peer.h"
 #include "serial_port_posix.h"
 #include "temp_folder.h"
+#include "test_files.h"
 
 namespace quilltest {
 namespace {
@@ -54,10 +54,6 @@ class Holder {
  private:
   pid_t pid_ = -1;
 };
-
-void writeLock(const std::string& path, const std::string& contents) {
-  std::ofstream(path, std::ios::binary) << contents;
-}
 
 std::string hdbPid(pid_t pid) {
   char text[16];
@@ -122,7 +118,7 @@ TEST(PortHolders, LiveLockFileHoldsThePortAStaleOneDoesNot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    writeLock(lock, c.contents);
+    writeFile(lock, c.contents);
     PosixSerialPort port({locks.path()});
     if (c.cause.empty()) {
       EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();

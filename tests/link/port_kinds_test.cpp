@@ -7,7 +7,6 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <string>
 
 #include "pty_peer.h"
@@ -26,7 +25,7 @@ using namespace quill;
 TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
   TempFolder dir{"quill-ports"};
   const std::string list = "\"VERSION\";2;\"Mine\";;;;;;;;;\n";
-  std::ofstream(dir / "list.lst", std::ios::binary) << list;
+  writeFile(dir / "list.lst", list);
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
   ASSERT_EQ(mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
   ASSERT_EQ(mkdir((dir / "dir").c_str(), 0755), 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "port_names.h"
+#include "scoped_env.h"
 #include "serial_port_posix.h"
 
 namespace quilltest {
@@ -15,9 +16,9 @@ namespace {
 using namespace quill;
 
 TEST(PortNames, ComNamesPathsAndTheEnvironment) {
-  ::unsetenv("QUILL_COM3");
-  ::setenv("QUILL_COM4", "/dev/ttyUSB0", 1);
-  ::setenv("QUILL_COM5", "", 1);
+  ScopedEnv com3("QUILL_COM3", std::nullopt);
+  ScopedEnv com4("QUILL_COM4", "/dev/ttyUSB0");
+  ScopedEnv com5("QUILL_COM5", "");
   struct Case {
     const char* name;
     const char* device;
@@ -27,8 +28,6 @@ TEST(PortNames, ComNamesPathsAndTheEnvironment) {
       {"COM0", "COM0"},       {"COMx", "COMx"},         {"ttyS1", "ttyS1"},
   };
   for (const Case& c : cases) EXPECT_EQ(portDevicePath(c.name), c.device) << c.name;
-  ::unsetenv("QUILL_COM4");
-  ::unsetenv("QUILL_COM5");
 }
 
 TEST(OpenFailureText, SaysWhatWentWrongInPlainWords) {

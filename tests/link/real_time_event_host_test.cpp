@@ -1,7 +1,18 @@
-// The real-time host of each platform sleeps until its timer is due.
+// The real-time host of each platform sleeps until its timer is due; on POSIX
+// input on a watched descriptor wakes it. (The Windows host has no input
+// watch: it looks at the line on its ticks.)
 #include "real_time_event_host.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace quilltest {
 namespace {
@@ -30,6 +41,41 @@ TEST(RealTimeEventHost, SleepsUntilTheTimerIsDue) {
   // Slept rather than spun: a handful of wake-ups at most.
   EXPECT_LE(pumps, 5);
 }
+
+#ifndef _WIN32
+TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
+  RealTimeEventHost host;
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  std::vector<std::string> seen;
+  auto watch = host.createInputWatch();
+  watch->setHandler([&] {
+    char c;
+    if (::read(pipeFds[0], &c, 1) == 1) seen.push_back(std::string("read ") + c);
+  });
+  watch->watch(pipeFds[0]);
+  auto timer = host.createTimer();
+  timer->setHandler([&] {
+    seen.push_back("timer");
+    timer->stop();
+  });
+  timer->start(5000);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    (void)!::write(pipeFds[1], "x", 1);
+  });
+  host.pumpUntilEvent();
+  writer.join();
+  EXPECT_EQ(seen, std::vector<std::string>{"read x"});
+  EXPECT_TRUE(timer->isActive());
+  watch->stop();
+  (void)!::write(pipeFds[1], "y", 1);
+  host.pumpOnce();  // a stopped watch sees nothing
+  EXPECT_EQ(seen.size(), 1u);
+  ::close(pipeFds[0]);
+  ::close(pipeFds[1]);
+}
+#endif
 
 }  // namespace
 }  // namespace quilltest

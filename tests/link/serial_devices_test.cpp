@@ -7,6 +7,7 @@
 
 #include "fake_serial_tree.h"
 #include "port_names.h"
+#include "scoped_env.h"
 
 namespace quilltest {
 namespace {
@@ -41,7 +42,6 @@ class PortChoices : public ::testing::Test {
  protected:
   void TearDown() override {
     for (int port = 1; port <= kPortCount; ++port) setPortChoice(port, "");
-    unsetenv("QUILL_COM3");
   }
 };
 
@@ -56,7 +56,7 @@ TEST_F(PortChoices, ChosenDeviceFromTheSettingsFileTheVariableWins) {
   EXPECT_EQ(portDevicePath("COM4"), "/dev/odd,name");
   EXPECT_EQ(portDevicePath("COM5"), "/dev/ttyS4");
   EXPECT_EQ(portsOpening("/dev/serial/by-id/usb-FTDI-if00"), std::vector<int>{3});
-  setenv("QUILL_COM3", "/dev/ttyUSB7", 1);
+  ScopedEnv com3("QUILL_COM3", "/dev/ttyUSB7");
   EXPECT_TRUE(portSetByEnvironment(3));
   EXPECT_EQ(portDevicePath("COM3"), "/dev/ttyUSB7");
   EXPECT_TRUE(portsOpening("/dev/serial/by-id/usb-FTDI-if00").empty());

@@ -6,6 +6,7 @@
 
 #include "fake_serial_device.h"
 #include "recording_ui.h"
+#include "scoped_env.h"
 #include "serial_link.h"
 #include "virtual_event_host.h"
 
@@ -16,8 +17,7 @@ using namespace quill;
 
 class SerialLinkTest : public ::testing::Test {
  protected:
-  SerialLinkTest() { ::setenv("QUILL_COM3", "/dev/fake3", 1); }
-  ~SerialLinkTest() override { ::unsetenv("QUILL_COM3"); }
+  ScopedEnv com3{"QUILL_COM3", "/dev/fake3"};
 
   void open() {
     link.OpenPort("COM3");

@@ -174,6 +174,9 @@ TEST(MainFirmware, AnImageThatIsNoFlashableFileIsRefusedBeforeTheMeterIsTouched)
     FirmwareReport report = f.run();
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(report.fileProblem);
+    const std::string path = f.file("typed name.bin");
+    const std::string problem = std::string(c.name) == "empty" ? path + " is empty" : "cannot read " + path + ": ";
+    EXPECT_EQ(report.problem.rfind(problem, 0), 0u) << report.problem;
     Strings messages = f.ui.messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("'" + f.file("typed name.bin") + "'"), std::string::npos) << messages[0];

@@ -38,9 +38,8 @@ struct SimOnPty {
     argv.insert(argv.end(), options.begin(), options.end());
     sim = std::make_unique<ChildProcess>(argv);
     EXPECT_FALSE(sim->readLine().empty());  // the device path: the pty is ready
-    setenv("QUILL_COM1", tty().c_str(), 1);
+    com1.emplace("QUILL_COM1", tty());
   }
-  ~SimOnPty() { unsetenv("QUILL_COM1"); }
   std::string tty() const { return dir.path() + "/tty"; }
   std::string flash() const { return dir.path() + "/flash"; }
   std::string file(const std::string& name) const { return dir.path() + "/" + name; }
@@ -58,9 +57,8 @@ struct SimOnPty {
 
   TempFolder dir;
   std::unique_ptr<ChildProcess> sim;
+  std::optional<ScopedEnv> com1;
 };
-
-std::string Bytes(const std::vector<uint8_t>& v) { return std::string(v.begin(), v.end()); }
 
 // The smallest list quill-list sends without --force: one entry in use.
 std::string OneEntryList() {
@@ -86,8 +84,8 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   link.OpenPort("COM1");
   UploadReport report = SendChannelList(link, ui, table, pty.file("tuning.tmp"));
   EXPECT_TRUE(report.ok) << report.problem;
-  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(readFile("tuning.tmp"))));
-  EXPECT_EQ(readFile(pty.flash() + "/favourites.csv"), Bytes(xmodemStored(FavouritesText(300))));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile("tuning.tmp")));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(FavouritesText(300)));
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_FALSE(link.isOpen());
 }
@@ -119,8 +117,8 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   mkdir(pty.file("tmp").c_str(), 0700);
   std::string errors;
   EXPECT_EQ(pty.quillList({"upload", "com1", list}, &errors, {"TMPDIR=" + pty.file("tmp")}), 0) << errors;
-  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(OneEntryList())));
-  EXPECT_EQ(readFile(pty.flash() + "/favourites.csv"), Bytes(xmodemStored(FavouritesText(1))));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(OneEntryList()));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(FavouritesText(1)));
   EXPECT_NE(errors.find("as /flash/tuning.csv, the favourites as /flash/favourites.csv"), std::string::npos)
       << errors;
   EXPECT_FALSE(fileExists(pty.file("favourites.lst")));
@@ -137,7 +135,7 @@ TEST(RealPty, CommandLineUploadRefusesWhatIsNoList) {
   EXPECT_NE(errors.find("no \"VERSION\" header: this is not a channel list"), std::string::npos) << errors;
   EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
   EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", text}, &errors), 0) << errors;
-  EXPECT_EQ(readFile(pty.flash() + "/tuning.csv"), Bytes(xmodemStored(readFile(text))));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile(text)));
 }
 
 TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {

@@ -4,15 +4,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "child_process.h"
 #include "operation_rig.h"
-#include "real_time_event_host.h"
 #include "temp_folder.h"
 #include "test_files.h"
 
@@ -107,6 +104,36 @@ TEST(SlaveFirmware, EarlyEndsLeaveTheWindowEnabledAndThePortClosed) {
     EXPECT_FALSE(s.run().ok);
     EXPECT_EQ(s.ui.messages(), messages);
     EXPECT_EQ(std::string(s.meter.written.begin(), s.meter.written.end()), c.sent);
+    s.expectCleanEnd();
+  }
+}
+
+// A missing or empty image is refused before the meter or the programmer is
+// involved, as a problem with a file.
+TEST(SlaveFirmware, AnImageThatCannotBeFlashedIsRefusedBeforeTheMeterIsTouched) {
+  struct Case {
+    const char* name;
+    bool exists;
+    std::string says;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {"missing", false, "': No such file or directory.", ": No such file or directory"},
+      {"empty", true, "' is empty. Nothing was sent to the instrument.", " is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slave s;
+    const std::string path = s.file("chosen.hex");
+    if (c.exists) writeFile(path, "");
+    s.ui.fileToChoose = path;
+    const FirmwareReport report = s.run();
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(report.fileProblem);
+    const std::string shown = c.exists ? "The firmware file '" : "Can't open the firmware file '";
+    EXPECT_EQ(s.ui.messages(), Strings{"ERROR|" + shown + path + c.says});
+    EXPECT_EQ(report.problem, (c.exists ? path : "cannot open " + path) + c.problem);
+    EXPECT_TRUE(s.meter.written.empty());
     s.expectCleanEnd();
   }
 }

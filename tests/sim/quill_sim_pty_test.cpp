@@ -14,7 +14,6 @@
 #include <thread>
 #include <vector>
 #include <filesystem>
-#include <fstream>
 
 #include "child_process.h"
 #include "meter_model_driver.h"
@@ -158,9 +157,7 @@ TEST_P(SimWithSx, ReceivesIntoTheFlashFolder) {
     return std::string(v.begin(), v.end());
   }();
   const std::string source = dir.file("source.bin");
-  {
-    std::ofstream(source, std::ios::binary) << data;
-  }
+  writeFile(source, data);
   std::filesystem::create_directory(dir.file("flash"));
   const std::string link = dir.file("ttyQUILL");
   std::vector<std::string> options = {"--link", link, "--flash", dir.file("flash"),
@@ -262,7 +259,7 @@ TEST(SimProgram, EndsCleanlyOnSigtermAndRemovesItsLink) {
 TEST(SimProgram, RefusesToReplaceAFileWithItsLink) {
   TempFolder dir{"quill-sim-test"};
   const std::string file = dir.file("not-a-link");
-  std::ofstream(file) << "keep";
+  writeFile(file, "keep");
   Sim sim({"--link", file});
   EXPECT_TRUE(sim.device.empty());
   EXPECT_EQ(sim.exitStatus(), 1);

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -51,32 +50,35 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const std::vector<Child
 
 int waitProgram(pid_t& pid, int timeoutMs) {
   if (pid <= 0) return -1;
-  int status = 0;
-  if (timeoutMs < 0) {
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    pid = -1;
-    return exitStatus(status);
-  }
+  const pid_t child = pid;
+  pid = -1;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  int status = 0;
   for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 || std::chrono::steady_clock::now() >= end) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      pid = -1;
+    const pid_t done = ::waitpid(child, &status, timeoutMs < 0 ? 0 : WNOHANG);
+    if (done == child) return exitStatus(status);
+    if (done < 0 && errno == EINTR) continue;
+    // Reaped already (or never ours): its number may belong to another
+    // process by now, so it gets no signal.
+    if (done < 0) return -1;
+    if (std::chrono::steady_clock::now() >= end) {
+      ::kill(child, SIGKILL);
+      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
       return -1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  pid = -1;
-  return exitStatus(status);
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
   int out[2], err[2];
-  if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  if (pipe2(err, O_CLOEXEC) != 0) {
+    close(out[0]);
+    close(out[1]);
+    throw std::runtime_error("pipe failed");
+  }
   outFd_ = out[0];
   errFd_ = err[0];
   try {
@@ -145,16 +147,6 @@ int ChildProcess::wait() {
 bool noChildrenLeft() {
   errno = 0;
   return ::waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
-}
-
-ScopedEnv::ScopedEnv(std::string name, const std::string& value) : name_(std::move(name)) {
-  if (const char* old = std::getenv(name_.c_str())) old_ = old;
-  ::setenv(name_.c_str(), value.c_str(), 1);
-}
-
-ScopedEnv::~ScopedEnv() {
-  if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
-  else ::unsetenv(name_.c_str());
 }
 
 std::string runInChild(const std::function<std::string()>& fn, bool dropRoot) {

@@ -5,14 +5,16 @@
 #include <sys/types.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "scoped_env.h"
+
 namespace quilltest {
 
-// One descriptor of the child, set up before the program starts: a copy of
-// one of ours, or a file opened for it.
+// One descriptor of the child, set up in order before the program starts: a
+// copy of a descriptor as it stands at that point in the child (one of ours,
+// or one an earlier entry opened), or a file opened for it.
 struct ChildFd {
   int fd;
   int from = -1;
@@ -30,7 +32,7 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const std::vector<Child
 
 // Waits up to timeoutMs (-1: for ever) for pid to end and sets pid to -1:
 // its exit status, 128 + the signal that ended it, or -1 after the time-out
-// (it is killed then).
+// (it is killed then) or when it was no child of ours to wait for.
 int waitProgram(pid_t& pid, int timeoutMs = -1);
 
 // A child with standard input from /dev/null and its output and errors
@@ -63,20 +65,6 @@ class ChildProcess {
 
 // True when this process has no child left, ended or not.
 bool noChildrenLeft();
-
-// Sets an environment variable (the programs a test starts see it) until the
-// object goes, then puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const std::string& value);
-  ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
 
 // Runs fn in a forked child and returns what it returned, or "child failed".
 // Limits fn sets stay in the child. With dropRoot the child gives up root

@@ -62,7 +62,6 @@ PtyPeer::~PtyPeer() {
     thread_.join();
   }
   waitProgram(0);
-  for (pid_t& pid : deviceChildren_) quilltest::waitProgram(pid, 0);
   hangUp();
   if (socket_ >= 0) ::close(socket_);
   ::close(stop_[0]);
@@ -73,12 +72,6 @@ void PtyPeer::hangUp() {
   if (slave_ >= 0) ::close(slave_);
   if (master_ >= 0) ::close(master_);
   slave_ = master_ = -1;
-}
-
-pid_t PtyPeer::runOnDevice(const std::vector<std::string>& argv) {
-  const pid_t pid = spawnProgram(argv, stdio(slave_, slave_));
-  deviceChildren_.push_back(pid);
-  return pid;
 }
 
 void PtyPeer::startRelay(std::vector<std::string> argv, bool echoCommand) {

@@ -33,9 +33,6 @@ class PtyPeer {
   void runAfterCommand(std::vector<std::string> argv) { startRelay(std::move(argv), true); }
   // Runs `argv` on the line at once.
   void runNow(std::vector<std::string> argv) { startRelay(std::move(argv), false); }
-  // Runs `argv` with the pty device itself as its terminal (the sending side
-  // of a program-to-program comparison); returns its process id.
-  pid_t runOnDevice(const std::vector<std::string>& argv);
 
   // Waits up to `timeoutMs` for the program behind the relay (or `pid`) to
   // end: its exit status, or -1 after the time-out (then it is killed).
@@ -56,7 +53,6 @@ class PtyPeer {
   std::string devicePath_;
   std::vector<std::string> argv_;
   std::atomic<pid_t> relayChild_{-1};
-  std::vector<pid_t> deviceChildren_;
   std::thread thread_;
 };
 

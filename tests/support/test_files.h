@@ -1,5 +1,6 @@
-// Whole files for tests, read through the program's own reader: like it,
-// they give nothing for what is not a regular file and never block on one.
+// Whole files for tests. Reading goes through the program's own reader (its
+// own tests pin it down): nothing comes back for what is not a regular file
+// or is larger than 64 MiB, and a FIFO or device never blocks a test.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 namespace quilltest {
 
-// Empty for anything that is not a readable regular file.
+// Empty for anything that is not a readable regular file of at most 64 MiB.
 std::string readFile(const std::string& path);
 std::vector<uint8_t> readFileBytes(const std::string& path);
 void writeFile(const std::string& path, const std::string& bytes);

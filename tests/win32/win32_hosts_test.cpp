@@ -13,6 +13,7 @@
 #include "port_names.h"
 #include "programmer_process.h"
 #include "real_time_event_host.h"
+#include "scoped_env.h"
 #include "serial_port.h"
 #include "table_test_support.h"
 #include "win32_text.h"
@@ -38,10 +39,9 @@ TEST(WindowsPortNames, ComNamesAreTheSystemsOwnUnlessMapped) {
       {"COM0", nullptr, "COM0"},
   };
   for (const Case& c : cases) {
-    const std::string variable = std::string("QUILL_") + c.name;
-    if (c.mapped) setenv(variable.c_str(), c.mapped, 1);
+    std::optional<ScopedEnv> mapped;
+    if (c.mapped) mapped.emplace(std::string("QUILL_") + c.name, c.mapped);
     EXPECT_EQ(portDevicePath(c.name), c.device) << c.name;
-    if (c.mapped) unsetenv(variable.c_str());
   }
 }
 

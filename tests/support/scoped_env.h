@@ -1,0 +1,32 @@
+// An environment variable set for as long as the object lives (the program
+// under test and the programs a test starts see it); then what was there
+// before comes back, also when an assertion ends the test early.
+#pragma once
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace quilltest {
+
+class ScopedEnv {
+ public:
+  // No value: the variable is removed for as long.
+  ScopedEnv(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
+    if (const char* old = std::getenv(name_.c_str())) old_ = old;
+    if (value) ::setenv(name_.c_str(), value->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+  ~ScopedEnv() {
+    if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+    else ::unsetenv(name_.c_str());
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace quilltest
