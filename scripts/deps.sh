@@ -8,7 +8,7 @@ set -euo pipefail
 
 # Building and running quill-editor, quill-list and quill-sim.
 packages=(
-  g++ cmake ninja-build make pkg-config
+  g++ cmake ninja-build make pkg-config ccache
   qt6-base-dev libgl-dev
   fonts-dejavu-core fonts-liberation
 )
