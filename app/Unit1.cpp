@@ -326,7 +326,7 @@ void TForm1::defaultExit() {
   QCoreApplication::exit(0);
 }
 
-void TForm1::About1Click() { showMessageBox("About", "Version: 2.34"); }
+void TForm1::About1Click() { showMessageBox("About", "Version: " QUILL_VERSION); }
 
 // --- The list files --------------------------------------------------------
 

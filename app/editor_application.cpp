@@ -1,5 +1,6 @@
 #include "editor_application.h"
 
+#include <QIcon>
 #include <new>
 #include <stdexcept>
 
@@ -11,6 +12,9 @@ EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc
   // The application name, not the display name: Qt would add a display name
   // to every window caption.
   setApplicationName(QString::fromLatin1(kApplicationTitle));
+  // Docks and task bars match the window to its menu entry by these.
+  setDesktopFileName(QStringLiteral(QUILL_APP_ID));
+  setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILL_APP_ID)));
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {

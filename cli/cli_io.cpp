@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "editor_lock.h"
 #include "file_io.h"
 
 namespace quill::cli {
@@ -20,17 +21,19 @@ bool readInput(const std::string& in, std::string& bytes) {
   return read.ok;
 }
 
-bool writeOutput(const std::string& out, const std::string& bytes) {
+int writeOutput(const std::string& out, const std::string& bytes) {
   if (out != kStandardStream) {
+    if (const std::string held = editorHoldingProblem(out); !held.empty()) {
+      fileError(out, held);
+      return kExitHeld;
+    }
     const FileResult written = replaceFileContents(out, bytes);
-    if (!written.ok) fileError(out, written.reason);
-    return written.ok;
+    return written.ok ? kExitOk : fileError(out, written.reason);
   }
   // A failed write shows at the latest when main closes standard output.
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
-    return true;
-  fileError("standard output", errnoText(errno));
-  return false;
+    return kExitOk;
+  return fileError("standard output", errnoText(errno));
 }
 
 }  // namespace quill::cli

@@ -10,7 +10,7 @@ int cmdExport(const Args& args) {
   if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
   loadListFromBytes(bytes, table);
-  return writeOutput(args[1], exportText(table)) ? kExitOk : kExitFile;
+  return writeOutput(args[1], exportText(table));
 }
 
 }  // namespace quill::cli

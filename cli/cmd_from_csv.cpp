@@ -34,7 +34,7 @@ int cmdFromCsv(const Args& args) {
                  in.c_str(), import.rejected.size());
     return kExitFindings;
   }
-  return writeOutput(args[1], serializeList(import.table)) ? kExitOk : kExitFile;
+  return writeOutput(args[1], serializeList(import.table));
 }
 
 }  // namespace quill::cli

@@ -10,7 +10,7 @@ int cmdNormalize(const Args& args) {
   if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
   loadListFromBytes(bytes, table);
-  return writeOutput(args[1], serializeList(table)) ? kExitOk : kExitFile;
+  return writeOutput(args[1], serializeList(table));
 }
 
 }  // namespace quill::cli

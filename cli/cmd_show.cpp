@@ -49,7 +49,7 @@ int cmdShow(const Args& args) {
     for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
     out += '\n';
   }
-  if (!writeOutput(kStandardStream, out)) return kExitFile;
+  if (const int status = writeOutput(kStandardStream, out)) return status;
   if (load.dropped > 0) std::fprintf(stderr, "%s\n", droppedEntriesMessage(load.dropped).c_str());
   return kExitOk;
 }

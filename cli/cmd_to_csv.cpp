@@ -10,7 +10,7 @@ int cmdToCsv(const Args& args) {
   if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
   loadListFromBytes(bytes, table);
-  return writeOutput(args[1], exportCsv(table)) ? kExitOk : kExitFile;
+  return writeOutput(args[1], exportCsv(table));
 }
 
 }  // namespace quill::cli

@@ -12,6 +12,7 @@ namespace quill::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFindings = 1;  // the list has findings, or rows could not be read
 constexpr int kExitFailed = 1;    // the operation on the meter did not succeed
+constexpr int kExitHeld = 1;      // a running editor holds the output as its working file
 constexpr int kExitFile = 2;      // a file could not be read or written
 constexpr int kExitUsage = 64;    // wrong arguments
 
@@ -50,9 +51,10 @@ int usageError(const std::string& command, const std::string& problem);
 // The whole of a file, or of standard input for "-", up to the input cap.
 // On failure it has said why (fileError) and returns false.
 bool readInput(const std::string& in, std::string& bytes);
-// Replaces the file OUT safely, or writes to standard output for "-"; false
-// once it has said why.
-bool writeOutput(const std::string& out, const std::string& bytes);
+// Replaces the file OUT safely, or writes to standard output for "-":
+// kExitOk, or the exit status once it has said why. An editor's working file
+// is not written while that editor runs (kExitHeld).
+int writeOutput(const std::string& out, const std::string& bytes);
 
 int cmdShow(const Args& args);       // show FILE
 int cmdNormalize(const Args& args);  // normalize IN OUT

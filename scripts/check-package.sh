@@ -14,8 +14,13 @@ debs=("$dir"/package/*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $dir/package"
 deb=${debs[0]}
 echo "package: ${deb##*/}"
+dbgsyms=("$dir"/package/*-dbgsym_*.*deb)
+[ -f "${dbgsyms[0]}" ] || fail "no -dbgsym package beside the package"
+echo "debug symbols: ${dbgsyms[0]##*/}"
 
-version=$(dpkg-deb -f "$deb" Version)
+full_version=$(dpkg-deb -f "$deb" Version)
+[[ $full_version == *-[0-9]* ]] || fail "Version $full_version has no Debian revision"
+version=${full_version%-*}
 depends=$(dpkg-deb -f "$deb" Depends)
 for field in Maintainer Section Description; do
   [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field field"
@@ -47,6 +52,24 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 dpkg-deb -x "$deb" "$tmp/root"
 usr=$tmp/root/usr
+
+# The shipped programs are stripped; their symbols are in the -dbgsym package.
+for program in quill-editor quill-list quill-sim; do
+  file -L "$usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
+done
+dpkg-deb -c "${dbgsyms[0]}" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' ||
+  fail "the -dbgsym package holds no debug files"
+echo "ok: programs stripped, symbols in the -dbgsym package"
+
+if command -v lintian >/dev/null; then
+  # Errors, warnings and any hardening tag fail; pedantic and info tags are shown.
+  lintian --pedantic --info --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+  cat "$tmp/lintian.log"
+  ! grep -qE '^(E|W): |hardening-' "$tmp/lintian.log" || fail "lintian found errors, warnings or missing hardening"
+  echo "ok: lintian"
+else
+  skip "lintian is missing (Debian package lintian)"
+fi
 
 [ "$("$usr/bin/quill-list" --version)" = "quill-list $version" ] || fail "quill-list --version is not $version"
 sim_help=$("$usr/bin/quill-sim" --help)

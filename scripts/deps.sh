@@ -21,7 +21,7 @@ if [ "${1:-}" != editor ]; then
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick
     # the Debian package: building it, its icons, and checking what it holds
-    dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db
+    dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
   )
 fi
 

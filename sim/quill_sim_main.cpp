@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
     std::fputs(kSimUsage, stdout);
     return 0;
   }
+  if (opt.version) {
+    std::printf("quill-sim %s\n", QUILL_VERSION);
+    return 0;
+  }
 
   if (!opt.meter.flashDir.empty()) {
     std::error_code ec;

@@ -12,6 +12,7 @@ const char* const kSimUsage =
     "Opens a pseudo-terminal, prints its device path and answers like the meter.\n"
     "  --link PATH            also reach the device through the symlink PATH\n"
     "  --flash DIR            folder that stands for /flash (received files, firmware.bin)\n"
+    "  --version              print the version\n"
     "  --loader               power on into the main firmware loader (\"Flash?\")\n"
     "  --exit-after-welcome   end once \"Welcome\" has been sent and read\n"
     "  --verbose              report what the meter does on stderr\n"
@@ -59,7 +60,7 @@ std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& ar
       {"--loader", &m.startInLoader}, {"--exit-after-welcome", &o.exitAfterWelcome},
       {"--verbose", &o.verbose},      {"--baud-pace", &o.baudPace},
       {"--silent", &m.silent},        {"--nak-mode", &m.receiver.checksumMode},
-      {"--help", &o.help},
+      {"--help", &o.help},            {"--version", &o.version},
   };
   using Setter = std::function<void(long long)>;
   struct Number {

@@ -21,6 +21,7 @@ struct SimProgramOptions {
   bool verbose = false;          // tell stderr what the meter does
   bool baudPace = false;         // send no faster than a 115200-baud line
   bool help = false;
+  bool version = false;
 };
 
 // nullopt and a reason in *error when the arguments make no sense.

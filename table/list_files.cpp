@@ -17,6 +17,11 @@ std::string currentDirectory() {
   }
 }
 
+std::string listOpenElsewhereText(const std::string& folder, long long pid) {
+  return "The channel list in " + folder + " is already open in another editor (process " +
+         std::to_string(pid) + ").";
+}
+
 std::string workingFilePath(const std::string& startDir) {
   std::string dir = startDir;
   if (dir.empty() || dir[0] != '/') {

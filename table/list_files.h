@@ -10,6 +10,12 @@
 namespace quill {
 
 constexpr const char* kWorkingFileName = "tuning.tmp";
+// Beside the working file for as long as an editor has it open: a second
+// editor, or quill-list, writing the same file would undo the first one's work.
+constexpr const char* kWorkingFileLockName = ".tuning.tmp.lock";
+
+// Why a second writer of the working file in `folder` is refused.
+std::string listOpenElsewhereText(const std::string& folder, long long pid);
 
 // The working file in startDir (made absolute against the current directory).
 // Build it once at start: later changes of the current directory do not move it.
