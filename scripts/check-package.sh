@@ -36,7 +36,7 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/org.quilleditor.QuillEditor.svg
   usr/share/man/man1/quill-editor.1.gz usr/share/man/man1/quill-editor-menu.1.gz
   usr/share/man/man1/quill-list.1.gz usr/share/man/man1/quill-sim.1.gz
-  usr/share/doc/quill-editor/copyright usr/share/doc/quill-editor/changelog.gz
+  usr/share/doc/quill-editor/copyright usr/share/doc/quill-editor/changelog.Debian.gz
 )
 if command -v rsvg-convert >/dev/null; then
   expected+=(usr/share/icons/hicolor/{48x48,128x128}/apps/org.quilleditor.QuillEditor.png)
@@ -57,13 +57,13 @@ usr=$tmp/root/usr
 for program in quill-editor quill-list quill-sim; do
   file -L "$usr/bin/$program" | grep -q ', stripped' || fail "usr/bin/$program is not stripped"
 done
-dpkg-deb -c "${dbgsyms[0]}" | grep -q '/usr/lib/debug/.build-id/.*\.debug$' ||
-  fail "the -dbgsym package holds no debug files"
+dpkg-deb -c "${dbgsyms[0]}" >"$tmp/dbgsym.txt"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' "$tmp/dbgsym.txt" || fail "the -dbgsym package holds no debug files"
 echo "ok: programs stripped, symbols in the -dbgsym package"
 
 if command -v lintian >/dev/null; then
   # Errors, warnings and any hardening tag fail; pedantic and info tags are shown.
-  lintian --pedantic --info --no-tag-display-limit "$deb" >"$tmp/lintian.log" 2>&1 || true
+  lintian --pedantic --tag-display-limit 0 "$deb" >"$tmp/lintian.log" 2>&1 || true
   cat "$tmp/lintian.log"
   ! grep -qE '^(E|W): |hardening-' "$tmp/lintian.log" || fail "lintian found errors, warnings or missing hardening"
   echo "ok: lintian"
@@ -71,10 +71,13 @@ else
   skip "lintian is missing (Debian package lintian)"
 fi
 
-[ "$("$usr/bin/quill-list" --version)" = "quill-list $version" ] || fail "quill-list --version is not $version"
+for program in quill-list quill-editor quill-sim; do
+  got=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$program" --version) || fail "$program --version failed"
+  [ "$got" = "$program $version" ] || fail "$program --version is '$got', not '$program $version'"
+done
 sim_help=$("$usr/bin/quill-sim" --help)
 [[ $sim_help == *"--flash DIR"* ]] || fail "quill-sim --help lacks its options"
-echo "ok: quill-list --version and quill-sim --help from the unpacked package"
+echo "ok: --version of the three programs (no display) and quill-sim --help from the unpacked package"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$usr"/share/applications/*.desktop || fail "desktop entry not valid"
