@@ -34,6 +34,15 @@ QString counted(qsizetype n, const char* one, const char* many) {
 
 }  // namespace
 
+QString latin1Question(const quill::CsvImport& import) {
+  QString note = QString::fromStdString(import.encodingNote);
+  if (!note.isEmpty()) note[0] = note[0].toUpper();
+  return note +
+         ".\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
+         "so names written as UTF-8 come out garbled.\nNo reads it as UTF-8 and leaves out the "
+         "rows with bytes that are not UTF-8.\nCancel imports nothing.";
+}
+
 void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table) {
   applySettings(dialog, kExportCsvSettings);
   const auto chosen = runFileDialog(dialog);
@@ -48,13 +57,14 @@ QString importSummary(const quill::CsvImport& import, const QString& file) {
                      .arg(counted(import.entries, "entry", "entries"), file);
   if (import.latin1) text += " (read as Latin-1 text)";
   text += '.';
-  if (!import.rejected.empty())
-    text += ' ' + counted(static_cast<qsizetype>(import.rejected.size()), "row was", "rows were") +
-            " left out.";
-  if (!import.changed.empty())
-    text += ' ' +
-            counted(static_cast<qsizetype>(import.changed.size()), "value was", "values were") +
+  if (import.rejectedRows > 0)
+    text += ' ' + counted(import.rejectedRows, "row was", "rows were") + " left out.";
+  if (import.changedValues > 0)
+    text += ' ' + counted(import.changedValues, "value was", "values were") +
             " changed to what the editor stores.";
+  if (import.entries == 0 && import.rejectedRows > 0)
+    return text + "\n\nNothing is left to import; the channel list stays as it is.";
+  if (import.entries == 0) text += " The file holds no entries.";
   text += "\n\nOK replaces the channel list with the imported one; Cancel leaves it as it is.";
   return text;
 }
@@ -65,11 +75,15 @@ QStringList importDetails(const quill::CsvImport& import) {
     lines << "Left out:";
     for (const quill::CsvProblem& p : import.rejected)
       lines << "  " + plainText(quill::describeProblem(p));
+    if (import.moreRejectedRows > 0)
+      lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreRejectedRows));
   }
   if (!import.changed.empty()) {
     lines << "Changed:";
     for (const quill::CsvProblem& p : import.changed)
       lines << "  " + plainText(quill::describeProblem(p));
+    if (import.moreChangedRows > 0)
+      lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreChangedRows));
   }
   return lines;
 }
@@ -85,12 +99,25 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog) {
     return std::nullopt;
   }
   quill::CsvImport import = quill::importCsv(bytes);
+  if (import.readable() && !import.encodingNote.empty()) {
+    switch (askYesNoCancel(kImportCaption, latin1Question(import))) {
+      case BoxAnswer::Yes:
+        break;
+      case BoxAnswer::No:
+        import = quill::importCsv(bytes, quill::CsvEncoding::Utf8);
+        break;
+      case BoxAnswer::Cancel:
+        return std::nullopt;
+    }
+  }
   if (!import.readable()) {
     showError("No channel list could be imported from", *chosen, import.refused);
     return std::nullopt;
   }
+  const bool nothingLeft = import.entries == 0 && import.rejectedRows > 0;
   if (!showDetailBox(kImportCaption, importSummary(import, *chosen), importDetails(import),
-                     BoxButtons::OkCancel))
+                     nothingLeft ? BoxButtons::Ok : BoxButtons::OkCancel) ||
+      nothingLeft)
     return std::nullopt;
   return import;
 }

@@ -21,12 +21,17 @@ void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table
 
 // Lets the user choose a CSV file and shows what importing it would give.
 // The import when the user took it with OK; nothing when the dialog was
-// cancelled, the file could not be read as a list or the user said Cancel.
+// cancelled, the file could not be read as a list, no row of it was left to
+// import or the user said Cancel.
 std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog);
 
 // The summary box: how many entries, then what was left out or changed.
 QString importSummary(const quill::CsvImport& import, const QString& file);
 QStringList importDetails(const quill::CsvImport& import);
+
+// The question before a file that is not all UTF-8 is imported: Yes reads it
+// as Latin-1, No as UTF-8 without the rows it cannot read, Cancel not at all.
+QString latin1Question(const quill::CsvImport& import);
 
 inline constexpr const char* kImportCaption = "Import CSV";
 

@@ -8,9 +8,8 @@ namespace quill::cli {
 
 namespace {
 
-void report(const std::string& file, const char* kind, const CsvProblem& problem) {
-  std::fprintf(stderr, "quill-list: %s: %s %s\n", file.c_str(), kind,
-               describeProblem(problem).c_str());
+void say(const std::string& file, const std::string& text) {
+  std::fprintf(stderr, "quill-list: %s: %s\n", file.c_str(), text.c_str());
 }
 
 }  // namespace
@@ -23,15 +22,27 @@ int cmdFromCsv(const Args& args) {
 
   const CsvImport import = importCsv(bytes);
   if (!import.readable()) {
-    std::fprintf(stderr, "quill-list: %s: %s\n", in.c_str(), import.refused.c_str());
+    say(in, import.refused);
     return kExitFindings;
   }
-  for (const CsvProblem& p : import.rejected) report(in, "left out:", p);
-  for (const CsvProblem& p : import.changed) report(in, "changed:", p);
+  if (!import.encodingNote.empty()) say(in, import.encodingNote);
+  for (const CsvProblem& p : import.rejected) say(in, "left out: " + describeProblem(p));
+  if (import.moreRejectedRows > 0) say(in, "left out: " + moreRowsText(import.moreRejectedRows));
+  for (const CsvProblem& p : import.changed) say(in, "changed: " + describeProblem(p));
+  if (import.moreChangedRows > 0) say(in, "changed: " + moreRowsText(import.moreChangedRows));
+  if (import.entries == 0 && import.rejectedRows > 0) {
+    say(in, "no entries left; nothing written");
+    return kExitFindings;
+  }
+  if (import.entries == 0) {
+    say(in, force ? "no entries; the list written is empty"
+                  : "no entries; nothing written (--force writes an empty list)");
+    if (!force) return kExitFindings;
+  }
   if (!import.clean() && !force) {
     std::fprintf(stderr,
-                 "quill-list: %s: %zu row(s) left out; nothing written (--force writes the rest)\n",
-                 in.c_str(), import.rejected.size());
+                 "quill-list: %s: %d row(s) left out; nothing written (--force writes the rest)\n",
+                 in.c_str(), import.rejectedRows);
     return kExitFindings;
   }
   return writeOutput(args[1], serializeList(import.table));

@@ -1,7 +1,10 @@
 #include "csv_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -15,6 +18,7 @@ namespace {
 
 constexpr const char* kMemoryHeader = "Memory";
 constexpr int kMemoryColumn = -1;  // beside the grid columns 0 to 12
+constexpr int kDescriptionColumn = -2;
 
 // ---- export ----
 
@@ -47,73 +51,127 @@ bool startsLikeFormula(const std::string& text) {
   return !text.empty() && std::string_view("=+-@'\t\r").find(text.front()) != std::string::npos;
 }
 
-// ---- import: bytes to records ----
+// -5, 19.2, +3: a spreadsheet takes these as the numbers they are.
+bool plainNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (!digits()) return false;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+// ---- import: bytes to records, one at a time ----
 
 struct Record {
   int line = 0;
-  std::vector<std::string> fields;
+  std::vector<std::string> fields;  // at most the reader's field limit
+  std::size_t fieldCount = 0;       // all fields of the row
+  bool textBeyond = false;          // a field past the kept ones holds text
+  int longField = -1;               // index of a field over kCsvMaxCellBytes
   std::string error;
   bool blank() const {
-    return std::all_of(fields.begin(), fields.end(),
-                       [](const std::string& f) { return f.empty(); });
+    return !textBeyond && longField < 0 &&
+           std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return f.empty(); });
   }
 };
 
-std::vector<Record> parseRecords(std::string_view text, char sep) {
-  std::vector<Record> records;
-  int line = 1;
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  auto lineEnd = [&](std::size_t at) { return text[at] == '\n' || text[at] == '\r'; };
-  auto skipLineEnd = [&] {
-    if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
-    ++i;
-    ++line;
-  };
-  while (i < n) {
-    Record record;
-    record.line = line;
+std::string linesText(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
+
+// RFC 4180 records of the text. Empty lines are skipped; a row keeps at most
+// `maxFields` fields and kCsvMaxCellBytes of each, so no line of the file
+// costs more memory than a row of the list.
+class RecordReader {
+ public:
+  RecordReader(std::string_view text, char sep) : text_(text), sep_(sep) {}
+
+  void limitFields(std::size_t maxFields) { maxFields_ = maxFields; }
+
+  bool next(Record& record) {
+    const std::size_t n = text_.size();
+    while (i_ < n && lineEnd(i_)) skipLineEnd();
+    if (i_ >= n) return false;
+    record.line = line_;
+    record.fields.clear();
+    record.fieldCount = 0;
+    record.textBeyond = false;
+    record.longField = -1;
+    record.error.clear();
+    std::string scratch;
     for (;;) {
-      std::string field;
-      if (i < n && text[i] == '"') {
-        ++i;
+      const bool kept = record.fields.size() < maxFields_;
+      std::string& field = kept ? record.fields.emplace_back() : scratch;
+      field.clear();
+      const std::size_t index = record.fieldCount++;
+      const auto add = [&](char c) {
+        if (field.size() < kCsvMaxCellBytes)
+          field.push_back(c);
+        else if (record.longField < 0)
+          record.longField = static_cast<int>(index);
+      };
+      if (i_ < n && text_[i_] == '"') {
+        ++i_;
         bool closed = false;
-        while (i < n) {
-          if (text[i] == '"') {
-            if (i + 1 < n && text[i + 1] == '"') {
-              field.push_back('"');
-              i += 2;
+        while (i_ < n) {
+          if (text_[i_] == '"') {
+            if (i_ + 1 < n && text_[i_ + 1] == '"') {
+              add('"');
+              i_ += 2;
               continue;
             }
-            ++i;
+            ++i_;
             closed = true;
             break;
           }
-          if (text[i] == '\n' || (text[i] == '\r' && !(i + 1 < n && text[i + 1] == '\n'))) ++line;
-          field.push_back(text[i++]);
+          if (text_[i_] == '\n' || (text_[i_] == '\r' && !(i_ + 1 < n && text_[i_ + 1] == '\n')))
+            ++line_;
+          add(text_[i_++]);
         }
-        if (!closed && record.error.empty()) record.error = "a quoted field is not closed";
+        if (!closed && record.error.empty()) {
+          const int last = n > 0 && (text_[n - 1] == '\n' || text_[n - 1] == '\r') ? line_ - 1 : line_;
+          record.error = "a quoted field is not closed: from line " + std::to_string(record.line) +
+                         " to the end of the file (" + linesText(last - record.line + 1) + ")";
+        }
         // Text after the closing quote belongs to a broken field.
-        if (i < n && text[i] != sep && !lineEnd(i)) {
+        if (i_ < n && text_[i_] != sep_ && !lineEnd(i_)) {
           if (record.error.empty())
             record.error = "a quotation mark inside a quoted field must be doubled";
-          while (i < n && text[i] != sep && !lineEnd(i)) field.push_back(text[i++]);
+          while (i_ < n && text_[i_] != sep_ && !lineEnd(i_)) add(text_[i_++]);
         }
       } else {
-        while (i < n && text[i] != sep && !lineEnd(i)) field.push_back(text[i++]);
+        while (i_ < n && text_[i_] != sep_ && !lineEnd(i_)) add(text_[i_++]);
       }
-      record.fields.push_back(std::move(field));
-      if (i < n && text[i] == sep) {
-        ++i;
+      if (!kept && !field.empty()) record.textBeyond = true;
+      if (i_ < n && text_[i_] == sep_) {
+        ++i_;
         continue;
       }
-      if (i < n) skipLineEnd();
-      break;
+      if (i_ < n) skipLineEnd();
+      return true;
     }
-    records.push_back(std::move(record));
   }
-  return records;
-}
+
+ private:
+  bool lineEnd(std::size_t at) const { return text_[at] == '\n' || text_[at] == '\r'; }
+  void skipLineEnd() {
+    if (text_[i_] == '\r' && i_ + 1 < text_.size() && text_[i_ + 1] == '\n') ++i_;
+    ++i_;
+    ++line_;
+  }
+
+  std::string_view text_;
+  char sep_;
+  std::size_t maxFields_ = 64;
+  std::size_t i_ = 0;
+  int line_ = 1;
+};
 
 // ---- import: characters ----
 
@@ -138,27 +196,57 @@ std::optional<char32_t> nextUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
-bool validUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();)
-    if (!nextUtf8(s, i)) return false;
-  return true;
+// Where the first byte that is not part of a UTF-8 character stands, or npos.
+std::size_t firstNonUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    // Plain ASCII in blocks: the common case of a large file.
+    while (i + 8 <= s.size()) {
+      uint64_t block;
+      std::memcpy(&block, s.data() + i, 8);
+      if (block & 0x8080808080808080ull) break;
+      i += 8;
+    }
+    if (i >= s.size()) break;
+    const std::size_t at = i;
+    if (!nextUtf8(s, i)) return at;
+  }
+  return std::string_view::npos;
+}
+
+// The line of the file on which the byte at `at` stands, counting line ends
+// as the record reader does.
+int lineOf(std::string_view s, std::size_t at) {
+  int line = 1;
+  for (std::size_t i = 0; i < at; ++i)
+    if (s[i] == '\n' || (s[i] == '\r' && !(i + 1 < s.size() && s[i + 1] == '\n'))) ++line;
+  return line;
+}
+
+std::string byteText(unsigned char byte) {
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", byte);
+  return code;
 }
 
 // Latin-1 bytes of a UTF-8 field; empty optional with why when a character
-// lies beyond what one byte holds.
+// lies beyond what one byte holds or a byte is not UTF-8.
 std::optional<std::string> toLatin1(std::string_view field, std::string& why) {
   std::string out;
   for (std::size_t i = 0; i < field.size();) {
     const std::size_t start = i;
-    const char32_t cp = *nextUtf8(field, i);  // the whole file was checked
-    if (cp > 0xFF) {
+    const std::optional<char32_t> cp = nextUtf8(field, i);
+    if (!cp) {
+      why = "the byte " + byteText(static_cast<unsigned char>(field[start])) + " is not UTF-8";
+      return std::nullopt;
+    }
+    if (*cp > 0xFF) {
       char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*cp));
       why = "the character " + std::string(field.substr(start, i - start)) + " (" + code +
             ") does not fit the meter's 8-bit text";
       return std::nullopt;
     }
-    out.push_back(static_cast<char>(cp));
+    out.push_back(static_cast<char>(*cp));
   }
   return out;
 }
@@ -202,10 +290,12 @@ std::optional<int> memoryNumber(const std::string& cell) {
 }
 
 struct Pending {
-  int line;
-  std::optional<int> memory;
+  int line = 0;
   EntryReview review;
 };
+
+// Beyond this many fields before the header is found, a line is no header.
+constexpr std::size_t kMaxHeaderFields = 256;
 
 class Importer {
  public:
@@ -214,20 +304,25 @@ class Importer {
   // Finds the header with one of the separators; false when none has one.
   bool parse(std::string_view text) {
     for (char sep : {',', ';', '\t'}) {
-      records_ = parseRecords(text, sep);
+      RecordReader reader(text, sep);
+      reader.limitFields(kMaxHeaderFields);
+      Record record;
       description_.reset();
-      std::size_t h = 0;
-      while (h < records_.size() && records_[h].blank()) ++h;
-      if (h < records_.size() && isDescription(records_[h])) description_ = h++;
-      while (h < records_.size() && records_[h].blank()) ++h;
-      if (h >= records_.size()) continue;
+      bool found = nextNonBlank(reader, record);
+      if (found && isDescription(record)) {
+        description_ = record;
+        found = nextNonBlank(reader, record);
+      }
+      if (!found || record.textBeyond) continue;
       std::vector<std::optional<int>> columns;
-      for (const std::string& f : records_[h].fields) columns.push_back(columnOfHeader(f));
+      for (const std::string& f : record.fields) columns.push_back(columnOfHeader(f));
       if (std::find(columns.begin(), columns.end(), std::optional<int>(ColFreq)) == columns.end())
         continue;
       out_.separator = sep;
-      header_ = h;
+      header_ = std::move(record);
       columns_ = std::move(columns);
+      reader.limitFields(columns_.size());
+      reader_.emplace(reader);
       return true;
     }
     return false;
@@ -235,24 +330,30 @@ class Importer {
 
   void read() {
     if (!checkHeader()) return;
-    if (description_) readDescription(records_[*description_]);
-    for (std::size_t r = header_ + 1; r < records_.size(); ++r) readRow(records_[r]);
+    if (description_) readDescription(*description_);
+    Record record;
+    while (reader_->next(record)) readRow(record);
     place();
   }
 
  private:
+  static bool nextNonBlank(RecordReader& reader, Record& record) {
+    while (reader.next(record))
+      if (!record.blank()) return true;
+    return false;
+  }
+
   bool checkHeader() {
-    const Record& header = records_[header_];
     std::map<int, int> seen;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       if (!columns_[i]) {
-        if (!trimmed(header.fields[i]).empty())
+        if (!trimmed(header_.fields[i]).empty())
           out_.changed.push_back(
-              {header.line, header.fields[i], "not a column of the list; not read"});
+              {header_.line, header_.fields[i], "not a column of the list; not read"});
         continue;
       }
       if (seen.count(*columns_[i])) {
-        out_.refused = "line " + std::to_string(header.line) + ": the column " +
+        out_.refused = "line " + std::to_string(header_.line) + ": the column " +
                        headerOf(*columns_[i]) + " appears twice";
         return false;
       }
@@ -261,23 +362,110 @@ class Importer {
     return true;
   }
 
-  std::optional<std::string> cellText(const Record& r, const std::string& field,
-                                      const std::string& column) {
-    if (!utf8_) return field;
-    std::string why;
-    auto text = toLatin1(field, why);
-    if (!text) out_.rejected.push_back({r.line, column, why});
+  // Every row left out passes here once. Rows come in line order, so the
+  // first ones are the ones whose details are kept.
+  void reject(int line, std::string column, std::string reason) {
+    rejectFor(line, std::move(column), [&] { return std::move(reason); });
+  }
+  // The same, with the reason put into words only when its details are kept:
+  // for the rows that may come by the million.
+  template <typename Reason>
+  void rejectFor(int line, std::string column, Reason reason) {
+    ++out_.rejectedRows;
+    if (out_.rejected.size() < static_cast<std::size_t>(kCsvDetailRows))
+      out_.rejected.push_back({line, std::move(column), reason()});
+    else
+      ++out_.moreRejectedRows;
+  }
+
+  // Rows that cannot be placed whatever they hold are left out before their
+  // cells are read.
+  bool leftOutUnread(const Record& r) {
+    bool values = false;
+    std::string_view memoryCell, freqCell;
+    for (std::size_t i = 0; i < r.fields.size(); ++i) {
+      if (!columns_[i]) continue;
+      std::string_view field = r.fields[i];
+      if (!field.empty() && field[0] == '\'') field.remove_prefix(1);
+      if (*columns_[i] == kMemoryColumn)
+        memoryCell = field;
+      else
+        values = values || !field.empty();
+      if (*columns_[i] == ColFreq) freqCell = field;
+    }
+    if (!values) return false;
+    // Digits are ASCII, so the bytes as they stand tell whether it is kept.
+    if (!commitKeeps(freqCell)) {
+      rejectFor(r.line, headerOf(ColFreq), [&] {
+        std::string why;
+        EntryCells cells;
+        cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(std::string(freqCell))
+                               : std::string(freqCell);
+        return reviewEntry(cells).changes.front().reason;
+      });
+      return true;
+    }
+    const std::string memoryText(memoryCell);
+    if (trimmed(memoryText).empty()) {
+      if (numbered_ + unnumbered_.size() < static_cast<std::size_t>(kEntryCount)) return false;
+      rejectFor(r.line, kMemoryHeader, [] { return "no free memory left"; });
+      return true;
+    }
+    const std::optional<int> memory = memoryNumber(memoryText);
+    if (!memory) {
+      rejectFor(r.line, kMemoryHeader, [&] {
+        std::string why;
+        return "'" + (utf8_ ? toLatin1(memoryText, why).value_or(memoryText) : memoryText) +
+               "' is no memory number (0 to " + std::to_string(kEntryCount - 1) + ")";
+      });
+      return true;
+    }
+    if (!placed_[*memory]) return false;
+    rejectFor(r.line, kMemoryHeader, [&] {
+      return "memory " + std::to_string(*memory) + " is already on line " +
+             std::to_string(placed_[*memory]->line);
+    });
+    return true;
+  }
+
+  // The 8-bit text of a field; nullopt once the row was left out for it.
+  // `column` is a grid column, kMemoryColumn, or kDescriptionColumn.
+  std::optional<std::string> cellText(const Record& r, std::string& field, int column) {
+    const auto name = [column] {
+      return column == kDescriptionColumn ? std::string("description") : headerOf(column);
+    };
+    std::optional<std::string> text;
+    const bool ascii = std::all_of(field.begin(), field.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (utf8_ && !ascii) {
+      std::string why;
+      text = toLatin1(field, why);
+      if (!text) {
+        reject(r.line, name(), why);
+        return std::nullopt;
+      }
+    } else {
+      text = std::move(field);
+    }
+    // The list file and the meter end a text at a NUL byte.
+    if (text->find('\0') != std::string::npos) {
+      reject(r.line, name(), "a NUL byte cannot be stored in the list file");
+      return std::nullopt;
+    }
     return text;
   }
 
   void readDescription(const Record& r) {
+    if (r.longField >= 0) {
+      reject(r.line, "description", "more than " + std::to_string(kCsvMaxCellBytes) + " bytes");
+      return;
+    }
     std::string text = r.fields[0].substr(std::string(kCsvDescriptionPrefix).size());
     if (!text.empty() && text[0] == ' ') text.erase(0, 1);
-    auto bytes = cellText(r, text, "description");
+    auto bytes = cellText(r, text, kDescriptionColumn);  // moves from text
     if (!bytes) return;
     if (bytes->find('"') != std::string::npos) {
-      out_.rejected.push_back(
-          {r.line, "description", "a quotation mark cannot be stored in the list file"});
+      reject(r.line, "description", "a quotation mark cannot be stored in the list file");
       return;
     }
     if (bytes->size() > kDescriptionChars) {
@@ -293,117 +481,146 @@ class Importer {
     out_.table.setDescription(*bytes);
   }
 
-  void readRow(const Record& r) {
+  // Why a row without a value in any column of the list is not an empty memory.
+  std::string whyNoValues(const std::string& memoryCell, bool otherText) const {
+    for (char other : {',', ';', '\t'}) {
+      if (other == out_.separator || memoryCell.find(other) == std::string::npos) continue;
+      const auto name = [](char c) { return c == '\t' ? std::string("TAB") : std::string(1, c); };
+      return "its values are separated by '" + name(other) + "', the file's by '" +
+             name(out_.separator) + "'";
+    }
+    if (!trimmed(memoryCell).empty() && !memoryNumber(memoryCell))
+      return "'" + memoryCell + "' is no memory number (0 to " + std::to_string(kEntryCount - 1) +
+             "), and the row has no other value";
+    return otherText ? "no value in a column of the list" : "";
+  }
+
+  void readRow(Record& r) {
     if (r.blank()) return;
-    if (!r.error.empty()) {
-      out_.rejected.push_back({r.line, "", r.error});
-      return;
+    if (!r.error.empty()) return reject(r.line, "", r.error);
+    if (r.longField >= 0) {
+      const std::size_t i = static_cast<std::size_t>(r.longField);
+      return reject(r.line, i < columns_.size() && columns_[i] ? headerOf(*columns_[i]) : "",
+                    "more than " + std::to_string(kCsvMaxCellBytes) + " bytes in one cell");
     }
-    for (std::size_t i = columns_.size(); i < r.fields.size(); ++i) {
-      if (!r.fields[i].empty()) {
-        out_.rejected.push_back({r.line, "",
-                                 std::to_string(r.fields.size()) + " fields, the header has " +
-                                     std::to_string(columns_.size())});
-        return;
-      }
-    }
+    if (r.textBeyond)
+      return reject(r.line, "",
+                    std::to_string(r.fieldCount) + " fields, the header has " +
+                        std::to_string(columns_.size()));
+    if (leftOutUnread(r)) return;
     EntryCells cells;
     std::string memoryCell;
-    bool ok = true;
-    for (std::size_t i = 0; i < columns_.size() && i < r.fields.size(); ++i) {
-      if (!columns_[i]) continue;
-      auto text = cellText(r, r.fields[i], headerOf(*columns_[i]));
-      if (!text) {
-        ok = false;
+    bool otherText = false;
+    for (std::size_t i = 0; i < r.fields.size(); ++i) {
+      if (!columns_[i]) {
+        otherText = otherText || !r.fields[i].empty();
         continue;
       }
+      auto text = cellText(r, r.fields[i], *columns_[i]);
+      if (!text) return;
+      // The guard the export puts before a cell a spreadsheet would compute.
+      if (!text->empty() && (*text)[0] == '\'') text->erase(0, 1);
       if (*columns_[i] == kMemoryColumn)
-        memoryCell = *text;
+        memoryCell = std::move(*text);
       else
-        cells[*columns_[i]] = *text;
+        cells[*columns_[i]] = std::move(*text);
     }
-    if (!ok) return;
-    // A memory number alone is how an empty memory looks.
-    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); }))
+    if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) {
+      // A memory number alone is how an empty memory looks.
+      const std::string why = whyNoValues(memoryCell, otherText);
+      if (!why.empty()) reject(r.line, "", why);
       return;
+    }
 
-    Pending entry{r.line, std::nullopt, {}};
+    std::optional<int> memory;
     if (!trimmed(memoryCell).empty()) {
-      entry.memory = memoryNumber(memoryCell);
-      if (!entry.memory) {
-        out_.rejected.push_back({r.line, kMemoryHeader,
-                                 "'" + memoryCell + "' is no memory number (0 to " +
-                                     std::to_string(kEntryCount - 1) + ")"});
-        return;
-      }
+      memory = memoryNumber(memoryCell);
+      if (!memory)
+        return reject(r.line, kMemoryHeader,
+                      "'" + memoryCell + "' is no memory number (0 to " +
+                          std::to_string(kEntryCount - 1) + ")");
     }
-    std::string& name = cells[ColName];
-    if (!name.empty() && name[0] == '\'') name.erase(0, 1);
-    if (name.find('"') != std::string::npos) {
-      out_.rejected.push_back(
-          {r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file"});
-      return;
-    }
+    const std::string& name = cells[ColName];
+    if (name.find('"') != std::string::npos)
+      return reject(r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file");
     // A spreadsheet set to a decimal comma writes 19,2.
     std::string& pos = cells[ColPos];
     if (pos.find('.') == std::string::npos) std::replace(pos.begin(), pos.end(), ',', '.');
     // The LNB type may be given by its name, as the dialog lists it.
+    const std::string lnbType = trimmed(cells[ColLnbType]);
     for (int t = 0; t < kLnbTypeCount; ++t)
-      if (trimmed(cells[ColLnbType]) == kLnbTypeNames[t]) cells[ColLnbType] = std::to_string(t);
+      if (lnbType == kLnbTypeNames[t]) cells[ColLnbType] = std::to_string(t);
 
-    entry.review = reviewEntry(cells);
-    if (!entry.review.kept) {
-      out_.rejected.push_back({r.line, headerOf(ColFreq), entry.review.changes.front().reason});
-      return;
+    // Rows that can no longer be placed are left out before the costly review.
+    if (memory && placed_[*memory])
+      return reject(r.line, kMemoryHeader,
+                    "memory " + std::to_string(*memory) + " is already on line " +
+                        std::to_string(placed_[*memory]->line));
+    if (!memory && numbered_ + unnumbered_.size() >= static_cast<std::size_t>(kEntryCount))
+      return reject(r.line, kMemoryHeader, "no free memory left");
+
+    Pending entry{r.line, reviewEntry(cells)};
+    if (!entry.review.kept)
+      return reject(r.line, headerOf(ColFreq), entry.review.changes.front().reason);
+    if (memory) {
+      placed_[*memory] = std::move(entry);
+      ++numbered_;
+    } else {
+      unnumbered_.push_back(std::move(entry));
     }
-    pending_.push_back(std::move(entry));
   }
 
   void place() {
-    std::vector<const Pending*> unnumbered;
-    std::vector<const Pending*> placed(kEntryCount, nullptr);
-    for (const Pending& p : pending_) {
-      if (!p.memory) {
-        unnumbered.push_back(&p);
-        continue;
-      }
-      if (placed[*p.memory]) {
-        out_.rejected.push_back({p.line, kMemoryHeader,
-                                 "memory " + std::to_string(*p.memory) + " is already on line " +
-                                     std::to_string(placed[*p.memory]->line)});
-        continue;
-      }
-      placed[*p.memory] = &p;
-    }
     int free = 0;
-    for (const Pending* p : unnumbered) {
-      while (free < kEntryCount && placed[free]) ++free;
+    for (Pending& p : unnumbered_) {
+      while (free < kEntryCount && placed_[free]) ++free;
       if (free == kEntryCount) {
-        out_.rejected.push_back({p->line, kMemoryHeader, "no free memory left"});
+        // Not through reject(): these lines may come before rows already counted.
+        ++out_.rejectedRows;
+        out_.rejected.push_back({p.line, kMemoryHeader, "no free memory left"});
         continue;
       }
-      placed[free] = p;
+      placed_[free] = std::move(p);
     }
+    std::vector<CsvProblem> changes = std::move(out_.changed);
     for (int m = 0; m < kEntryCount; ++m) {
-      if (!placed[m]) continue;
-      const Pending& p = *placed[m];
+      if (!placed_[m]) continue;
+      const Pending& p = *placed_[m];
       for (int c = 0; c < kColumnCount; ++c) out_.table.setCell(c, m + 1, p.review.cells[c]);
       for (const FieldChange& change : p.review.changes)
-        out_.changed.push_back({p.line, headerOf(change.column), change.reason});
+        changes.push_back({p.line, headerOf(change.column), change.reason});
       ++out_.entries;
     }
     auto byLine = [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; };
     std::stable_sort(out_.rejected.begin(), out_.rejected.end(), byLine);
-    std::stable_sort(out_.changed.begin(), out_.changed.end(), byLine);
+    if (out_.rejected.size() > static_cast<std::size_t>(kCsvDetailRows)) {
+      out_.moreRejectedRows += static_cast<int>(out_.rejected.size()) - kCsvDetailRows;
+      out_.rejected.resize(kCsvDetailRows);
+    }
+    std::stable_sort(changes.begin(), changes.end(), byLine);
+    out_.changedValues = static_cast<int>(changes.size());
+    int rows = 0;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+      const bool newRow = i == 0 || changes[i].line != changes[i - 1].line;
+      if (newRow && ++rows > kCsvDetailRows) {
+        ++out_.moreChangedRows;
+        continue;
+      }
+      if (rows <= kCsvDetailRows) out_.changed.push_back(std::move(changes[i]));
+    }
   }
 
   CsvImport& out_;
   bool utf8_;
-  std::vector<Record> records_;
-  std::optional<std::size_t> description_;
-  std::size_t header_ = 0;
+  std::optional<RecordReader> reader_;
+  std::optional<Record> description_;
+  Record header_;
   std::vector<std::optional<int>> columns_;
-  std::vector<Pending> pending_;
+  // At most one entry per memory and as many without a number as there are
+  // memories left: what the list can hold, however long the file.
+  std::array<std::optional<Pending>, kEntryCount> placed_;
+  std::size_t numbered_ = 0;
+  std::vector<Pending> unnumbered_;
 };
 
 }  // namespace
@@ -423,12 +640,16 @@ std::string exportCsv(const ChannelTable& table) {
     out += std::to_string(row - 1);
     for (int c = 0; c < kColumnCount; ++c) {
       std::string cell = table.cell(c, row);
-      if (c == ColName && startsLikeFormula(cell)) cell.insert(0, 1, '\'');
+      if (startsLikeFormula(cell) && !plainNumber(cell)) cell.insert(0, 1, '\'');
       out += ',' + csvField(latin1ToUtf8(cell));
     }
     out += eol;
   }
   return out;
+}
+
+std::string moreRowsText(int rows) {
+  return "and " + std::to_string(rows) + (rows == 1 ? " more row" : " more rows");
 }
 
 std::string describeProblem(const CsvProblem& p) {
@@ -451,12 +672,14 @@ CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
     bytes.remove_prefix(3);
     utf8 = true;
   }
-  if (utf8 && !validUtf8(bytes)) {
-    if (encoding == CsvEncoding::Utf8) {
-      result.refused = "the file is not UTF-8 text";
-      return result;
+  if (utf8 && encoding == CsvEncoding::Detect) {
+    const std::size_t at = firstNonUtf8(bytes);
+    if (at != std::string_view::npos) {
+      utf8 = false;
+      result.encodingNote = "read as Latin-1: line " + std::to_string(lineOf(bytes, at)) +
+                            " holds the byte " + byteText(static_cast<unsigned char>(bytes[at])) +
+                            ", which is not UTF-8";
     }
-    utf8 = false;
   }
   result.latin1 = !utf8;
   Importer importer(result, utf8);

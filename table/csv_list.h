@@ -5,14 +5,18 @@
 // "# description: <text>", so that a spreadsheet shows and keeps it in its
 // first cell and the list without entries still has it. Then the header row,
 // "Memory" and the 13 grid headers, and one row per entry in use: its memory
-// number (0 to 299) and its cells as the grid shows them. A name that begins
-// with = + - @ ' TAB or CR gets one ' in front, so that no spreadsheet runs
-// it as a formula; the import takes one ' away again.
+// number (0 to 299) and its cells as the grid shows them. A cell that begins
+// with = + - @ ' TAB or CR and is not a plain number gets one ' in front, so
+// that no spreadsheet runs it as a formula; the import takes one ' away again.
 //
 // Import: also ';' and TAB separators, a BOM, Latin-1 files. Columns are found
 // by their headers, in any order. Every row goes through the entry dialog's
 // commit rules, so the result is a list the editor could have written. Rows
 // without a memory number take the free memories in file order.
+//
+// The import reads the file one row at a time and keeps no more than the list
+// can hold: the entries that may still be placed, and the details of the
+// first kCsvDetailRows rows left out or changed; the rest is counted.
 #pragma once
 
 #include <string>
@@ -24,6 +28,13 @@
 namespace quill {
 
 constexpr const char* kCsvDescriptionPrefix = "# description:";
+
+// Rows whose problems are told one by one; beyond them only their number.
+constexpr int kCsvDetailRows = 100;
+
+// A cell longer than this is no value of a list (the longest, the
+// description, is 199 characters); its row is left out unread.
+constexpr std::size_t kCsvMaxCellBytes = 1024;
 
 std::string exportCsv(const ChannelTable& table);
 
@@ -41,16 +52,30 @@ std::string describeProblem(const CsvProblem& problem);
 struct CsvImport {
   std::string refused;  // why the file cannot be read as a list at all; empty otherwise
   bool latin1 = false;  // the bytes were read as Latin-1, not UTF-8
+  // Why Latin-1 was chosen on its own: "read as Latin-1: line 3 holds the
+  // byte 0xE9, which is not UTF-8"; empty when it was not.
+  std::string encodingNote;
   char separator = ',';
   ChannelTable table;  // the entries at their memories, and the description
   int entries = 0;
-  std::vector<CsvProblem> rejected;  // rows left out, each with its reason
-  std::vector<CsvProblem> changed;   // values taken as the editor stores them
+  // Rows left out and values taken as the editor stores them, in line order,
+  // of the first kCsvDetailRows rows of each kind.
+  std::vector<CsvProblem> rejected;
+  std::vector<CsvProblem> changed;
+  int rejectedRows = 0;      // all rows left out
+  int moreRejectedRows = 0;  // of them, those not in `rejected`
+  int changedValues = 0;     // all values changed
+  int moreChangedRows = 0;   // rows with changes not in `changed`
   bool readable() const { return refused.empty(); }
-  bool clean() const { return readable() && rejected.empty(); }
+  bool clean() const { return readable() && rejectedRows == 0; }
 };
 
+// "and 12 more rows"
+std::string moreRowsText(int rows);
+
 // Reads; changes nothing outside the result, so the caller can still refuse it.
+// Utf8 reads a file that is not all UTF-8 too: the rows with bytes that are
+// not UTF-8 are left out.
 CsvImport importCsv(std::string_view bytes, CsvEncoding encoding = CsvEncoding::Detect);
 
 // Replaces rows 1 to 300 and the description with what the import read.

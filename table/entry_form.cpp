@@ -75,11 +75,13 @@ EntryFields fieldsFromRow(const ChannelTable& t, int row, EntryFields f) {
   return f;
 }
 
+bool commitKeeps(std::string_view freq) { return leadingInt(freq) >= kMinFrequency; }
+
 bool commitFields(ChannelTable& t, int row, const EntryFields& f) {
   t.setDescription(cut(f.description, kDescriptionChars));
 
   const int32_t freq = leadingInt(f.freq);
-  if (freq < kMinFrequency) {
+  if (!commitKeeps(f.freq)) {
     for (int c = ColName; c <= ColEW; ++c) t.setCell(c, row, std::string());
     return false;
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "channel_table.h"
 
@@ -53,5 +54,9 @@ EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown 
 // the clamps and defaults, or clears its columns Name to E/W when the
 // frequency is below kMinFrequency. Returns false in that case.
 bool commitFields(ChannelTable& table, int row, const EntryFields& fields);
+
+// Whether a commit with this frequency text writes the entry (true) or
+// clears it.
+bool commitKeeps(std::string_view freq);
 
 }  // namespace quill

@@ -79,15 +79,17 @@ EntryCells entryCells(const ChannelTable& table, int row) {
 
 EntryReview reviewEntry(const EntryCells& cells) {
   EntryReview review;
+  // An entry the commit clears needs no scratch table: a file can hold a
+  // million of them.
+  if (!commitKeeps(cells[ColFreq])) {
+    review.changes.push_back({ColFreq, reasonFor(ColFreq, cells[ColFreq], "")});
+    return review;
+  }
   ChannelTable scratch;
   putRow(scratch, 1, cells);
   putRow(scratch, 2, cells);
   review.kept = commitFields(scratch, 2, fieldsFromRow(scratch, 1));
   review.cells = entryCells(scratch, 2);
-  if (!review.kept) {
-    review.changes.push_back({ColFreq, reasonFor(ColFreq, cells[ColFreq], "")});
-    return review;
-  }
   // A column changed when putting its raw text back changes the file line,
   // or when a word the file would not keep ("on" for On) was replaced.
   const std::string stored = buildEntryLine(scratch, 2);

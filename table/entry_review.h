@@ -20,7 +20,7 @@ struct FieldChange {
 
 struct EntryReview {
   bool kept = false;  // false: the commit clears the entry (the one change names Freq)
-  EntryCells cells;   // the entry as the commit writes it
+  EntryCells cells;   // the entry as the commit writes it; empty when not kept
   // Changes that reach the list file, and words replaced by the one the
   // dialog would show; "5" stored as "5.0" or an empty FEC cell that the file
   // holds as 1/2 anyway are no change.

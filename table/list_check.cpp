@@ -1,6 +1,7 @@
 #include "list_check.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -27,6 +28,12 @@ std::vector<std::string> splitLine(std::string_view line) {
   return fields;
 }
 
+// Format version 2 or more in the header line: entry lines of 12 fields.
+bool currentLayout(std::string_view headerLine) {
+  const std::vector<std::string> header = splitLine(headerLine);
+  return header.size() > 1 && leadingInt(header[1]) >= 2;
+}
+
 // Code fields the reader would quietly turn into an empty cell or a default:
 // the meter gets them as they stand when the file is sent unchanged.
 void checkCodes(std::string_view bytes, ListCheck& check) {
@@ -40,8 +47,7 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
     at = end + 1;
   }
   if (lines.empty()) return;
-  const std::vector<std::string> header = splitLine(lines[0]);
-  const bool current = header.size() > 1 && leadingInt(header[1]) >= 2;
+  const bool current = currentLayout(lines[0]);
   const std::size_t want = current ? 12 : 10;
   struct Code {
     std::size_t field;  // the same in both layouts
@@ -67,6 +73,35 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
         check.findings.push_back({memory, kColumnHeaders[code.column],
                                   "code '" + f + "' in the file is not 0 to " + code.highest});
     }
+  }
+}
+
+// A NUL byte ends a text for the reader and for the meter: what follows it in
+// the field is lost without a trace in the table, so only the bytes show it.
+void checkNul(std::string_view bytes, bool current, ListCheck& check) {
+  static const int kCurrent[] = {ColSystem, ColName, ColFreq, ColHV,  ColSR,  ColFEC,
+                                 Col22KHz,  ColTSID, ColONID, ColEW,  ColPos, ColLnbType};
+  static const int kOld[] = {ColSystem, ColName, ColFreq, ColHV, ColSR,
+                             ColFEC,    ColTSID, ColONID, ColEW, ColPos};
+  int line = 0;
+  for (std::size_t at = 0; at < bytes.size(); ++line) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view text = bytes.substr(at, end - at);
+    at = end + 1;
+    if (text.find('\0') == std::string_view::npos) continue;
+    if (line == 0) {
+      check.findings.push_back({-1, "", "a NUL byte in the header; the reader ends the text there"});
+      continue;
+    }
+    if (line > kEntryCount) break;
+    const std::vector<std::string> fields = splitLine(text);
+    std::size_t field = 0;
+    while (field < fields.size() && fields[field].find('\0') == std::string::npos) ++field;
+    const std::size_t known = current ? std::size(kCurrent) : std::size(kOld);
+    const int column = field < known ? (current ? kCurrent : kOld)[field] : -1;
+    check.findings.push_back({line - 1, column < 0 ? "" : kColumnHeaders[column],
+                              "a NUL byte in the file; the reader ends the text there"});
   }
 }
 
@@ -120,6 +155,7 @@ ListCheck checkListBytes(std::string_view bytes) {
                      "more than " + std::to_string(kEntryCount) + " entries; " +
                          std::to_string(load.dropped) + " would be left out"});
   check.findings.insert(check.findings.begin(), whole.begin(), whole.end());
+  checkNul(bytes, currentLayout(bytes.substr(0, bytes.find('\n'))), check);
   if (!check.notAList) {
     checkCodes(bytes, check);
     std::stable_sort(

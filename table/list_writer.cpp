@@ -50,10 +50,18 @@ void appendInt(std::string& out, int64_t value, int minDigits = 1) {
   out.append(buffer, end);
 }
 
+// A cell's text up to a NUL byte: the reader and the meter end a text there,
+// so what follows it is never written.
+void appendText(std::string& out, const std::string& text) {
+  out.append(text, 0, text.find('\0'));
+}
+
 }  // namespace
 
 std::string listHeaderLine(const std::string& description) {
-  return "\"VERSION\";2;\"" + description + "\";;;;;;;;;\n";
+  std::string line = "\"VERSION\";2;\"";
+  appendText(line, description);
+  return line + "\";;;;;;;;;\n";
 }
 
 std::string buildEntryLine(const ChannelTable& t, int row) {
@@ -62,23 +70,23 @@ std::string buildEntryLine(const ChannelTable& t, int row) {
   line += '"';
   line += kSystemTexts[contains(t.cell(ColSystem, row), kSystemTexts[1]) ? 1 : 0];
   line += "\";\"";
-  line += t.cell(ColName, row);
+  appendText(line, t.cell(ColName, row));
   line += "\";";
-  line += t.cell(ColFreq, row);
+  appendText(line, t.cell(ColFreq, row));
   line += ';';
   appendInt(line, polarisationCode(t.cell(ColHV, row)));
   line += ';';
-  line += t.cell(ColSR, row);
+  appendText(line, t.cell(ColSR, row));
   line += ';';
   appendInt(line, fecCode(t.cell(ColFEC, row)));
   line += ';';
   appendInt(line, toneCode(t.cell(Col22KHz, row)));
   line += ';';
-  line += t.cell(ColTSID, row);
+  appendText(line, t.cell(ColTSID, row));
   line += ';';
-  line += t.cell(ColONID, row);
+  appendText(line, t.cell(ColONID, row));
   line += ";\"";
-  line += t.cell(ColEW, row);
+  appendText(line, t.cell(ColEW, row));
   line += "\";";
   appendInt(line, positionTenths(t.cell(ColPos, row)), 3);
   line += ';';

@@ -126,6 +126,68 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
 }
 
+// A file that is not all UTF-8 is imported only as the user chooses.
+TEST_F(CsvAndCheckTest, ImportAsksHowToReadAFileThatIsNotAllUtf8) {
+  const std::string old = cleanListBytes("Old", 2);
+  writeFile(dir.file("tuning.tmp"), old);
+  writeFile(dir.file("mixed.csv"), std::string(kCsvHeader) +
+                                       "0,Caf\xc3\xa9,11778,27500,V,3/4,1,1,19.2,E,2,On,0,DVB\r\n"
+                                       "1,Th\xe9,11779,27500,V,3/4,1,1,19.2,E,2,On,0,DVB\r\n");
+  TForm1 form;
+  quill::app::setFileDialogHook(
+      [&](QFileDialog&) { return QString::fromStdString(dir.file("mixed.csv")); });
+  struct Case {
+    BoxAnswer answer;
+    int boxes;          // summary boxes after the question
+    std::string name1;  // bytes of row 1's name after OK
+    QString inSummary;  // part of the summary box
+  };
+  const Case cases[] = {
+      {BoxAnswer::Cancel, 0, "Mux 1", ""},
+      {BoxAnswer::Yes, 1, "Caf\xc3\xa9", "2 entries read from"},
+      {BoxAnswer::No, 1, "Caf\xe9", "line 3, Name: the byte 0xE9 is not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    QuestionRecorder question(c.answer);
+    BoxRecorder ok(true);
+    item(form, "ImportCsv1")->trigger();
+    ASSERT_EQ(question.texts.size(), 1);
+    EXPECT_TRUE(question.texts[0].startsWith(
+        "Read as Latin-1: line 3 holds the byte 0xE9, which is not UTF-8.\n"))
+        << question.texts[0].toStdString();
+    ASSERT_EQ(ok.boxes.size(), static_cast<std::size_t>(c.boxes));
+    if (c.boxes) {
+      EXPECT_TRUE(ok.boxes[0].text.contains(c.inSummary)) << ok.boxes[0].text.toStdString();
+    }
+    EXPECT_EQ(form.table().cell(quill::ColName, 1), c.name1);
+    if (c.answer != BoxAnswer::Cancel) item(form, "Undo1")->trigger();
+  }
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
+}
+
+TEST_F(CsvAndCheckTest, ImportWithNothingLeftOnlyTellsWhy) {
+  const std::string old = cleanListBytes("Old", 2);
+  writeFile(dir.file("tuning.tmp"), old);
+  std::string csv = kCsvHeader;
+  for (int i = 0; i < 150; ++i) csv += "0,Low,500\r\n";
+  writeFile(dir.file("low.csv"), csv);
+  TForm1 form;
+  quill::app::setFileDialogHook(
+      [&](QFileDialog&) { return QString::fromStdString(dir.file("low.csv")); });
+  BoxRecorder ok(true);
+  item(form, "ImportCsv1")->trigger();
+  ASSERT_EQ(ok.boxes.size(), 1u);
+  EXPECT_EQ(ok.boxes[0].buttons, BoxButtons::Ok);
+  for (const char* part : {"0 entries read from", "150 rows were left out.",
+                           "Nothing is left to import", "line 101, Freq: 500 MHz is below 800",
+                           "and 50 more rows"})
+    EXPECT_TRUE(ok.boxes[0].text.contains(part)) << part << "\n" << ok.boxes[0].text.toStdString();
+  EXPECT_FALSE(ok.boxes[0].text.contains("line 102,"));
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
+  EXPECT_FALSE(item(form, "Undo1")->isEnabled());
+}
+
 // What is checked is the working file, after the unsaved-edits question.
 TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
   ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));

@@ -223,6 +223,64 @@ TEST(QuillList, CsvRoundTripAndRefusedRows) {
   EXPECT_FALSE(fileExists(dir / "x.lst"));
 }
 
+TEST(QuillList, FromCsvTellsWhatItCannotTakeAndWritesNothingEmptyUnasked) {
+  TempFolder dir;
+  const std::string head = "Memory,Name,Freq\r\n";
+  std::string many = head;
+  for (int i = 0; i < 500; ++i) many += ",Low,500\r\n";
+  struct Case {
+    const char* what;
+    std::string csv;
+    std::vector<std::string> args;  // before IN OUT
+    int status;
+    std::vector<std::string> said;  // lines of standard error, without "quill-list: IN: "
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {"header only", head, {}, 1, {"no entries; nothing written (--force writes an empty list)"},
+       false},
+      {"header only, forced", head, {"--force"}, 0, {"no entries; the list written is empty"}, true},
+      {"open quote, forced",
+       head + "0,\"Open,11778\r\n1,B,11779\r\n",
+       {"--force"},
+       1,
+       {"left out: line 2: a quoted field is not closed: from line 2 to the end of the file "
+        "(2 lines)",
+        "no entries left; nothing written"},
+       false},
+      {"not UTF-8", "Memory,Name,Freq,SR,TSID,ONID,E/W\r\n0,Caf\xe9,11778,27500,1,1,E\r\n", {}, 0,
+       {"read as Latin-1: line 2 holds the byte 0xE9, which is not UTF-8"}, true},
+      {"many rows left out", many, {"--force"}, 1, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(dir / "in.csv", c.csv);
+    ::unlink((dir / "out.lst").c_str());
+    std::vector<std::string> args = {"from-csv"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(dir / "in.csv");
+    args.push_back(dir / "out.lst");
+    const ToolRun run = runQuillList(args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(fileExists(dir / "out.lst"), c.written);
+    std::vector<std::string> said;
+    std::istringstream lines(run.err);
+    const std::string prefix = "quill-list: " + (dir / "in.csv") + ": ";
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind(prefix, 0), 0u) << line;
+      said.push_back(line.substr(prefix.size()));
+    }
+    if (!c.said.empty()) {
+      EXPECT_EQ(said, c.said);
+    }
+    if (c.csv == many) {
+      ASSERT_EQ(said.size(), 102u);
+      EXPECT_EQ(said[100], "left out: and 400 more rows");
+      EXPECT_EQ(said[101], "no entries left; nothing written");
+    }
+  }
+}
+
 TEST(QuillList, CheckListsFindingsAndFailsOnThem) {
   TempFolder dir;
   ToolRun clean = runQuillList({"check", fixturePath("format_example.lst")});

@@ -13,6 +13,7 @@ namespace {
 
 using namespace quill;
 using Cells = std::vector<std::string>;
+using namespace std::string_literals;
 
 const char* const kHeader =
     "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\r\n";
@@ -23,6 +24,33 @@ TEST(ExportCsv, FormatExample) {
   EXPECT_EQ(exportCsv(table), std::string("# description: Sample list\r\n") + kHeader +
                                   "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
                                   "1,Sample B,12515,22000,H21,5/6,7,318,5.0,W,No,Off,3,DSS\r\n");
+}
+
+// Every cell a spreadsheet would compute gets the guard, and only those.
+TEST(ExportCsv, FormulaGuardOnEveryCellButPlainNumbers) {
+  ChannelTable table;
+  setRow(table, 1, {"-5", "11778", "=1+1", "+V", "@x", "-5", "+12", "-12.5", "-E", "\tNo",
+                    "\rOn", "'3", "=DVB"});
+  setRow(table, 2, {"A", "11778", "-", "V", "3/4", "-1.", "+1.5", "-0.5"});
+  const std::string csv = exportCsv(table);
+  EXPECT_NE(csv.find("\r\n0,-5,11778,'=1+1,'+V,'@x,-5,+12,-12.5,'-E,\"'\tNo\",\"'\rOn\",''3,'=DVB\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\n1,A,11778,'-,V,3/4,'-1.,+1.5,-0.5,"), std::string::npos) << csv;
+  // The import takes the guard away again.
+  const CsvImport import = importCsv(csv);
+  ASSERT_TRUE(import.readable());
+  EXPECT_EQ(import.rejectedRows, 0);
+  EXPECT_EQ(import.table.cell(ColName, 1), "-5");
+  EXPECT_EQ(import.table.cell(ColSR, 2), "0");  // '-' is no number: stored as 0, and reported
+  const CsvImport plain =
+      importCsv("Freq,SR,TSID,ONID,E/W,System\n11778,'27500,'-5,'1,'E,'DSS\n");
+  EXPECT_EQ(rowCells(plain.table, 1)[ColSR], "27500");
+  EXPECT_EQ(rowCells(plain.table, 1)[ColTSID], "-5");
+  EXPECT_EQ(rowCells(plain.table, 1)[ColONID], "1");
+  EXPECT_EQ(rowCells(plain.table, 1)[ColEW], "E");
+  EXPECT_EQ(rowCells(plain.table, 1)[ColSystem], "DSS");
+  EXPECT_TRUE(plain.changed.empty()) << describeProblem(plain.changed[0]);
 }
 
 TEST(ExportCsv, QuotesLatin1AndFormulaGuard) {
@@ -175,7 +203,7 @@ TEST(ImportCsv, TableOfCases) {
         "line 3, Memory: '300' is no memory number (0 to 299)",
         "line 5, Memory: memory 0 is already on line 4", "line 6: 15 fields, the header has 14",
         "line 7: a quotation mark inside a quoted field must be doubled",
-        "line 8: a quoted field is not closed"},
+        "line 8: a quoted field is not closed: from line 8 to the end of the file (1 line)"},
        {}},
       {"characters beyond 8 bits",
        head + "0,\xe2\x82\xac uro,11778\r\n1,ok,11778,,,,,,,\xd0\x96\r\n",
@@ -210,7 +238,6 @@ TEST(ImportCsv, RefusedFiles) {
       {"\"VERSION\";2;\"Sample list\";;;;;;;;;\n", CsvEncoding::Detect},
       {"Name,SR\nA,1\n", CsvEncoding::Detect},
       {std::string("\xFF\xFEM\0e\0", 6), CsvEncoding::Detect},
-      {"Freq,Name\n11778,Caf\xe9\n", CsvEncoding::Utf8},
       {"Freq,Name,Freq\n11778,A,1\n", CsvEncoding::Detect},
   };
   for (const auto& [bytes, encoding] : files) {
@@ -222,6 +249,114 @@ TEST(ImportCsv, RefusedFiles) {
   const CsvImport latin1 = importCsv("Freq,Name\n11778,Caf\xc3\xa9\n", CsvEncoding::Latin1);
   EXPECT_TRUE(latin1.latin1);
   EXPECT_EQ(latin1.table.cell(ColName, 1), "Caf\xc3\xa9");
+}
+
+std::vector<std::string> rejectedOf(const CsvImport& import) {
+  std::vector<std::string> out;
+  for (const CsvProblem& p : import.rejected) out.push_back(describeProblem(p));
+  return out;
+}
+
+TEST(ImportCsv, EveryRowNotTakenIsReportedWithItsLine) {
+  const std::string head = kHeader;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> rejected;
+  };
+  const std::vector<Case> cases = {
+      {"another separator",
+       head + "0,A,11778\r\n1;Two;11779;0;27500;2;1;1;1;E;192;0\r\n",
+       {"line 3: its values are separated by ';', the file's by ','"}},
+      {"tabs in a semicolon file",
+       "Memory;Name;Freq\n0;A;11778\n1\tB\t11779\n",
+       {"line 3: its values are separated by 'TAB', the file's by ';'"}},
+      {"junk in the Memory cell only",
+       head + "junk\r\n",
+       {"line 2: 'junk' is no memory number (0 to 299), and the row has no other value"}},
+      {"a value only in a column the list does not have",
+       "Memory,Freq,Notes\n0,11778,x\n1,,note\n",
+       {"line 3: no value in a column of the list"}},
+      {"a quotation mark left open",
+       head + "0,A,11778\r\n1,\"Open,11778\r\n2,B,11779\r\n3,C,11780",
+       {"line 3: a quoted field is not closed: from line 3 to the end of the file (3 lines)"}},
+      {"a NUL byte in a cell or the description",
+       "# description: a\0b\nFreq,Name,TSID\n11778,A\0,1\n11779,B,1\0\n"s,
+       {"line 1, description: a NUL byte cannot be stored in the list file",
+        "line 3, Name: a NUL byte cannot be stored in the list file",
+        "line 4, TSID: a NUL byte cannot be stored in the list file"}},
+      {"a cell too long to be a value",
+       "Freq,Name\n11778," + std::string(kCsvMaxCellBytes + 1, 'n') + "\n",
+       {"line 2, Name: more than 1024 bytes in one cell"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CsvImport import = importCsv(c.bytes);
+    ASSERT_TRUE(import.readable()) << import.refused;
+    EXPECT_EQ(rejectedOf(import), c.rejected);
+    EXPECT_EQ(import.rejectedRows, static_cast<int>(c.rejected.size()));
+  }
+}
+
+TEST(ImportCsv, BytesThatAreNotUtf8AreToldAndTheReadingCanBeChosen) {
+  const std::string bytes = "Freq,Name\n11778,Caf\xc3\xa9\n11779,Caf\xe9\n";
+  const CsvImport detected = importCsv(bytes);
+  EXPECT_TRUE(detected.latin1);
+  EXPECT_EQ(detected.encodingNote, "read as Latin-1: line 3 holds the byte 0xE9, which is not UTF-8");
+  EXPECT_EQ(detected.table.cell(ColName, 1), "Caf\xc3\xa9");
+  EXPECT_EQ(detected.entries, 2);
+
+  const CsvImport utf8 = importCsv(bytes, CsvEncoding::Utf8);
+  EXPECT_FALSE(utf8.latin1);
+  EXPECT_EQ(utf8.encodingNote, "");
+  EXPECT_EQ(utf8.table.cell(ColName, 1), "Caf\xe9");
+  EXPECT_EQ(rejectedOf(utf8), (std::vector<std::string>{"line 3, Name: the byte 0xE9 is not UTF-8"}));
+
+  EXPECT_EQ(importCsv("Freq,Name\n11778,Caf\xc3\xa9\n").encodingNote, "");
+  EXPECT_EQ(importCsv("Freq,Name\r\n\r11778,\"a\nb\"\r\n1,\x80\n").encodingNote,
+            "read as Latin-1: line 5 holds the byte 0x80, which is not UTF-8");
+}
+
+TEST(ImportCsv, KeepsWhatTheListCanHoldAndCountsTheRest) {
+  std::string numbered = kHeader, unnumbered = kHeader, bad = kHeader;
+  for (int i = 0; i < 1000; ++i) {
+    numbered += std::to_string(i % 300) + ",N" + std::to_string(i) +
+                  ",11778,99999,V,3/4,1,1,19.2,E,No,On,0,DVB\r\n";
+    unnumbered += ",U" + std::to_string(i) + ",11778\r\n";
+    bad += ",B,500\r\n";
+  }
+  const CsvImport n = importCsv(numbered);
+  EXPECT_EQ(n.entries, kEntryCount);
+  EXPECT_EQ(n.table.cell(ColName, 300), "N299");  // the first row of each memory wins
+  EXPECT_EQ(n.rejectedRows, 700);
+  ASSERT_EQ(n.rejected.size(), static_cast<std::size_t>(kCsvDetailRows));
+  EXPECT_EQ(describeProblem(n.rejected[0]), "line 302, Memory: memory 0 is already on line 2");
+  EXPECT_EQ(n.moreRejectedRows, 600);
+  EXPECT_EQ(n.changedValues, 300);  // SR 99999 in each entry kept
+  EXPECT_EQ(n.changed.size(), static_cast<std::size_t>(kCsvDetailRows));
+  EXPECT_EQ(n.moreChangedRows, 200);
+
+  const CsvImport u = importCsv(unnumbered);
+  EXPECT_EQ(u.entries, kEntryCount);
+  EXPECT_EQ(u.table.cell(ColName, 300), "U299");
+  EXPECT_EQ(u.rejectedRows, 700);
+  EXPECT_EQ(describeProblem(u.rejected[0]), "line 302, Memory: no free memory left");
+
+  const CsvImport b = importCsv(bad);
+  EXPECT_EQ(b.entries, 0);
+  EXPECT_EQ(b.rejectedRows, 1000);
+  EXPECT_EQ(b.rejected.size(), static_cast<std::size_t>(kCsvDetailRows));
+  EXPECT_EQ(b.moreRejectedRows, 900);
+  EXPECT_EQ(moreRowsText(b.moreRejectedRows), "and 900 more rows");
+  EXPECT_EQ(moreRowsText(1), "and 1 more row");
+
+  // Numbered rows take their memories first; the unnumbered fill the rest in
+  // file order, and those that find none are reported in line order.
+  std::string mixed = std::string(kHeader) + ",First,11778\r\n";
+  for (int m = 0; m < kEntryCount; ++m) mixed += std::to_string(m) + ",M,11778\r\n";
+  const CsvImport x = importCsv(mixed);
+  EXPECT_EQ(x.entries, kEntryCount);
+  EXPECT_EQ(rejectedOf(x), (std::vector<std::string>{"line 2, Memory: no free memory left"}));
 }
 
 TEST(ImportCsv, ValuesTakenAsTheEditorStoresThemAreReported) {

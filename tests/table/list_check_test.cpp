@@ -8,6 +8,7 @@ namespace quilltest {
 namespace {
 
 using namespace quill;
+using namespace std::string_literals;
 
 std::vector<std::string> described(const ListCheck& check) {
   std::vector<std::string> out;
@@ -61,6 +62,15 @@ TEST(ListCheck, FindingsOfListFiles) {
         "memory 1, TSID: empty, stored as '0'", "memory 1, ONID: empty, stored as '0'",
         "memory 1, E/W: empty, stored as 'W'", "memory 1: the line has 5 fields, not 12"}},
       {"old layout", readFile(fixturePath("old_layout.lst")), false, {}},
+      {"NUL bytes, which the reader cuts the text at",
+       "\"VERSION\";2;\"Chec\0ked\";;;;;;;;;\n"s +
+           "\"DVB\";\"A\";11778;0;27500;2;1;1;1;\"E\";192;0\n" +
+           "\"DVB\";\"B\0hidden\";11779;0;27500;2;1;1;1;\"E\";192;0\n"s +
+           "\"DVB\";\"C\";11780;0;27500;2;1;1;1;\"E\0\";192;0\n"s,
+       false,
+       {"list: a NUL byte in the header; the reader ends the text there",
+        "memory 1, Name: a NUL byte in the file; the reader ends the text there",
+        "memory 2, E/W: a NUL byte in the file; the reader ends the text there"}},
       {"header without entries",
        readFile(fixturePath("header_only.lst")),
        true,

@@ -102,6 +102,16 @@ TEST(BuildEntryLine, WritesLongCellsWhole) {
   EXPECT_EQ(buildEntryLine(table, 1).size(), 164u - 21u + 5000u);
 }
 
+TEST(BuildEntryLine, NeverWritesANulByte) {
+  ChannelTable table;
+  const std::string nul("\0B", 2);
+  setRow(table, 1, {"A" + nul, "11778" + nul, "27500" + nul, "V", "3/4", "1" + nul, "2" + nul, "19.2",
+                    "E" + nul, "No", "On", "0", "DVB"});
+  table.setDescription("Desc" + nul);
+  EXPECT_EQ(serializeList(table),
+            "\"VERSION\";2;\"Desc\";;;;;;;;;\n\"DVB\";\"A\";11778;0;27500;2;1;1;2;\"E\";192;0\n");
+}
+
 TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
   TempFolder dir;
   const std::string path = dir / "tuning.tmp";
