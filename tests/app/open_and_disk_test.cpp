@@ -147,7 +147,7 @@ TEST_F(OpenAndDiskTest, EachFileCommandKeepsItsOwnFolderAndNoOtherName) {
       });
       c.run();
       EXPECT_EQ(shownFolder.toStdString(), round == 0 ? dir.path() : dir.file(c.folder));
-      EXPECT_EQ(shownName, "");
+      EXPECT_EQ(shownName.toStdString(), "");
     }
   }
 }
