@@ -23,6 +23,8 @@
 #include "design_scale.h"
 #include "file_dialogs.h"
 #include "grid_commands.h"
+#include "file_io.h"
+#include "list_check.h"
 #include "list_files.h"
 #include "list_reader.h"
 #include "list_writer.h"
@@ -332,10 +334,69 @@ void TForm1::About1Click() { showMessageBox("About", "Version: " QUILL_VERSION);
 
 void TForm1::Fileload1Click() {
   if (workingFile_.empty()) return;
-  quill::app::ChannelTableModel::BulkChange bulk(*model_);
-  const quill::LoadResult result = quill::loadList(workingFile_, table_);
-  if (!result.opened) return;
+  std::string bytes;
+  if (!quill::readWholeFile(workingFile_, bytes).ok) {
+    if (quill::pathIsAbsent(workingFile_)) rememberWorkingFile(false, {});
+    return;
+  }
+  quill::LoadResult result;
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    result = quill::loadListFromBytes(bytes, table_);
+  }
+  rememberWorkingFile(true, std::move(bytes));
   afterLoad(result);
+}
+
+void TForm1::rememberWorkingFile(bool present, std::string bytes) {
+  diskPresent_ = present;
+  diskBytes_ = std::move(bytes);
+}
+
+bool TForm1::workingFileChangedOnDisk() const {
+  if (workingFile_.empty()) return false;
+  std::string bytes;
+  if (quill::readWholeFile(workingFile_, bytes).ok) return !diskPresent_ || bytes != diskBytes_;
+  // A file that is there but cannot be read is left to the command's own report.
+  return diskPresent_ && quill::pathIsAbsent(workingFile_);
+}
+
+bool TForm1::settleDiskChange() {
+  if (!workingFileChangedOnDisk()) return true;
+  quill::app::QuestionButtons buttons;
+  buttons.yes = QStringLiteral("&Reload");
+  buttons.no = QStringLiteral("&Overwrite");
+  buttons.preferred = BoxAnswer::Cancel;
+  switch (quill::app::askQuestion(
+      "", QString::fromLatin1(kChangedOnDiskQuestion).arg(localText(workingFile_)), buttons)) {
+    case BoxAnswer::Yes:
+      reloadWorkingFile();
+      return false;
+    case BoxAnswer::No:
+      return writeWorkingFile(true);
+    case BoxAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TForm1::reloadWorkingFile() {
+  // An entry open in the dialog is part of the grid's list that Undo brings back.
+  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  // The grid's list becomes one undo step, the reload the next.
+  history_.end(table_);
+  beginEdit();
+  if (quill::pathIsAbsent(workingFile_)) {
+    // Gone: as at a start without a working file, the list is empty.
+    {
+      quill::app::ChannelTableModel::BulkChange bulk(*model_);
+      afterLoad(quill::loadListFromBytes({}, table_));
+    }
+    rememberWorkingFile(false, {});
+  } else {
+    Fileload1Click();
+  }
+  endEdit();
 }
 
 void TForm1::afterLoad(const quill::LoadResult& result) {
@@ -356,12 +417,18 @@ void TForm1::refreshFindings() {
 
 void TForm1::FileSave1Click() { writeWorkingFile(); }
 
-bool TForm1::writeWorkingFile() {
+bool TForm1::writeWorkingFile(bool settled) {
+  if (!settled && !settleDiskChange()) {
+    refreshEditState();
+    return false;
+  }
   quill::SaveResult result;
+  std::string bytes = quill::serializeList(table_);  // what saveList writes
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
     result = quill::saveList(workingFile_, table_);
   }
+  if (result.ok()) rememberWorkingFile(true, std::move(bytes));
   if (!result.ok()) {
     showFileError("The channel list could not be saved to", workingFile_, result.file.reason);
     refreshEditState();
@@ -401,24 +468,45 @@ bool TForm1::settleUnsavedEdits() {
 }
 
 void TForm1::ImportList1Click() {
+  // An entry still open in the dialog belongs to the list being replaced.
+  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  if (!settleDiskChange() || !settleUnsavedEdits()) return;
   quill::app::applySettings(*OpenDialog1, kOpenSettings);
   const auto chosen = quill::app::runFileDialog(*OpenDialog1);
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
+  std::string bytes;
+  const quill::FileResult read = quill::readWholeFile(path, bytes);
+  if (!read.ok) {
+    showFileError("The channel list could not be opened from", path, read.reason);
+    return;
+  }
+  // A firmware image or a text file taken by mistake would fill the grid with junk.
+  const std::vector<std::string> reasons = quill::notAListReasons(bytes);
+  if (!reasons.empty()) {
+    QStringList why;
+    for (const std::string& reason : reasons) why << localText(reason);
+    if (!quill::app::askYesDefaultNo(
+            "", QString::fromLatin1(kNotAListQuestion).arg(localText(path), why.join("; "))))
+      return;
+  }
   quill::OpenResult result;
   beginEdit();
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    result = quill::openListFile(path, workingFile_, table_);
+    result = quill::openListBytes(bytes, workingFile_, table_);
   }
-  if (result.ok()) afterLoad(result.load);
+  if (result.ok()) {
+    rememberWorkingFile(true, std::move(bytes));
+    afterLoad(result.load);
+  }
   endEdit();
   if (!result.ok())
     showFileError("The channel list could not be opened from", path, result.file.reason);
 }
 
 void TForm1::Save1Click() {
-  if (!settleUnsavedEdits()) return;
+  if (!settleDiskChange() || !settleUnsavedEdits()) return;
   quill::app::applySettings(*SaveDialog1, kSaveSettings);
   const auto chosen = quill::app::runFileDialog(*SaveDialog1);
   if (!chosen) return;
@@ -543,7 +631,7 @@ void TForm1::setPortItemsEnabled(bool enabled) {
 
 void TForm1::runPortItem(int port, int family) {
   if (operationDepth_ > 0) return;  // a shortcut or a direct call while one runs
-  if (family == 1 && !settleUnsavedEdits()) return;
+  if (family == 1 && (!settleDiskChange() || !settleUnsavedEdits())) return;
   // Before the port opens: a refused list leaves nothing behind.
   if (family == 1 && !quill::app::confirmListForSending(workingFile_)) return;
   OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });

@@ -48,6 +48,14 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   static constexpr int kMinHeight = 360;
   static constexpr const char* kUnsavedQuestion =
       "The grid holds changes that are not in the working file. Write them first?";
+  // %1 the chosen file, %2 why it is no list.
+  static constexpr const char* kNotAListQuestion = "%1 is no channel list (%2). Open it anyway?";
+  // %1 the working file.
+  static constexpr const char* kChangedOnDiskQuestion =
+      "Another program changed the working file %1 since the editor last read or wrote it.\n\n"
+      "Reload: the grid shows the list in the file; Undo brings the grid's list back.\n"
+      "Overwrite: the file gets the grid's list.\n"
+      "Cancel: nothing is written or sent.";
 
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
@@ -150,7 +158,17 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void afterLoad(const quill::LoadResult& result);
   // Marks in the grid what the check finds in the working file.
   void refreshFindings();
-  bool writeWorkingFile();
+  // `settled`: the caller has already asked about a change on disk.
+  bool writeWorkingFile(bool settled = false);
+  // What the editor last read from or wrote to the working file, so that a
+  // change by another program is seen before it is sent or written over.
+  void rememberWorkingFile(bool present, std::string bytes);
+  bool workingFileChangedOnDisk() const;
+  // Asks what to do when the working file changed on disk: reload it (false:
+  // the command stops there), overwrite it with the grid (true once written),
+  // or cancel (false). True at once when nothing changed.
+  bool settleDiskChange();
+  void reloadWorkingFile();
   // Asks whether to write unsaved grid changes first; false when the user
   // cancels (or the write fails) and the command must not go on.
   bool settleUnsavedEdits();
@@ -176,6 +194,8 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   std::vector<QAction*> portActions_;
   quill::EditHistory history_;
   std::string fileForm_;  // the working file as the writer would write it
+  bool diskPresent_ = false;
+  std::string diskBytes_;  // the working file as last read or written here
   std::unique_ptr<quill::app::QtEventHost> host_;
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;

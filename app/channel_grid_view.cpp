@@ -31,7 +31,11 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   setWordWrap(false);
   // A narrow column shows the start of its text ("H-2"), not an ellipsis.
   setTextElideMode(Qt::ElideNone);
-  verticalHeader()->hide();
+  // Memory numbers, as the check, the CSV files and the messages count entries.
+  verticalHeader()->setSectionsClickable(false);
+  verticalHeader()->setHighlightSections(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

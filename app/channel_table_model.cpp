@@ -65,7 +65,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
+  if (orientation == Qt::Vertical) return section;  // the memory number
   return cellText(table_.cell(section, 0));
 }
 

@@ -1,5 +1,6 @@
 // Shows a ChannelTable in a QTableView: table rows 1 to 300 are the view's
-// rows 0 to 299, table row 0 is the horizontal header. Read-only.
+// rows 0 to 299, table row 0 is the horizontal header, the vertical header
+// shows memory numbers 0 to 299. Read-only.
 #pragma once
 
 #include <QAbstractTableModel>

@@ -1,8 +1,11 @@
 #include "file_dialogs.h"
 
+#include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 
 namespace quill::app {
@@ -17,7 +20,10 @@ FileDialogHook& hook() {
 // of accepting a file literally named "*.lst".
 class FileDialog final : public QFileDialog {
  public:
-  using QFileDialog::QFileDialog;
+  explicit FileDialog(QWidget* parent) : QFileDialog(parent), startFolder_(QDir::currentPath()) {}
+
+  QString startFolder_;             // the current folder when the program started
+  QHash<QString, QString> folders_;  // title -> folder of that command's last choice
 
   void accept() override {
     auto* name = findChild<QLineEdit*>("fileNameEdit");
@@ -70,11 +76,29 @@ bool isNamePattern(const QString& path) {
   return name.contains('*') || name.contains('?');
 }
 
-void applySettings(QFileDialog& dialog, const FileDialogSettings& settings) {
+QString rememberedFolder(const QFileDialog& dialog, const QString& title) {
+  const auto* own = dynamic_cast<const FileDialog*>(&dialog);
+  return own ? own->folders_.value(title) : QString();
+}
+
+void applySettings(QFileDialog& dialog, const FileDialogSettings& settings,
+                   const QString& startFolder) {
   dialog.setWindowTitle(settings.title);
   dialog.setNameFilters(nameFiltersFromPairs(settings.filter));
   dialog.setDefaultSuffix(settings.defaultSuffix);
-  dialog.selectFile(isNamePattern(settings.fileName) ? QString() : settings.fileName);
+  QString folder = rememberedFolder(dialog, settings.title);
+  if (folder.isEmpty()) folder = startFolder;
+  if (folder.isEmpty()) {
+    const auto* own = dynamic_cast<const FileDialog*>(&dialog);
+    folder = own ? own->startFolder_ : QDir::currentPath();
+  }
+  dialog.setDirectory(folder);
+  // selectFile ignores an empty name, and the list keeps the last selection:
+  // either would offer the previous command's file to a stray Enter.
+  for (auto* view : dialog.findChildren<QAbstractItemView*>())
+    if (view->selectionModel()) view->clearSelection();
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) name->clear();
+  if (!isNamePattern(settings.fileName)) dialog.selectFile(settings.fileName);
 }
 
 std::optional<QString> runFileDialog(QFileDialog& dialog) {
@@ -85,6 +109,10 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
     chosen = dialog.selectedFiles().first();
   }
   if (chosen && isNamePattern(*chosen)) return std::nullopt;
+  if (chosen) {
+    if (auto* own = dynamic_cast<FileDialog*>(&dialog))
+      own->folders_.insert(dialog.windowTitle(), QFileInfo(*chosen).absolutePath());
+  }
   return chosen;
 }
 

@@ -36,9 +36,19 @@ QFileDialog* makeOpenDialog(QWidget* parent);
 // SaveDialog1: default extension "lst", replaces a file without asking.
 QFileDialog* makeSaveDialog(QWidget* parent);
 
-void applySettings(QFileDialog& dialog, const FileDialogSettings& settings);
+// Gives the dialog a command's settings. One dialog serves several commands,
+// told apart by their titles: each starts in the folder of its own last
+// choice, and the name box holds the command's own name or nothing, never
+// a file another command chose. `startFolder` is where a command starts
+// before its first choice; empty: the folder the program started in.
+void applySettings(QFileDialog& dialog, const FileDialogSettings& settings,
+                   const QString& startFolder = {});
 
-// Shows the dialog; the chosen path, or nothing when cancelled.
+// The folder the command with this title starts in next (empty: not used yet).
+QString rememberedFolder(const QFileDialog& dialog, const QString& title);
+
+// Shows the dialog; the chosen path, or nothing when cancelled. A choice
+// becomes the starting folder of the command whose title the dialog shows.
 std::optional<QString> runFileDialog(QFileDialog& dialog);
 
 // When set, runFileDialog asks the hook instead of showing the dialog.

@@ -3,12 +3,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace quill::app {
 
@@ -21,9 +26,47 @@ QuestionBoxHook& questionHook() {
   static QuestionBoxHook instance;
   return instance;
 }
+QRect availableScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The height of one paragraph as a plain text area lays it out at `width`.
+int wrappedHeight(const QString& text, const QFont& font, int width) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  qreal height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    height += line.height();
+  }
+  layout.endLayout();
+  return static_cast<int>(std::ceil(height));
+}
+
 }  // namespace
 
 void setQuestionBoxHook(QuestionBoxHook h) { questionHook() = std::move(h); }
+
+BoxAnswer askQuestion(const QString& caption, const QString& text, const QuestionButtons& buttons) {
+  if (questionHook()) return questionHook()(caption, text);
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, nullptr);
+  box.setObjectName(kMessageBoxName);
+  QPushButton* yes = box.addButton(buttons.yes, QMessageBox::YesRole);
+  QPushButton* no = box.addButton(buttons.no, QMessageBox::NoRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(buttons.preferred == BoxAnswer::Yes  ? yes
+                       : buttons.preferred == BoxAnswer::No ? no
+                                                            : cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == yes) return BoxAnswer::Yes;
+  if (box.clickedButton() == no) return BoxAnswer::No;
+  return BoxAnswer::Cancel;
+}
 
 BoxAnswer askYesNoCancel(const QString& caption, const QString& text) {
   if (questionHook()) return questionHook()(caption, text);
@@ -40,6 +83,15 @@ BoxAnswer askYesNoCancel(const QString& caption, const QString& text) {
     default:
       return BoxAnswer::Cancel;
   }
+}
+
+bool askYesDefaultNo(const QString& caption, const QString& text) {
+  if (questionHook()) return questionHook()(caption, text) == BoxAnswer::Yes;
+  QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Yes | QMessageBox::No, nullptr);
+  box.setObjectName(kMessageBoxName);
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
@@ -68,18 +120,42 @@ bool showDetailBox(const QString& caption, const QString& text, const QStringLis
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   layout->addWidget(label);
+
+  const QRect screen = availableScreenArea();
+  const int maxWidth = static_cast<int>(screen.width() * kDetailBoxScreenShare);
+  const int maxHeight = static_cast<int>(screen.height() * kDetailBoxScreenShare);
+  const QFontMetrics labelMetrics(label->font());
+  // Wide enough for a line of text, then as wide as the widest line needs.
+  int width = std::min(maxWidth, labelMetrics.averageCharWidth() * 60);
+  for (const QString& line : text.split('\n'))
+    width = std::max(width, std::min(maxWidth, labelMetrics.horizontalAdvance(line)));
   if (!details.isEmpty()) {
     auto* area = new QPlainTextEdit(&box);
     area->setObjectName("Details");
     area->setReadOnly(true);
-    area->setLineWrapMode(QPlainTextEdit::NoWrap);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setPlainText(details.join('\n'));
     const QFontMetrics metrics(area->font());
-    const int lines = static_cast<int>(std::min<qsizetype>(details.size(), 12));
-    area->setMinimumWidth(metrics.averageCharWidth() * 60);
-    area->setFixedHeight(metrics.lineSpacing() * lines + 2 * area->frameWidth() + 8);
+    const int margin = static_cast<int>(2 * area->document()->documentMargin()) + 2 * area->frameWidth();
+    for (const QString& line : details)
+      width = std::max(width, std::min(maxWidth, metrics.horizontalAdvance(line) + margin));
+    const int textWidth = width - margin;
+    int height = margin;
+    for (const QString& line : details) height += wrappedHeight(line, area->font(), textWidth);
+    // Rounding of the layout's line heights, so a list that fits never scrolls.
+    height += metrics.lineSpacing() / 2;
+    const int room = maxHeight - label->heightForWidth(width) - 3 * metrics.lineSpacing();
+    area->setMinimumWidth(width);
+    if (height <= room) {
+      area->setFixedHeight(height);
+    } else {
+      area->setMinimumHeight(std::max(room, 6 * metrics.lineSpacing()));
+    }
     layout->addWidget(area);
   }
+  label->setMinimumWidth(width);
   auto* buttonBox = new QDialogButtonBox(&box);
   QPushButton* preferred = nullptr;
   if (buttons == BoxButtons::SendAnywayCancel) {

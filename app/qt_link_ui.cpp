@@ -64,10 +64,10 @@ void QtLinkUi::focusGrid() {
 std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest& request) {
   if (!parts_.openDialog) return std::nullopt;
   QFileDialog& dialog = *parts_.openDialog;
-  // A folder once given stays the dialog's starting folder for later uses.
-  if (!request.initialDir.empty()) dialog.setDirectory(fromLocalPath(request.initialDir));
+  // Each image keeps the folder of its last choice; initialDir is where it starts.
   applySettings(dialog, {fromBytes(request.title), fromBytes(request.fileName),
-                         fromBytes(request.filter)});
+                         fromBytes(request.filter)},
+                fromLocalPath(request.initialDir));
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   return toLocalPath(*chosen);

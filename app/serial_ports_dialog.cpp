@@ -1,14 +1,19 @@
 #include "serial_ports_dialog.h"
 
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "message_box.h"
 #include "port_settings.h"
 
 namespace quill::app {
@@ -17,6 +22,16 @@ namespace {
 QString text(const std::string& s) { return QString::fromLocal8Bit(s.c_str()); }
 
 QString defaultDevice(int port) { return QStringLiteral("/dev/ttyS%1").arg(port - 1); }
+
+// Why a typed path cannot be a port's device; empty when it can.
+QString typedPathProblem(const QString& path) {
+  if (!path.startsWith('/')) return QStringLiteral("is not a device path (it must start with /)");
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    return QStringLiteral("does not exist");
+  if (!S_ISCHR(info.st_mode)) return QStringLiteral("is not a serial device");
+  return {};
+}
 
 }  // namespace
 
@@ -39,9 +54,14 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("COM%1").arg(port));
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // A device the scan does not list (a pseudo-terminal) can be typed.
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     boxes_[static_cast<size_t>(port)] = box;
     form->addRow(QStringLiteral("COM%1").arg(port), box);
     connect(box, &QComboBox::currentIndexChanged, this, &SerialPortsDialog::showMappings);
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, &SerialPortsDialog::showMappings);
   }
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -60,7 +80,7 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
 
 void SerialPortsDialog::rescan() {
   devices_ = scanner_->scan();
-  for (int port = 1; port <= kPortCount; ++port) fillBox(port, portBox(port)->currentData().toString());
+  for (int port = 1; port <= kPortCount; ++port) fillBox(port, choice(port));
   watchFolders();
   showMappings();
 }
@@ -84,7 +104,11 @@ void SerialPortsDialog::fillBox(int port, const QString& keep) {
     box->addItem(QStringLiteral("%1 — %2").arg(path, text(device.description())), path);
     present = present || path == keep;
   }
-  if (!present) box->addItem(QStringLiteral("%1 (not present)").arg(keep), keep);
+  if (!present) {
+    // A typed path that is a device is there, only not among the scanned ones.
+    box->addItem(typedPathProblem(keep).isEmpty() ? keep : QStringLiteral("%1 (not present)").arg(keep),
+                 keep);
+  }
   box->setCurrentIndex(std::max(0, box->findData(keep)));
 }
 
@@ -96,7 +120,7 @@ void SerialPortsDialog::showMappings() {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     QStringList ports;
     for (int port = 1; port <= kPortCount; ++port) {
-      QString opens = portBox(port)->currentData().toString();
+      QString opens = choice(port);
       if (opens.isEmpty()) opens = text(portDevicePath("COM" + std::to_string(port)));
       if (opens == path || (!canonical.isEmpty() && QFileInfo(opens).canonicalFilePath() == canonical))
         ports << QStringLiteral("COM%1").arg(port);
@@ -114,9 +138,28 @@ void SerialPortsDialog::watchFolders() {
   }
 }
 
+QString SerialPortsDialog::choice(int port) const {
+  const QComboBox* box = portBox(port);
+  const int index = box->currentIndex();
+  if (index >= 0 && box->currentText() == box->itemText(index)) return box->itemData(index).toString();
+  return box->currentText().trimmed();
+}
+
 void SerialPortsDialog::accept() {
+  for (int port = 1; port <= kPortCount; ++port) {
+    if (portSetByEnvironment(port)) continue;
+    const QComboBox* box = portBox(port);
+    const int index = box->currentIndex();
+    if (index >= 0 && box->currentText() == box->itemText(index)) continue;  // chosen from the list
+    const QString typed = choice(port);
+    const QString problem = typed.isEmpty() ? QString() : typedPathProblem(typed);  // empty: default
+    if (problem.isEmpty()) continue;
+    showMessageBox(windowTitle(), QStringLiteral("COM%1: '%2' %3.").arg(port).arg(typed, problem));
+    portBox(port)->setFocus();
+    return;
+  }
   for (int port = 1; port <= kPortCount; ++port)
-    if (!portSetByEnvironment(port)) savePortSetting(port, portBox(port)->currentData().toString());
+    if (!portSetByEnvironment(port)) savePortSetting(port, choice(port));
   QDialog::accept();
 }
 

@@ -35,7 +35,13 @@ class SerialPortsDialog : public QDialog {
   // Looks for devices again, keeping what the user has picked.
   void rescan();
 
-  void accept() override;  // stores the choices
+  // What COMn opens as the box stands: the chosen item's device, a typed
+  // path, or empty for the default.
+  QString choice(int port) const;
+
+  // Stores the choices; a typed path that is no serial device is refused
+  // with a box and the dialog stays open.
+  void accept() override;
 
  private:
   void fillBox(int port, const QString& keep);

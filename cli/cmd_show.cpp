@@ -40,12 +40,12 @@ int cmdShow(const Args& args) {
   ChannelTable table;
   const LoadResult load = loadListFromBytes(bytes, table);
 
-  std::string out = "Description\t" + escaped(table.description()) + "\nRow";
+  std::string out = "Description\t" + escaped(table.description()) + "\nMemory";
   for (int col = 0; col < kColumnCount; ++col) out += std::string("\t") + kColumnHeaders[col];
   out += '\n';
   for (int row = 1; row <= kEntryCount; ++row) {
     if (!rowHasText(table, row)) continue;
-    out += std::to_string(row);
+    out += std::to_string(row - 1);  // memory numbers, as check and CSV give them
     for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
     out += '\n';
   }

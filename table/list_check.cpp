@@ -141,14 +141,24 @@ ListCheck checkTable(const ChannelTable& table) {
   return check;
 }
 
+std::vector<std::string> notAListReasons(std::string_view bytes) {
+  std::vector<std::string> reasons;
+  if (bytes.substr(0, 10) != "\"VERSION\";") reasons.push_back("no \"VERSION\" header");
+  // A list is text; a NUL byte means a firmware image, an archive or UTF-16.
+  const std::size_t nul = bytes.find('\0');
+  if (nul != std::string_view::npos)
+    reasons.push_back("binary content (a NUL byte at offset " + std::to_string(nul) + ")");
+  return reasons;
+}
+
 ListCheck checkListBytes(std::string_view bytes) {
   ChannelTable table;
   const LoadResult load = loadListFromBytes(bytes, table);
   ListCheck check = checkTable(table);
   std::vector<ListFinding> whole;
-  if (bytes.substr(0, 10) != "\"VERSION\";") {
+  for (const std::string& reason : notAListReasons(bytes)) {
     check.notAList = true;
-    whole.push_back({-1, "", "no \"VERSION\" header: this is not a channel list"});
+    whole.push_back({-1, "", reason + ": this is not a channel list"});
   }
   if (load.dropped > 0)
     whole.push_back({-1, "",

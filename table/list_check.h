@@ -29,6 +29,10 @@ struct ListCheck {
 // The entries in use of a table, in memory order.
 ListCheck checkTable(const ChannelTable& table);
 
+// Why bytes are no channel list at all ("no \"VERSION\" header", "binary
+// content ..."); empty for a channel list, even one without entries.
+std::vector<std::string> notAListReasons(std::string_view bytes);
+
 // A file's bytes as the editor would load and send them.
 ListCheck checkListBytes(std::string_view bytes);
 

@@ -37,10 +37,16 @@ std::string workingFilePath(const std::string& startDir) {
 
 OpenResult openListFile(const std::string& chosen, const std::string& workingFile,
                         ChannelTable& table) {
-  OpenResult result;
   std::string bytes;
+  OpenResult result;
   result.file = readWholeFile(chosen, bytes);
-  if (result.file.ok) result.file = replaceFileContents(workingFile, bytes);
+  return result.file.ok ? openListBytes(bytes, workingFile, table) : result;
+}
+
+OpenResult openListBytes(std::string_view bytes, const std::string& workingFile,
+                         ChannelTable& table) {
+  OpenResult result;
+  result.file = replaceFileContents(workingFile, bytes);
   if (result.file.ok) result.load = loadListFromBytes(bytes, table);
   return result;
 }

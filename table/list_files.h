@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "channel_table.h"
 #include "file_io.h"
@@ -35,6 +36,9 @@ struct OpenResult {
 // On failure the working file and the table stay as they were.
 OpenResult openListFile(const std::string& chosen, const std::string& workingFile,
                         ChannelTable& table);
+// The same for a chosen file's bytes that were read already.
+OpenResult openListBytes(std::string_view bytes, const std::string& workingFile,
+                         ChannelTable& table);
 
 // Copies the working file to the chosen file. Without a working file nothing
 // is created. The table is not involved.

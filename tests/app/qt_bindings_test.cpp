@@ -55,6 +55,7 @@ TEST_F(QtBindingsTest, TimersTickInsidePumpsAndHandlersMayStopThem) {
 TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   QWidget window;
   std::string status;
+  const QString startFolder = QDir::currentPath();
   QFileDialog* dialog = quill::app::makeOpenDialog(&window);
   quill::app::QtLinkUi ui({&window, nullptr, dialog, [&](const std::string& t) { status = t; }});
 
@@ -82,7 +83,8 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   EXPECT_EQ(std::get<1>(seen[0]), QString::fromStdString(first.path()));
   EXPECT_EQ(std::get<2>(seen[0]), QStringList{"Firmware (*.bin) (*.BIN)"});
   EXPECT_FALSE(std::get<3>(seen[0]).contains('*'));  // the pattern is not put in the name box
-  EXPECT_EQ(std::get<1>(seen[1]), QString::fromStdString(first.path()));  // kept
+  // Another command starts in its own folder, not in the one the first chose.
+  EXPECT_EQ(std::get<1>(seen[1]), startFolder);
 }
 
 TEST_F(QtBindingsTest, ProgressWindowCountsAndCancels) {

@@ -3,11 +3,16 @@
 // status tips, and adapters plugged in while the dialog is open.
 #include "serial_ports_dialog.h"
 
+#include <pty.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -114,6 +119,44 @@ TEST_F(SerialPortsTest, EachPortMenuEndsWithTheItemAndTheTipsFollowTheChoice) {
   const QString tip = QStringLiteral("COM4 is ") + FakeSerialTree::kFtdiById;
   for (const char* item : {"OnCOM41", "OnCOM42", "OnCOM43"})
     EXPECT_EQ(form.findChild<QAction*>(item)->statusTip(), tip) << item;
+}
+
+// A typed path is taken as typed, not as the list item it starts like, and
+// only when it names a serial device.
+TEST_F(SerialPortsTest, APathCanBeTypedAndIsCheckedOnOk) {
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  const QString pty = QString::fromLocal8Bit(ttyname(slave));
+  writeFile(dir.file("plain"), "");
+  const std::pair<QString, QString> cases[] = {
+      {QString::fromStdString(dir.file("plain")), "is not a serial device"},
+      {QString::fromStdString(dir.file("absent")), "does not exist"},
+      {"ttyUSB0", "is not a device path (it must start with /)"},
+      {pty, ""},
+  };
+  for (const auto& [typed, problem] : cases) {
+    SCOPED_TRACE(typed.toStdString());
+    quill::app::SerialPortsDialog dialog(scanner());
+    dialog.show();
+    QComboBox* box = dialog.portBox(3);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    EXPECT_EQ(dialog.choice(3), typed);
+    BoxRecorder boxes;
+    dialog.accept();
+    if (problem.isEmpty()) {
+      EXPECT_TRUE(boxes.boxes.empty());
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+      EXPECT_EQ(QString::fromStdString(quill::portDevicePath("COM3")), typed);
+    } else {
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("COM3: '%1' %2.").arg(typed, problem));
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyS2");
+    }
+  }
+  close(slave);
+  close(master);
 }
 
 TEST_F(SerialPortsTest, PluggingAndUnpluggingUpdateTheOpenList) {

@@ -45,14 +45,14 @@ ToolRun runQuillList(const std::vector<std::string>& args, const std::string& st
 }
 
 const std::string kHeadings =
-    "Row\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n";
+    "Memory\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\n";
 
 TEST(QuillList, ShowPrintsTheRowsThatHoldText) {
   ToolRun run = runQuillList({"show", fixturePath("format_example.lst")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Description\tSample list\n" + kHeadings +
-                         "1\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n"
-                         "2\tSample B\t12515\t22000\tH21\t5/6\t7\t318\t5.0\tW\tNo\tOff\t3\tDSS\n");
+                         "0\tSample A\t11778\t27500\tV\t3/4\t1051\t1\t19.2\tE\t2\tOn\t0\tDVB\n"
+                         "1\tSample B\t12515\t22000\tH21\t5/6\t7\t318\t5.0\tW\tNo\tOff\t3\tDSS\n");
   EXPECT_EQ(run.err, "");
 }
 
@@ -65,8 +65,8 @@ TEST(QuillList, ShowEscapesControlCharactersAndBackslash) {
   ToolRun run = runQuillList({"show", dir / "odd.lst"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "Description\ta\\tb\\\\c\n" + kHeadings +
-                         "1\tx\\ry\\nz\t1\t2\tV\t3/4\t3\t4\t0.5\tE\t2\tOn\t3\tDVB\n"
-                         "2\t\t\t\t\t\t\t\t\t\t\t\t\tD\\\\V\n");
+                         "0\tx\\ry\\nz\t1\t2\tV\t3/4\t3\t4\t0.5\tE\t2\tOn\t3\tDVB\n"
+                         "1\t\t\t\t\t\t\t\t\t\t\t\t\tD\\\\V\n");
 }
 
 TEST(QuillList, NormalizeAndExportWriteWhatTheEditorWrites) {

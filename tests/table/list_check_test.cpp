@@ -92,6 +92,27 @@ TEST(ListCheck, FindingsOfListFiles) {
   }
 }
 
+TEST(ListCheck, WhatIsNoListAtAll) {
+  const std::string header = readFile(fixturePath("header_only.lst"));
+  const std::string image = std::string("\x7f" "ELF", 4) + std::string(8, '\0');
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {readFile(fixturePath("format_example.lst")), {}},
+      {header, {}},  // a list without entries is still a list
+      {readFile(fixturePath("not_a_list.lst")), {"no \"VERSION\" header"}},
+      {image, {"no \"VERSION\" header", "binary content (a NUL byte at offset 4)"}},
+      {header + '\0', {"binary content (a NUL byte at offset " + std::to_string(header.size()) + ")"}},
+  };
+  for (const auto& [bytes, reasons] : cases) {
+    EXPECT_EQ(notAListReasons(bytes), reasons);
+    const ListCheck check = checkListBytes(bytes);
+    if (!reasons.empty()) {
+      EXPECT_TRUE(check.notAList);
+      EXPECT_EQ(describeFinding(check.findings.at(reasons.size() - 1)),
+                "list: " + reasons.back() + ": this is not a channel list");
+    }
+  }
+}
+
 TEST(ListCheck, MoreThan300Entries) {
   std::string bytes = kHead;
   for (int i = 0; i < 302; ++i)
