@@ -125,17 +125,38 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   EXPECT_EQ(rmdir(pty.file("tmp").c_str()), 0) << "the temporary folder was left";
 }
 
-// A file that is no list is refused before the meter is touched, unless --force.
-TEST(RealPty, CommandLineUploadRefusesWhatIsNoList) {
-  SimOnPty pty;
-  const std::string text = pty.file("table.txt");
-  writeFile(text, "Sample list\r\n\r\nName   Freq\r\n");
-  std::string errors;
-  EXPECT_EQ(pty.quillList({"upload", "COM1", text}, &errors), 1);
-  EXPECT_NE(errors.find("no \"VERSION\" header: this is not a channel list"), std::string::npos) << errors;
-  EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
-  EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", text}, &errors), 0) << errors;
-  EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile(text)));
+// A file that is no list, or a list with findings (here a duplicate), is
+// refused before the meter is touched, as the editor asks before it sends;
+// --force sends it.
+TEST(RealPty, CommandLineUploadRefusesWhatIsNoListOrHasFindings) {
+  ChannelTable duplicate;
+  for (int row : {1, 2}) {
+    duplicate.setCell(ColName, row, "Sample");
+    duplicate.setCell(ColFreq, row, "11778");
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string finding;
+  };
+  const Case cases[] = {
+      {"table.txt", "Sample list\r\n\r\nName   Freq\r\n", "no \"VERSION\" header: this is not a channel list"},
+      {"twice.lst", serializeList(duplicate), "memory 1, "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOnPty pty;
+    const std::string file = pty.file(c.name);
+    writeFile(file, c.bytes);
+    std::string errors;
+    EXPECT_EQ(pty.quillList({"upload", "COM1", file}, &errors), 1);
+    EXPECT_NE(errors.find("quill-list: upload: " + file + ": " + c.finding), std::string::npos) << errors;
+    EXPECT_NE(errors.find(file + " is not sent (--force sends it anyway)"), std::string::npos) << errors;
+    EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
+    EXPECT_FALSE(fileExists(pty.flash() + "/favourites.csv"));
+    EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", file}, &errors), 0) << errors;
+    EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(c.bytes));
+  }
 }
 
 TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
@@ -301,6 +322,8 @@ TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
                                     "Starting external programmer.", "Restarting instrument.", ""}));
   EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
   EXPECT_EQ(ui.foregroundCaptions, (Strings{"Check", "Restart"}));
+  EXPECT_EQ(ui.outcomes,
+            Strings{"Slave firmware update on COM3 finished; the meter restarts once its power is restored."});
   EXPECT_EQ(meter.opens, 2);
   EXPECT_TRUE(ui.enabled);
   EXPECT_FALSE(link.isOpen());
