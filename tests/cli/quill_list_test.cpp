@@ -342,7 +342,7 @@ TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
     EXPECT_EQ(run.status, 1) << notAList;
     EXPECT_NE(run.err.find("is not sent (--force sends it anyway)"), std::string::npos) << run.err;
   }
-  EXPECT_NE(runQuillList({"upload", tty, dir / "twice.lst"}).err.find("memory 2, "), std::string::npos);
+  EXPECT_NE(runQuillList({"upload", tty, dir / "twice.lst"}).err.find("memory 1, Freq: same frequency"), std::string::npos);
   char byte;
   EXPECT_EQ(read(master, &byte, 1), -1) << "something reached the port";
   EXPECT_EQ(errno, EAGAIN);

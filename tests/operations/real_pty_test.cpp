@@ -14,6 +14,7 @@
 #include "list_writer.h"
 #include "operation_rig.h"
 #include "real_time_event_host.h"
+#include "sample_entries.h"
 #include "serial_port_posix.h"
 #include "slave_firmware_update.h"
 #include "temp_folder.h"
@@ -63,8 +64,7 @@ struct SimOnPty {
 // The smallest list quill-list sends without --force: one entry in use.
 std::string OneEntryList() {
   ChannelTable table;
-  table.setCell(ColName, 1, "Sample");
-  table.setCell(ColFreq, 1, "11778");
+  for (int column = 0; column < kColumnCount; ++column) table.setCell(column, 1, kSampleEntry[column]);
   return serializeList(table);
 }
 
@@ -130,18 +130,16 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
 // --force sends it.
 TEST(RealPty, CommandLineUploadRefusesWhatIsNoListOrHasFindings) {
   ChannelTable duplicate;
-  for (int row : {1, 2}) {
-    duplicate.setCell(ColName, row, "Sample");
-    duplicate.setCell(ColFreq, row, "11778");
-  }
+  for (int row : {1, 2})
+    for (int column = 0; column < kColumnCount; ++column) duplicate.setCell(column, row, kSampleEntry[column]);
   struct Case {
     const char* name;
     std::string bytes;
     std::string finding;
   };
   const Case cases[] = {
-      {"table.txt", "Sample list\r\n\r\nName   Freq\r\n", "no \"VERSION\" header: this is not a channel list"},
-      {"twice.lst", serializeList(duplicate), "memory 1, "},
+      {"table.txt", "Sample list\r\n\r\nName   Freq\r\n", "list: no \"VERSION\" header: this is not a channel list"},
+      {"twice.lst", serializeList(duplicate), "memory 1, Freq: same frequency"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
