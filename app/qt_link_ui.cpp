@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -50,7 +52,21 @@ bool QtLinkUi::askOkCancel(const std::string& caption, const std::string& text) 
 }
 
 void QtLinkUi::setStatus(const std::string& text) {
+  // A new run's status must not stay hidden under the last run's outcome.
+  if (!text.empty())
+    if (QStatusBar* bar = statusBar()) bar->clearMessage();
   if (parts_.setStatus) parts_.setStatus(text);
+}
+
+QStatusBar* QtLinkUi::statusBar() const {
+  auto* window = qobject_cast<QMainWindow*>(parts_.mainWindow);
+  return window ? window->statusBar() : nullptr;
+}
+
+void QtLinkUi::showOutcome(const std::string& text) {
+  // Covers the status line for a while without taking it over: the status
+  // line's own text is back once the message goes.
+  if (QStatusBar* bar = statusBar()) bar->showMessage(fromBytes(text), kOutcomeShownMs);
 }
 
 void QtLinkUi::setMainWindowEnabled(bool enabled) {

@@ -9,6 +9,7 @@
 
 class QFileDialog;
 class QProgressDialog;
+class QStatusBar;
 class QWidget;
 
 namespace quill::app {
@@ -37,11 +38,18 @@ class QtLinkUi final : public quill::LinkUi {
   void progressUpdate(const quill::Progress& progress) override;
   void progressEnd() override;
   bool cancelRequested() const override;
+  // In the status bar's temporary area, for kOutcomeShownMs.
+  void showOutcome(const std::string& text) override;
+
+  static constexpr int kOutcomeShownMs = 10000;
 
   // The progress window while one is open (for tests).
   QProgressDialog* progressWindow() const;
 
  private:
+  // The main window's status bar, or null.
+  QStatusBar* statusBar() const;
+
   Parts parts_;
   std::unique_ptr<QProgressDialog> progress_;
   uint64_t progressTotal_ = 0;

@@ -1,5 +1,6 @@
 // quill-list upload [--force] PORT FILE: sends FILE to the meter as the editor
 // sends its working file, with the favourites counted from the list in FILE.
+// A list with findings is refused unless --force is given.
 #include <cstdio>
 
 #include "channel_table.h"
@@ -40,10 +41,11 @@ int cmdUpload(const Args& args) {
   std::string bytes;
   if (!readInput(file, bytes)) return kExitFile;
   const std::string shown = file == kStandardStream ? "standard input" : file;
+  // What the editor asks about before it sends, the tool refuses unless told.
   const ListCheck check = checkListBytes(bytes);
-  if (check.notAList && !args.has("--force")) {
+  if (!check.clean() && !args.has("--force")) {
     for (const ListFinding& f : check.findings)
-      if (f.memory < 0) std::fprintf(stderr, "quill-list: upload: %s: %s\n", shown.c_str(), describeFinding(f).c_str());
+      std::fprintf(stderr, "quill-list: upload: %s: %s\n", shown.c_str(), describeFinding(f).c_str());
     std::fprintf(stderr, "quill-list: upload: %s is not sent (--force sends it anyway)\n", shown.c_str());
     return kExitFindings;
   }

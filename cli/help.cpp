@@ -16,6 +16,10 @@ constexpr const char* kStreamText =
 constexpr const char* kExitText =
     "Exit status: 0 done; 1 the list has findings, or the operation on the meter\n"
     "failed; 2 a file could not be read or written; 64 wrong arguments.\n";
+// For a command that reads no list (flash): no findings to be had.
+constexpr const char* kMeterExitText =
+    "Exit status: 0 done; 1 the operation on the meter failed; 2 a file could not\n"
+    "be read or written; 64 wrong arguments.\n";
 
 std::vector<std::string> words(const char* text) {
   std::istringstream in(text);
@@ -49,7 +53,7 @@ void printCommandHelp(std::FILE* out, const Command& command) {
   const bool files = mentions(command, "IN") || mentions(command, "FILE");
   if (files) std::fprintf(out, "\n%s", kStreamText);
   if (mentions(command, "PORT")) std::fprintf(out, "\n%s", kPortText);
-  if (files || mentions(command, "PORT")) std::fprintf(out, "\n%s", kExitText);
+  if (files || mentions(command, "PORT")) std::fprintf(out, "\n%s", files ? kExitText : kMeterExitText);
 }
 
 std::string parseArguments(const Command& command, const std::vector<std::string>& given, Args& args) {

@@ -143,4 +143,6 @@ void TerminalUi::progressEnd() { endBarLine(); }
 
 bool TerminalUi::cancelRequested() const { return interruptRequested(); }
 
+void TerminalUi::showOutcome(const std::string& text) { print(text); }
+
 }  // namespace quill::cli

@@ -15,7 +15,9 @@ namespace {
 
 using namespace quill::meter;
 
-enum class FileSent { Accepted, NotAccepted, NotRead, Abandoned };
+constexpr const char* kStoppedAnsweringProblem = "the instrument stopped answering";
+
+enum class FileSent { Accepted, NotAccepted, NotRead, Stop };
 
 class Upload : MeterOperation {
  public:
@@ -25,21 +27,47 @@ class Upload : MeterOperation {
                    const std::string& favouritesFile);
 
  private:
-  FileSent sendFile(const std::string& path, const char* command, const std::string& step);
+  // Stop: the upload ends here (see endEarly). `stored` is set as soon as
+  // the meter has taken the file, even when the run stops right after.
+  FileSent sendFile(const std::string& path, const char* command, const std::string& step, bool& stored);
+  // Pause, then a shell line and its prompt; false when the upload is to end.
+  bool shellLine(uint32_t pauseMs, const char* text, uint32_t timeoutMs);
   // The step in the status line and in the progress window; false when the
   // upload is to stop instead (a new window state would hide a Cancel).
   bool step(const std::string& text, uint64_t total = 0);
   // A lost port or Cancel ends the upload at once; the link has already said
   // why it lost the port.
   bool stopped() const { return !interruption().empty(); }
-  UploadReport end(std::string problem);
+  // A wait that ran out is a failure of its own; the first one after an
+  // earlier failure means the meter has stopped answering, and waiting out
+  // every later step would only keep the user for minutes.
+  bool answered(bool seen) {
+    if (seen) return true;
+    if (failed_) return false;
+    failed_ = true;
+    return true;
+  }
+  // The end after the restart step.
+  UploadReport end(bool greeted);
+  // The end of a run that stopped before the restart was through.
+  UploadReport endEarly();
+  // Where the list and the favourites stand, for an early end.
+  std::string meterState() const;
   void note(std::string problem, bool fileProblem = false) {
     if (problem_.empty()) problem_ = std::move(problem);
     fileProblem_ = fileProblem_ || fileProblem;
   }
 
+  std::string port_;
+  int entries_ = 0;
   std::string problem_;
   bool fileProblem_ = false;
+  bool failed_ = false;
+  std::string readProblem_;  // why the last file could not be read
+  std::string listUnread_;   // why the channel list could not be read
+  bool listStored_ = false;
+  bool favouritesStored_ = false;
+  bool restartSent_ = false;
 };
 
 bool Upload::step(const std::string& text, uint64_t total) {
@@ -50,9 +78,54 @@ bool Upload::step(const std::string& text, uint64_t total) {
   return true;
 }
 
-UploadReport Upload::end(std::string problem) {
-  note(std::move(problem));
-  return finish({problem_.empty(), problem_, fileProblem_}, "", false);
+bool Upload::shellLine(uint32_t pauseMs, const char* text, uint32_t timeoutMs) {
+  link_.Pause(pauseMs);
+  if (stopped()) return false;
+  link_.SendText(text);
+  const bool seen = link_.WaitForText(kShellPrompt, timeoutMs);
+  return !stopped() && answered(seen);
+}
+
+std::string Upload::meterState() const {
+  if (restartSent_)
+    return "after the restart was sent; " +
+           std::string(listStored_ ? "the channel list was stored." : "the meter keeps its old list.");
+  if (!listStored_) return "before the channel list was stored; the meter keeps its old list and was not restarted.";
+  if (!favouritesStored_)
+    return "after the channel list was stored; the favourites list and the restart were not sent.";
+  return "after the channel list and the favourites list were stored; the restart was not sent.";
+}
+
+UploadReport Upload::endEarly() {
+  std::string how;
+  if (link_.portLost()) {
+    note(kPortLostProblem);
+    how = "Lost the connection to the meter on " + port_;
+  } else if (stopped()) {
+    note(kCancelledProblem);
+    how = "Cancelled";
+  } else {
+    note(kStoppedAnsweringProblem);
+    how = "The meter on " + port_ + " stopped answering";
+  }
+  return finish({false, problem_, fileProblem_}, "", false, how + " " + meterState());
+}
+
+UploadReport Upload::end(bool greeted) {
+  if (!greeted) note("the instrument did not greet after its restart");
+  const std::string restart = greeted ? "the meter restarts." : "the meter did not greet after its restart.";
+  std::string outcome;
+  if (listStored_) {
+    outcome = "Channel list sent to the meter on " + port_ + " (" + EntriesText(entries_) + ")";
+    if (!favouritesStored_) outcome += ", but the meter did not take the favourites list";
+    outcome += "; " + restart;
+  } else {
+    outcome = listUnread_.empty() ? "The meter on " + port_ + " refused the channel list and keeps its old list"
+                                  : "The channel list was not sent (" + listUnread_ + "); the meter on " +
+                                        port_ + " keeps its old list";
+    outcome += "; no favourites were sent, and " + restart;
+  }
+  return finish({problem_.empty(), problem_, fileProblem_}, "", false, outcome);
 }
 
 UploadReport Upload::run(const ChannelTable& table, const std::string& workingFile,
@@ -62,64 +135,68 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }
+  port_ = link_.deviceName();
+  entries_ = table.entriesInUseCount();
 
+  // Every early end closes the port: one left open keeps other programs out
+  // and reports its loss later, in the middle of other work.
   std::string why;
   if (!WriteFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
-    return {false, "cannot write " + favouritesFile + ": " + why, true};
+    return finish({false, "cannot write " + favouritesFile + ": " + why, true}, "", false,
+                  "Cannot write " + favouritesFile + ": " + why + "; nothing was sent to the meter on " + port_ +
+                      ".");
 
   step(kContactingText);
   watchCancel();
   if (std::string problem; !contactMeter(&problem)) {
-    // No answer leaves the port open for another try.
-    if (problem != kNoContactProblem) return end(problem);
-    ui_.setStatus("");
-    return {false, problem};
+    // "No contact" has said so in its box.
+    if (problem == kNoContactProblem) return finish({false, problem}, "", false);
+    return endEarly();
   }
 
-  FileSent list = sendFile(workingFile, kReceiveListCommand, "Sending channel list.");
-  if (list == FileSent::Abandoned) return end(interruption());
+  const FileSent list = sendFile(workingFile, kReceiveListCommand, "Sending channel list.", listStored_);
+  if (list == FileSent::Stop) return endEarly();
+  if (list == FileSent::NotRead) listUnread_ = readProblem_;
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
+  if (!shellLine(500, kLineEnd, 1000)) return endEarly();
 
-  link_.Pause(500);
-  link_.SendText(kLineEnd);
-  link_.WaitForText(kShellPrompt, 1000);
-  if (stopped()) return end(interruption());
+  // Favourites made for a list the meter does not have would point at the
+  // wrong entries of the list it kept.
+  if (listStored_) {
+    const FileSent favourites =
+        sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.", favouritesStored_);
+    if (favourites == FileSent::Stop) return endEarly();
+    if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
+    if (!shellLine(1000, kLineEnd, 1000)) return endEarly();
+  }
 
-  FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.");
-  if (favourites == FileSent::Abandoned) return end(interruption());
-  if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
-
-  link_.Pause(1000);
-  link_.SendText(kLineEnd);
-  link_.WaitForText(kShellPrompt, 1000);
-  if (stopped()) return end(interruption());
-
-  link_.Pause(1000);
-  link_.SendText(kSyncCommand);
-  link_.WaitForText(kShellPrompt, 20000);
-  if (stopped()) return end(interruption());
+  if (!shellLine(1000, kSyncCommand, 20000)) return endEarly();
 
   link_.Pause(1000);
-  if (!step("Restarting instrument.")) return end(interruption());
+  if (!step("Restarting instrument.")) return endEarly();
   link_.SendText(kRebootCommand);
-  if (!link_.WaitForText(kGreeting, 20000))
-    return end(stopped() ? interruption() : "the instrument did not greet after its restart");
-  return end("");
+  restartSent_ = true;
+  const bool greeted = link_.WaitForText(kGreeting, 20000);
+  if (stopped()) return endEarly();
+  return end(greeted);
 }
 
-FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText) {
+FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText,
+                          bool& stored) {
   // Read whole and only if it is a regular file of sane size: a FIFO or a
   // device in its place must neither hang the upload nor fill the memory.
   std::string data;
   const FileResult read = readWholeFile(path, data);
-  if (stopped()) return FileSent::Abandoned;
+  if (stopped()) return FileSent::Stop;
   if (!read.ok) {
     ui_.setStatus(stepText);
-    note("cannot read " + path + ": " + read.reason, true);
+    readProblem_ = "cannot read " + path + ": " + read.reason;
+    note(readProblem_, true);
+    failed_ = true;
     return FileSent::NotRead;
   }
   const uint64_t total = data.size();
-  if (!step(stepText, total)) return FileSent::Abandoned;
+  if (!step(stepText, total)) return FileSent::Stop;
 
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
@@ -129,10 +206,15 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
                                     static_cast<int32_t>(data.size()), onBlock,
                                     [this] { return watch_->cancelled(); });
-  if (stopped()) return FileSent::Abandoned;
+  stored = result >= 0;
+  if (stopped()) return FileSent::Stop;
+  // A receiver that cancels has answered; one that never answered is a
+  // wait that ran out.
+  if (result == kXmodemCancelled) failed_ = true;
+  else if (!answered(result >= 0)) return FileSent::Stop;
   link_.SendText(kLineEnd);
-  link_.WaitForText(kShellPrompt, 1000);
-  if (stopped()) return FileSent::Abandoned;
+  const bool prompt = link_.WaitForText(kShellPrompt, 1000);
+  if (stopped() || !answered(prompt)) return FileSent::Stop;
   return result >= 0 ? FileSent::Accepted : FileSent::NotAccepted;
 }
 

@@ -55,6 +55,12 @@ class LinkUi {
   virtual void progressEnd() = 0;
   // True once the user pressed Cancel since the last progressBegin.
   virtual bool cancelRequested() const = 0;
+
+  // How a run on the meter ended and what state it left the meter in, said
+  // once at its end without asking anything of the user (the status bar for
+  // some seconds, a line on the terminal). A user interface with no place for
+  // it shows nothing.
+  virtual void showOutcome(const std::string& /*text*/) {}
 };
 
 }  // namespace quill

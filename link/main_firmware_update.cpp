@@ -45,8 +45,11 @@ class MainUpdate : MeterOperation {
   FirmwareReport end(bool ok, std::string problem) {
     if (file_) std::fclose(file_);
     file_ = nullptr;
-    return finish({ok, std::move(problem)}, "", true);
+    const std::string told = outcome(ok, problem);
+    return finish({ok, std::move(problem)}, "", true, told);
   }
+  // How the run ended and how far the image got.
+  std::string outcome(bool ok, const std::string& problem) const;
   FirmwareReport fileEnd(std::string problem) {
     FirmwareReport report = end(false, std::move(problem));
     report.fileProblem = true;
@@ -61,7 +64,25 @@ class MainUpdate : MeterOperation {
   bool readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path);
 
   FILE* file_ = nullptr;
+  std::string port_;
+  uint64_t length_ = 0;
+  uint64_t sent_ = 0;
+  bool started_ = false;    // the loader has had its start byte
+  bool imageDone_ = false;  // every byte written and acknowledged as far as checked
 };
+
+std::string MainUpdate::outcome(bool ok, const std::string& problem) const {
+  const std::string bytes = std::to_string(length_) + " bytes";
+  if (ok) return "Main firmware sent to the meter on " + port_ + " (" + bytes + "); the meter runs the new firmware.";
+  std::string how = "The main firmware update on " + port_ + " failed";
+  if (problem == kCancelledProblem) how = "Cancelled";
+  if (problem == kPortLostProblem) how = "Lost the connection to the meter on " + port_;
+  if (!started_) return how + " before the image was sent; nothing was sent to the meter.";
+  if (!imageDone_)
+    return how + " after " + std::to_string(sent_) + " of " + bytes +
+           "; the meter has an incomplete image: run the update again.";
+  return how + " after the whole image was sent; the meter did not say that it runs the new firmware.";
+}
 
 bool MainUpdate::waitForLoader(std::string* problem) {
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
@@ -85,10 +106,12 @@ FirmwareReport MainUpdate::run() {
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
+  port_ = link_.deviceName();
 
   int fd = -1;
   uint64_t length = 0;
   if (auto problem = OpenFirmwareImage(ui_, path, "read", fd, length)) return fileEnd(*problem);
+  length_ = length;
   file_ = fdopen(fd, "rb");
   if (!file_) {
     ::close(fd);
@@ -106,6 +129,7 @@ FirmwareReport MainUpdate::run() {
   if (!waitForLoader(&problem)) return end(false, problem);
 
   link_.SendBytes(&kLoaderStartByte, 1);
+  started_ = true;
   link_.pumpOnce();
   link_.Pause(800);
   if (interrupted(&problem)) return end(false, problem);
@@ -114,7 +138,7 @@ FirmwareReport MainUpdate::run() {
   ui_.progressUpdate({"", 0, length, 0});
   const int64_t streamStart = link_.host().nowMs();
   std::vector<uint8_t> chunk(kFirmwareChunkSize);
-  uint64_t sent = 0;
+  uint64_t& sent = sent_;
   while (length - sent >= static_cast<uint64_t>(kFirmwareChunkSize)) {
     if (!readChunk(chunk, chunk.size(), path)) return fileEnd("cannot read " + path);
     link_.pumpOnce();
@@ -143,6 +167,7 @@ FirmwareReport MainUpdate::run() {
     if (link_.portLost()) return end(false, kPortLostProblem);
   }
 
+  imageDone_ = true;
   ui_.setStatus(kFlashingText);
   ui_.progressUpdate({kFlashingText, sent});
   link_.resetReceiveBuffer();

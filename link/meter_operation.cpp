@@ -54,12 +54,17 @@ bool MeterOperation::contactMeter(std::string* problem) {
   return false;
 }
 
+std::string EntriesText(int count) {
+  return std::to_string(count) + (count == 1 ? " entry" : " entries");
+}
+
 OperationReport MeterOperation::finish(OperationReport report, const std::string& status,
-                                       bool enableWindow) {
+                                       bool enableWindow, const std::string& outcome) {
   quiet();
   ui_.setStatus(status);
   if (enableWindow) ui_.setMainWindowEnabled(true);
   link_.ClosePort();
+  if (!outcome.empty()) ui_.showOutcome(outcome);
   return report;
 }
 

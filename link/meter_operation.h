@@ -34,6 +34,9 @@ constexpr const char* kNoContactProblem = "no contact with the instrument";
 
 constexpr const char* kContactingText = "Contacting Instrument.";
 
+// "1 entry", "12 entries".
+std::string EntriesText(int count);
+
 // While it lives, the progress window's Cancel ends the link's current wait
 // (WaitForText, Pause) within about 100 ms.
 class CancelWatch {
@@ -66,8 +69,10 @@ class MeterOperation {
   // simply did not answer.
   bool contactMeter(std::string* problem);
   // The clean end of a run: quiet, the status line set, the main window
-  // enabled again where the run had disabled it, the port closed.
-  OperationReport finish(OperationReport report, const std::string& status, bool enableWindow);
+  // enabled again where the run had disabled it, the port closed, and the
+  // outcome told when there is one.
+  OperationReport finish(OperationReport report, const std::string& status, bool enableWindow,
+                         const std::string& outcome = "");
 
   SerialLink& link_;
   LinkUi& ui_;

@@ -48,13 +48,27 @@ class SlaveUpdate : MeterOperation {
   FirmwareReport end(bool ok, std::string problem, const std::string& status = "") {
     quiet();
     process_.terminate();
-    return finish({ok, std::move(problem)}, status, true);
+    const std::string told = outcome(ok, problem);
+    return finish({ok, std::move(problem)}, status, true, told);
   }
+  std::string outcome(bool ok, const std::string& problem) const;
   bool waitForPort(std::string* problem);
 
   const SlaveProgrammer& programmer_;
   ProgrammerProcess process_;
+  bool passedThrough_ = false;  // the meter's line goes to the slave's bootloader
 };
+
+std::string SlaveUpdate::outcome(bool ok, const std::string& problem) const {
+  const std::string port = link_.deviceName();
+  if (ok) return "Slave firmware update on " + port + " finished; the meter restarts once its power is restored.";
+  std::string how = "The slave firmware update on " + port + " failed";
+  if (problem == kCancelledProblem) how = "Cancelled";
+  if (problem == kPortLostProblem) how = "Lost the connection to the meter on " + port;
+  if (!passedThrough_) return how + "; the meter was not changed.";
+  return how + " after the meter's line was passed through to the slave's bootloader; restart the meter by "
+               "removing its power.";
+}
 
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
@@ -111,6 +125,7 @@ FirmwareReport SlaveUpdate::run() {
   link_.SendText(kExitCommand);
   link_.Pause(500);
   link_.SendText(kSlavePassThrough);
+  passedThrough_ = true;
   if (link_.portLost()) return end(false, kPortLostProblem);
   link_.ClosePort();
 

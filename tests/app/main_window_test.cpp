@@ -243,8 +243,10 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
     });
     form.table().setCell(quill::ColFreq, 1, "12000");  // never written
     QuestionRecorder question(quill::app::BoxAnswer::No);
-    BoxRecorder boxes;  // nobody answers on the pty: "No contact", port stays open
+    BoxRecorder boxes;  // nobody answers on the pty: "No contact", and the port is let go
     form.OnCOM51Click();
+    EXPECT_FALSE(form.link().isOpen()) << how;
+    form.link().OpenPort("COM5");  // open at the exit
     ASSERT_TRUE(form.link().isOpen()) << how;
     if (std::string(how) == "menu") {
       form.findChild<QAction*>("Instrument1")->trigger();

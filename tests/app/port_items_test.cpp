@@ -7,9 +7,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,8 @@ TEST_F(PortItemsTest, SendChannelListPutsTheWorkingFileAndFavouritesOnTheMeter) 
   EXPECT_EQ(readFile(dir.file("favourites.lst")), "\"Fav\";3;0;1;2;");
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            "Channel list sent to the meter on COM1 (3 entries); the meter restarts.");
 }
 
 TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
@@ -88,10 +92,15 @@ TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
   TForm1 form;
   form.show();
   BoxRecorder boxes;
-  // Cancel once both files are on the meter: it is never restarted.
+  // Cancel once both files are on the meter: it is never restarted. The
+  // editor hears of the favourites' end a moment after the meter wrote them
+  // (the receiver's last ACK, the silence after it); by 3 s it waits for sync.
   QTimer watch;
+  QElapsedTimer sinceStored;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (!fileExists(sim.flash() + "/favourites.csv")) return;
+    if (!sinceStored.isValid()) sinceStored.start();
+    if (sinceStored.elapsed() < 3000) return;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible()) progress->cancel();
   });
@@ -102,6 +111,8 @@ TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
   for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            "Cancelled after the channel list and the favourites list were stored; the restart was not sent.");
   sim.sim->signal(SIGTERM);
   sim.sim->wait();
   EXPECT_EQ(sim.sim->errors().find("command: reboot"), std::string::npos) << sim.sim->errors();
@@ -148,6 +159,8 @@ TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow
   EXPECT_TRUE(form.isEnabled());
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
+  EXPECT_EQ(form.statusBar()->currentMessage(),
+            "Main firmware sent to the meter on COM1 (" + QString::number(size) + " bytes); the meter runs the new firmware.");
 }
 
 }  // namespace

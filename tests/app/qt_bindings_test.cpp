@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -85,6 +88,33 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   EXPECT_FALSE(std::get<3>(seen[0]).contains('*'));  // the pattern is not put in the name box
   // Another command starts in its own folder, not in the one the first chose.
   EXPECT_EQ(std::get<1>(seen[1]), startFolder);
+}
+
+// The outcome covers the status line for a while; a new run's status line
+// is not hidden under the last run's outcome.
+TEST_F(QtBindingsTest, OutcomeIsATemporaryMessageOverTheStatusLine) {
+  QMainWindow window;
+  auto* line = new QLabel(window.statusBar());
+  window.statusBar()->addWidget(line, 1);
+  window.show();
+  quill::app::QtLinkUi ui({&window, nullptr, nullptr, [&](const std::string& t) { line->setText(QString::fromStdString(t)); }});
+
+  ui.setStatus("Restarting instrument.");
+  ui.setStatus("");
+  ui.showOutcome("Channel list sent to the meter on COM1 (12 entries); the meter restarts.");
+  EXPECT_EQ(window.statusBar()->currentMessage(),
+            "Channel list sent to the meter on COM1 (12 entries); the meter restarts.");
+  EXPECT_TRUE(line->text().isEmpty());
+  EXPECT_FALSE(line->isVisible());  // covered, not replaced
+  EXPECT_EQ(quill::app::QtLinkUi::kOutcomeShownMs, 10000);
+
+  ui.setStatus("Contacting Instrument.");
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), "Contacting Instrument.");
+
+  quill::app::QtLinkUi noWindow({nullptr, nullptr, nullptr, {}});
+  noWindow.showOutcome("nowhere to show it");  // no crash, nothing shown
 }
 
 TEST_F(QtBindingsTest, ProgressWindowCountsAndCancels) {

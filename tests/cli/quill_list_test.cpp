@@ -314,6 +314,12 @@ TEST(QuillList, HelpFormsGoToStandardOutput) {
     EXPECT_EQ(runQuillList(form).out, upload.out);
   // Commands without a PORT say nothing about ports.
   EXPECT_EQ(runQuillList({"help", "to-csv"}).out.find("PORT"), std::string::npos);
+  // Only commands that read a list have findings to end on.
+  EXPECT_NE(upload.out.find("1 the list has findings"), std::string::npos) << upload.out;
+  const ToolRun flash = runQuillList({"help", "flash"});
+  EXPECT_EQ(flash.out.find("findings"), std::string::npos) << flash.out;
+  EXPECT_NE(flash.out.find("Exit status: 0 done; 1 the operation on the meter failed; 2 "), std::string::npos)
+      << flash.out;
 }
 
 TEST(QuillList, DashIsStandardInputAndOutput) {
@@ -384,11 +390,17 @@ TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
   const std::string tty = ttyname(slave);  // kept open: the pty stays alive
   fcntl(master, F_SETFL, O_NONBLOCK);
   writeFile(dir / "table.txt", "Sample list\r\n\r\nName   Freq\r\n");
-  for (const std::string& notAList : {dir / "table.txt", fixturePath("empty.lst")}) {
+  // A list with findings (the same entry twice) is refused as well.
+  const std::string example = readFile(fixturePath("format_example.lst"));
+  const size_t secondLine = example.find('\n') + 1;
+  const size_t thirdLine = example.find('\n', secondLine) + 1;
+  writeFile(dir / "twice.lst", example.substr(0, thirdLine) + example.substr(secondLine, thirdLine - secondLine));
+  for (const std::string& notAList : {dir / "table.txt", fixturePath("empty.lst"), dir / "twice.lst"}) {
     const ToolRun run = runQuillList({"upload", tty, notAList});
     EXPECT_EQ(run.status, 1) << notAList;
     EXPECT_NE(run.err.find("is not sent (--force sends it anyway)"), std::string::npos) << run.err;
   }
+  EXPECT_NE(runQuillList({"upload", tty, dir / "twice.lst"}).err.find("memory 1, Freq: same frequency"), std::string::npos);
   char byte;
   EXPECT_EQ(read(master, &byte, 1), -1) << "something reached the port";
   EXPECT_EQ(errno, EAGAIN);

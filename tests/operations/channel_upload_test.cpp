@@ -1,7 +1,10 @@
 #include "channel_upload.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +21,15 @@ namespace {
 
 using namespace quill;
 using Strings = std::vector<std::string>;
+
+// What another program that locks the port before it opens it would find.
+bool OtherProgramCanLock(const std::string& lockFile) {
+  const int fd = open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0;
+  close(fd);
+  return locked;
+}
 
 ChannelTable TableWithEntries(int count) {
   ChannelTable table;
@@ -64,6 +76,7 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
   EXPECT_EQ(u.ui.statuses, kAllStatuses);
   EXPECT_TRUE(u.ui.messages().empty());
   EXPECT_FALSE(u.link.isOpen());
+  EXPECT_EQ(u.ui.outcomes, Strings{"Channel list sent to the meter on COM1 (300 entries); the meter restarts."});
 }
 
 TEST(ChannelUpload, ProgressWindowShowsTheStepAndTheBytesOfTheCurrentFile) {
@@ -81,23 +94,35 @@ TEST(ChannelUpload, ProgressWindowShowsTheStepAndTheBytesOfTheCurrentFile) {
   EXPECT_NE(std::find(progress.begin(), progress.end(), "14|Update favourites. 14 of 14 bytes (100%)"),
             progress.end());
   EXPECT_EQ(progress.back(), "0|Restarting instrument.");
-  EXPECT_EQ(u.ui.calls.back(), "status ");
+  // The status line is cleared as ever; the outcome is told after it.
+  ASSERT_GE(u.ui.calls.size(), 2u);
+  EXPECT_EQ(u.ui.calls[u.ui.calls.size() - 2], "status ");
+  EXPECT_EQ(u.ui.calls.back(), "outcome Channel list sent to the meter on COM1 (3 entries); the meter restarts.");
   EXPECT_FALSE(u.ui.progressOpen);
   EXPECT_TRUE(u.ui.enabled);  // the upload never disables the main window
 }
 
 // Cancel (the window's button, Ctrl-C in quill-list) ends the upload at the
-// step it is in: the port is closed and nothing more is sent.
+// step it is in: the port is closed, nothing more is sent, and the user is
+// told what the meter was left with.
 TEST(ChannelUpload, CancelEndsTheUploadAtTheStepItIsIn) {
   struct Case {
     const char* cue;  // the call on which the user cancels
     Strings commands;
+    std::string outcome;
   };
+  const std::string beforeList =
+      "Cancelled before the channel list was stored; the meter keeps its old list and was not restarted.";
   const Case cases[] = {
-      {"progress 0|Contacting Instrument.", {"+++TERMX"}},
-      {"status Sending channel list.", {"+++TERMX"}},
-      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}},
-      {"status Update favourites.", {"+++TERMX", "rx /flash/tuning.csv"}},
+      {"progress 0|Contacting Instrument.", {"+++TERMX"}, beforeList},
+      {"status Sending channel list.", {"+++TERMX"}, beforeList},
+      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}, beforeList},
+      {"status Update favourites.",
+       {"+++TERMX", "rx /flash/tuning.csv"},
+       "Cancelled after the channel list was stored; the favourites list and the restart were not sent."},
+      {"status Restarting instrument.",
+       {"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync"},
+       "Cancelled after the channel list and the favourites list were stored; the restart was not sent."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cue);
@@ -120,6 +145,7 @@ TEST(ChannelUpload, CancelEndsTheUploadAtTheStepItIsIn) {
     EXPECT_LT(u.host.nowMs() - cancelledAt, 200);
     EXPECT_FALSE(u.ui.progressOpen);
     EXPECT_EQ(u.ui.status, "");
+    EXPECT_EQ(u.ui.outcomes, Strings{c.outcome});
   }
 }
 
@@ -137,7 +163,8 @@ TEST(ChannelUpload, NoPortTellsTheUserAndWritesNothing) {
 }
 
 // Only the first prompt decides: a meter that does not answer in 1000 ms is
-// "no contact", and nothing follows the escape code.
+// "no contact", and nothing follows the escape code. The port is let go, so
+// another program (here one that takes the port's lock) can have it at once.
 TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
   struct Case {
     const char* name;
@@ -153,6 +180,7 @@ TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
     options.silent = c.silent;
     options.delayMs = c.delayMs;
     Upload u(options);
+    u.meter.lockFile = u.file("port.lock");
     const int64_t start = u.host.nowMs();
     UploadReport report = u.run();
     if (c.contact) {
@@ -163,34 +191,96 @@ TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
     EXPECT_EQ(std::string(u.meter.written.begin(), u.meter.written.end()), "+++TERMX\r");
     EXPECT_EQ(u.ui.messages(), Strings{"ERROR|No contact with instrument."});
     EXPECT_EQ(u.ui.statuses, (Strings{"Contacting Instrument.", ""}));
-    EXPECT_TRUE(u.link.isOpen());  // as the editor always left it
+    EXPECT_FALSE(u.link.isOpen());
+    EXPECT_FALSE(u.link.timer1().isActive());
+    EXPECT_TRUE(OtherProgramCanLock(u.meter.lockFile));
+    EXPECT_TRUE(u.ui.outcomes.empty());  // the box has said it
     EXPECT_TRUE(fileExists("favourites.lst"));
     EXPECT_LT(u.host.nowMs() - start, 1100);
   }
 }
 
-TEST(ChannelUpload, CancelledTransferStillRunsTheRemainingSteps) {
+const Strings kStatusesWithoutFavourites = {"Contacting Instrument.", "Sending channel list.",
+                                            "Restarting instrument.", ""};
+
+// The meter keeps its old list: favourites made for the new one would point
+// at the wrong entries, so none are sent; sync and restart bring the meter
+// back to its normal state.
+TEST(ChannelUpload, RefusedListIsFollowedBySyncAndRestartButNoFavourites) {
   sim::MeterOptions options;
-  options.receiver.cancelAfterBlocks = 1;
+  options.receiver.cancelAfterBlocks = 20;
   Upload u(options, 300);
   UploadReport report = u.run();
   EXPECT_FALSE(report.ok);
   EXPECT_EQ(report.problem, "the instrument did not accept the channel list");
-  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "rx /flash/favourites.csv", "sync", "reboot"}));
-  EXPECT_EQ(u.ui.statuses, kAllStatuses);
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/tuning.csv", "sync", "reboot"}));
+  ASSERT_EQ(u.meter.model().transfers().size(), 1u);
+  EXPECT_EQ(u.meter.model().transfers()[0].blocks, 20);
+  EXPECT_TRUE(u.meter.model().files().empty());
+  EXPECT_EQ(u.meter.model().welcomeCount(), 1);
+  EXPECT_EQ(u.ui.statuses, kStatusesWithoutFavourites);
   EXPECT_TRUE(u.ui.messages().empty());
+  EXPECT_EQ(u.ui.outcomes, Strings{"The meter on COM1 refused the channel list and keeps its old list; "
+                                   "no favourites were sent, and the meter restarts."});
+  EXPECT_FALSE(u.link.isOpen());
 }
 
-TEST(ChannelUpload, MissingWorkingFileSkipsItsTransferOnly) {
+// A list that could not be read was not sent either: no favourites follow.
+TEST(ChannelUpload, MissingWorkingFileSendsNoFavourites) {
   Upload u;
   std::remove(u.workingFile.c_str());
   UploadReport report = u.run();
   EXPECT_FALSE(report.ok);
   EXPECT_EQ(report.problem, "cannot read " + u.workingFile + ": No such file or directory");
   EXPECT_TRUE(report.fileProblem);
-  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
-  EXPECT_EQ(u.meter.model().files().at("/flash/favourites.csv"), xmodemStored(FavouritesText(3)));
-  EXPECT_EQ(u.ui.statuses, kAllStatuses);
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "sync", "reboot"}));
+  EXPECT_TRUE(u.meter.model().files().empty());
+  EXPECT_EQ(u.ui.statuses, kStatusesWithoutFavourites);
+  EXPECT_EQ(u.ui.outcomes, Strings{"The channel list was not sent (" + report.problem +
+                                   "); the meter on COM1 keeps its old list; no favourites were sent, and "
+                                   "the meter restarts."});
+}
+
+// A meter that hangs halfway is given up at the first wait that runs out
+// after a failure, not after every later step has waited out its own time.
+TEST(ChannelUpload, FrozenMeterEndsAtTheFirstUnansweredStepAfterAFailure) {
+  struct Case {
+    const char* cue;  // the meter hangs on this call
+    Strings commands;
+    int64_t limitMs;  // the transfer's own retries take most of it (a meter that froze
+                      // took 108 s when every step waited out its time)
+    std::string outcome;
+  };
+  const Case cases[] = {
+      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}, 29000,
+       "The meter on COM1 stopped answering before the channel list was stored; the meter keeps its old list "
+       "and was not restarted."},
+      {"status Update favourites.", {"+++TERMX", "rx /flash/tuning.csv"}, 36000,
+       "The meter on COM1 stopped answering after the channel list was stored; the favourites list and the "
+       "restart were not sent."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cue);
+    Upload u({}, 300);
+    int64_t frozenAt = -1;
+    u.ui.onCall = [&](const std::string& line) {
+      if (frozenAt >= 0 || line.rfind(c.cue, 0) != 0) return;
+      frozenAt = u.host.nowMs();
+      u.meter.frozen = true;
+    };
+    UploadReport report = u.run();
+    ASSERT_GE(frozenAt, 0);
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.problem, "the instrument stopped answering");
+    EXPECT_EQ(u.commands(), c.commands);
+    EXPECT_LT(u.host.nowMs() - frozenAt, c.limitMs);
+    const std::string written(u.meter.written.begin(), u.meter.written.end());
+    EXPECT_EQ(written.find("sync"), std::string::npos);
+    EXPECT_EQ(written.find("reboot"), std::string::npos);
+    EXPECT_EQ(u.ui.outcomes, Strings{c.outcome});
+    EXPECT_EQ(u.ui.status, "");
+    EXPECT_FALSE(u.link.isOpen());
+  }
 }
 
 TEST(ChannelUpload, AFifoAsTheWorkingFileIsSkippedWithoutWaiting) {
@@ -199,7 +289,7 @@ TEST(ChannelUpload, AFifoAsTheWorkingFileIsSkippedWithoutWaiting) {
   ASSERT_EQ(mkfifo(u.workingFile.c_str(), 0644), 0);
   UploadReport report = u.run();
   EXPECT_EQ(report.problem, "cannot read " + u.workingFile + ": Not a regular file: it is a FIFO (named pipe).");
-  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "rx /flash/favourites.csv", "sync", "reboot"}));
+  EXPECT_EQ(u.commands(), (Strings{"+++TERMX", "sync", "reboot"}));
 }
 
 TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
@@ -219,6 +309,8 @@ TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
   EXPECT_EQ(messages[0].rfind("|ERROR, ", 0), 0u);
   EXPECT_FALSE(u.link.isOpen());
   EXPECT_LT(u.host.nowMs() - start, 5000);
+  EXPECT_EQ(u.ui.outcomes, Strings{"Lost the connection to the meter on COM1 before the channel list was stored; "
+                                   "the meter keeps its old list and was not restarted."});
 }
 
 TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {
@@ -230,7 +322,9 @@ TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {
   EXPECT_TRUE(report.fileProblem);
   EXPECT_TRUE(u.meter.written.empty());
   EXPECT_TRUE(u.ui.messages().empty());
-  EXPECT_TRUE(u.link.isOpen());
+  EXPECT_FALSE(u.link.isOpen());
+  EXPECT_EQ(u.ui.outcomes, Strings{"Cannot write favourites.lst: " + report.problem.substr(report.problem.find(": ") + 2) +
+                                   "; nothing was sent to the meter on COM1."});
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ TEST(MainFirmware, ImagesOfEverySizeGoOutInWholeChunksThenTheRest) {
         EXPECT_EQ(f.imageWrites(), (std::vector<size_t>{4734, 4734}));
         EXPECT_EQ(f.ui.messages(), Strings{"ERROR|Transmission failed.\n\nHave you removed a battery?"});
         EXPECT_EQ(f.meter.model().welcomeCount(), 0);
+        EXPECT_EQ(f.ui.outcomes, Strings{"The main firmware update on COM1 failed after 9468 of " +
+                                         std::to_string(c.size) +
+                                         " bytes; the meter has an incomplete image: run the update again."});
         f.expectCleanEnd();
         continue;
       }
@@ -94,6 +97,8 @@ TEST(MainFirmware, ImagesOfEverySizeGoOutInWholeChunksThenTheRest) {
       expected.insert(expected.end(), {"Flashing the new firmware...", ""});
       EXPECT_EQ(f.ui.statuses, expected);
       EXPECT_TRUE(f.ui.messages().empty());
+      EXPECT_EQ(f.ui.outcomes, Strings{"Main firmware sent to the meter on COM1 (" + std::to_string(c.size) +
+                                       " bytes); the meter runs the new firmware."});
       f.expectCleanEnd();
     }
   }
@@ -213,10 +218,13 @@ TEST(MainFirmware, CancelEndsTheWaitOrTheStreamPromptly) {
     const char* name;
     std::string cueCall;  // the UI call after which the user presses Cancel
     size_t bytesWritten;  // start byte and image bytes sent in all
+    std::string outcome;
   };
   const Case cases[] = {
-      {"waiting for the loader", "progress 0|Connect or reconnect charger to Velmora Quill...", 0},
-      {"streaming", "status Sending master firmware. 9468 bytes left.", 1 + 4734},
+      {"waiting for the loader", "progress 0|Connect or reconnect charger to Velmora Quill...", 0,
+       "Cancelled before the image was sent; nothing was sent to the meter."},
+      {"streaming", "status Sending master firmware. 9468 bytes left.", 1 + 4734,
+       "Cancelled after 4734 of 14202 bytes; the meter has an incomplete image: run the update again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -235,6 +243,7 @@ TEST(MainFirmware, CancelEndsTheWaitOrTheStreamPromptly) {
     EXPECT_EQ(f.meter.written.size(), c.bytesWritten);
     EXPECT_LE(f.host.nowMs() - cancelledAt, 200);
     EXPECT_TRUE(f.ui.messages().empty());
+    EXPECT_EQ(f.ui.outcomes, Strings{c.outcome});
     f.expectCleanEnd();
   }
 }

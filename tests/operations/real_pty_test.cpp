@@ -14,6 +14,7 @@
 #include "list_writer.h"
 #include "operation_rig.h"
 #include "real_time_event_host.h"
+#include "sample_entries.h"
 #include "serial_port_posix.h"
 #include "slave_firmware_update.h"
 #include "temp_folder.h"
@@ -63,8 +64,7 @@ struct SimOnPty {
 // The smallest list quill-list sends without --force: one entry in use.
 std::string OneEntryList() {
   ChannelTable table;
-  table.setCell(ColName, 1, "Sample");
-  table.setCell(ColFreq, 1, "11778");
+  for (int column = 0; column < kColumnCount; ++column) table.setCell(column, 1, kSampleEntry[column]);
   return serializeList(table);
 }
 
@@ -125,17 +125,36 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   EXPECT_EQ(rmdir(pty.file("tmp").c_str()), 0) << "the temporary folder was left";
 }
 
-// A file that is no list is refused before the meter is touched, unless --force.
-TEST(RealPty, CommandLineUploadRefusesWhatIsNoList) {
-  SimOnPty pty;
-  const std::string text = pty.file("table.txt");
-  writeFile(text, "Sample list\r\n\r\nName   Freq\r\n");
-  std::string errors;
-  EXPECT_EQ(pty.quillList({"upload", "COM1", text}, &errors), 1);
-  EXPECT_NE(errors.find("no \"VERSION\" header: this is not a channel list"), std::string::npos) << errors;
-  EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
-  EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", text}, &errors), 0) << errors;
-  EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile(text)));
+// A file that is no list, or a list with findings (here a duplicate), is
+// refused before the meter is touched, as the editor asks before it sends;
+// --force sends it.
+TEST(RealPty, CommandLineUploadRefusesWhatIsNoListOrHasFindings) {
+  ChannelTable duplicate;
+  for (int row : {1, 2})
+    for (int column = 0; column < kColumnCount; ++column) duplicate.setCell(column, row, kSampleEntry[column]);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string finding;
+  };
+  const Case cases[] = {
+      {"table.txt", "Sample list\r\n\r\nName   Freq\r\n", "list: no \"VERSION\" header: this is not a channel list"},
+      {"twice.lst", serializeList(duplicate), "memory 1, Freq: same frequency"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SimOnPty pty;
+    const std::string file = pty.file(c.name);
+    writeFile(file, c.bytes);
+    std::string errors;
+    EXPECT_EQ(pty.quillList({"upload", "COM1", file}, &errors), 1);
+    EXPECT_NE(errors.find("quill-list: upload: " + file + ": " + c.finding), std::string::npos) << errors;
+    EXPECT_NE(errors.find(file + " is not sent (--force sends it anyway)"), std::string::npos) << errors;
+    EXPECT_FALSE(fileExists(pty.flash() + "/tuning.csv"));
+    EXPECT_FALSE(fileExists(pty.flash() + "/favourites.csv"));
+    EXPECT_EQ(pty.quillList({"upload", "--force", "COM1", file}, &errors), 0) << errors;
+    EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(c.bytes));
+  }
 }
 
 TEST(RealPty, CommandLineFailuresExitNonZeroWithAClearMessage) {
@@ -301,6 +320,8 @@ TEST(SlaveFirmware, StandInProgrammerGetsThePortAndTheImageAndIsEnded) {
                                     "Starting external programmer.", "Restarting instrument.", ""}));
   EXPECT_EQ(ui.callsStartingWith("message "), (Strings{std::string(kCheck).substr(8), std::string(kRestart).substr(8)}));
   EXPECT_EQ(ui.foregroundCaptions, (Strings{"Check", "Restart"}));
+  EXPECT_EQ(ui.outcomes,
+            Strings{"Slave firmware update on COM3 finished; the meter restarts once its power is restored."});
   EXPECT_EQ(meter.opens, 2);
   EXPECT_TRUE(ui.enabled);
   EXPECT_FALSE(link.isOpen());

@@ -161,6 +161,9 @@ TEST(SlaveFirmware, WaitForThePortCanBeAbandoned) {
     EXPECT_EQ(s.ui.messages(), userCancels ? Strings{}
                                            : Strings{"ERROR|The programmer did not release the port 'COM1' within 10 minutes."});
     EXPECT_EQ(s.meter.opens, 1);
+    const std::string state =
+        " after the meter's line was passed through to the slave's bootloader; restart the meter by removing its power.";
+    EXPECT_EQ(s.ui.outcomes, Strings{(userCancels ? "Cancelled" : "The slave firmware update on COM1 failed") + state});
     s.expectCleanEnd();
   }
 }

@@ -77,11 +77,13 @@ TEST(TerminalUi, MessagesAndStatusLinesArePlainLines) {
   t.ui.setStatus("Sending master firmware. 4734 bytes left.");  // the bar shows this already
   t.ui.setStatus("");
   t.ui.setStatus("Flashing the new firmware...");
+  t.ui.showOutcome("Main firmware sent to the meter on COM1 (9468 bytes); the meter runs the new firmware.");
   EXPECT_EQ(t.written(),
             "ERROR: Select the comport that the\nInstrument is connected to...\n"
             "ERROR, No commport.\n"
             "Sending master firmware. 9468 bytes left.\n"
-            "Flashing the new firmware...\n");
+            "Flashing the new firmware...\n"
+            "Main firmware sent to the meter on COM1 (9468 bytes); the meter runs the new firmware.\n");
   EXPECT_FALSE(t.ui.cancelRequested());
 }
 

@@ -33,7 +33,7 @@ class RecordingUi : public quill::LinkUi {
 
   // "message CAPTION|TEXT", "ask CAPTION|TEXT", "status TEXT", "enabled 0|1",
   // "focusGrid", "choose DIR|TITLE|NAME|FILTER", "progressBegin TITLE|TOTAL",
-  // "progress DONE|TEXT", "progressEnd".
+  // "progress DONE|TEXT", "progressEnd", "outcome TEXT".
   std::vector<std::string> calls;
 
   std::vector<Box> boxes;      // messages shown, in order
@@ -49,6 +49,7 @@ class RecordingUi : public quill::LinkUi {
   uint64_t progressTotal = 0;
   bool progressOpen = false;
   std::vector<std::pair<uint64_t, std::string>> progressUpdates;  // done, label
+  std::vector<std::string> outcomes;  // how the runs ended, in order
 
   void showMessage(const std::string& caption, const std::string& text) override {
     boxes.push_back({caption, text});
@@ -103,6 +104,10 @@ class RecordingUi : public quill::LinkUi {
     record("progressEnd");
   }
   bool cancelRequested() const override { return cancel; }
+  void showOutcome(const std::string& text) override {
+    outcomes.push_back(text);
+    record("outcome " + text);
+  }
 
   // The calls whose line starts with `prefix`, the prefix taken off.
   std::vector<std::string> callsStartingWith(const std::string& prefix) const {

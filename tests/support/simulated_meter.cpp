@@ -88,13 +88,14 @@ std::unique_ptr<SerialPort> SimulatedMeter::makePort() { return std::make_unique
 void SimulatedMeter::fromLink(const uint8_t* bytes, size_t n) {
   written.insert(written.end(), bytes, bytes + n);
   writeSizes.push_back(n);
+  if (frozen) return;
   model_.receive(bytes, n, host_.nowMs());
   collect();
 }
 
 void SimulatedMeter::collect() {
   std::vector<uint8_t> out = model_.takeOutput(host_.nowMs());
-  inbound_.insert(inbound_.end(), out.begin(), out.end());
+  if (!frozen) inbound_.insert(inbound_.end(), out.begin(), out.end());
   scheduleNext();
 }
 

@@ -39,6 +39,9 @@ class SimulatedMeter {
   std::string lockFile;
   // The driver fails every read from now on (an adapter pulled out).
   bool broken = false;
+  // The meter hangs: from now on it takes nothing in and says nothing more,
+  // while the line itself stays up.
+  bool frozen = false;
 
   // Every byte the link wrote, in order, and each write's size.
   std::vector<uint8_t> written;
