@@ -9,6 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editor_application.h"
+#include "message_box.h"
 #include "port_settings.h"
 
 namespace quill::app {
@@ -115,8 +117,13 @@ void SerialPortsDialog::watchFolders() {
 }
 
 void SerialPortsDialog::accept() {
-  for (int port = 1; port <= kPortCount; ++port)
-    if (!portSetByEnvironment(port)) savePortSetting(port, portBox(port)->currentData().toString());
+  QString problem;  // the same for every port: said once
+  for (int port = 1; port <= kPortCount; ++port) {
+    if (portSetByEnvironment(port)) continue;
+    const QString saved = savePortSetting(port, portBox(port)->currentData().toString());
+    if (problem.isEmpty()) problem = saved;
+  }
+  if (!problem.isEmpty()) showMessageBox(QString::fromLatin1(kApplicationTitle), problem);
   QDialog::accept();
 }
 
