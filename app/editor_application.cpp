@@ -1,10 +1,12 @@
 #include "editor_application.h"
 
 #include <QIcon>
+#include <cstdio>
 #include <new>
 #include <stdexcept>
 
 #include "message_box.h"
+#include "serial_trace.h"
 
 namespace quill::app {
 
@@ -38,6 +40,30 @@ void showException(const std::exception_ptr& error) {
   } catch (...) {
   }
   showMessageBox(QString::fromLatin1(kApplicationTitle), text);
+}
+
+}  // namespace quill::app
+
+namespace quill::app {
+
+void showStartWarning(const QString& text) {
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  showMessageBox(QString::fromLatin1(kApplicationTitle), text);
+}
+
+void startSerialTrace(const std::string& workingFilePath) {
+  const std::string path = traceFileFromEnvironment();
+  std::string why;
+  if (path.empty() || startProcessSerialTrace(path, {{workingFilePath, "the editor's working file"}}, &why)) return;
+  showStartWarning(QStringLiteral("QUILL_TRACE: no serial trace is written: %1.").arg(QString::fromStdString(why)));
+}
+
+void finishSerialTrace() {
+  const std::string problem = stopProcessSerialTrace();
+  if (problem.empty()) return;
+  const std::string text = "QUILL_TRACE: " + traceFileFromEnvironment() + ": " + problem;
+  std::fprintf(stderr, "%s\n", text.c_str());
+  showMessageBox(QString::fromLatin1(kApplicationTitle), QString::fromStdString(text + "."));
 }
 
 }  // namespace quill::app

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <exception>
+#include <string>
 
 namespace quill::app {
 
@@ -18,5 +19,17 @@ class EditorApplication final : public QApplication {
 // The standard exception display: a box with the program's title and the
 // exception's message (empty for an exception of unknown type).
 void showException(const std::exception_ptr& error);
+
+// A problem with what the editor was given at start, said before the window
+// shows: on standard error and in a box; the editor then goes on.
+void showStartWarning(const QString& text);
+
+// The serial trace QUILL_TRACE asks for, started before the window shows. A
+// file it may not go into (the working file, a file that is no trace) is said
+// in a box, and the editor goes on without a trace: the user still gets the
+// editor, and knows that no trace is being written.
+void startSerialTrace(const std::string& workingFilePath);
+// Ends it; a trace that could not be written to its end is said in a box.
+void finishSerialTrace();
 
 }  // namespace quill::app

@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
   if (int status = 0; answeredFromCommandLine(argc, argv, &status)) return status;
   try {
     quill::app::EditorApplication app(argc, argv);
-    quill::app::loadPortSettings();
     // Held until the end: a second editor here would undo this one's writes.
     const std::string folder = quill::currentDirectory();
     quill::app::WorkingFileLock lock(folder);
@@ -55,14 +54,18 @@ int main(int argc, char** argv) {
         return 1;
       }
     }
+    const QString settingsWarning = quill::app::loadPortSettings();
+    if (!settingsWarning.isEmpty()) quill::app::showStartWarning(settingsWarning);
     try {
       TForm1 Form1;
       // FormCreate said why there is no working file; nothing could be kept.
       if (Form1.workingFilePath().empty()) return 1;
+      quill::app::startSerialTrace(Form1.workingFilePath());
       TForm2 Form2(Form1);
       Form1.setEntryDialog(&Form2);
       Form1.show();
       app.exec();
+      quill::app::finishSerialTrace();
     } catch (...) {
       quill::app::showException(std::current_exception());
     }

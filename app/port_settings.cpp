@@ -15,21 +15,44 @@ QString key(int port) {
   return QStringLiteral("%1/COM%2").arg(QLatin1String(kPortSettingsGroup)).arg(port);
 }
 
+// Why Qt's settings class must not open the file, or empty.
+std::string settingsProblem() {
+  std::string text;
+  return readPortSettings(portSettingsPath(), text);
+}
+
+QString sentence(const std::string& text) {
+  QString s = QString::fromStdString(text + ".");
+  if (!s.isEmpty()) s[0] = s[0].toUpper();
+  return s;
+}
+
 }  // namespace
 
-void loadPortSettings() {
+QString loadPortSettings() {
+  const std::string why = settingsProblem();
+  if (!why.empty()) {
+    for (int port = 1; port <= kPortCount; ++port) setPortChoice(port, "");
+    return sentence(portSettingsNotReadText(portSettingsPath(), why));
+  }
   const QSettings settings = portSettings();
   for (int port = 1; port <= kPortCount; ++port)
     setPortChoice(port, settings.value(key(port)).toString().toStdString());
+  return {};
 }
 
-void savePortSetting(int port, const QString& devicePath) {
+QString savePortSetting(int port, const QString& devicePath) {
+  setPortChoice(port, devicePath.toStdString());
+  const std::string why = settingsProblem();
+  if (!why.empty())
+    return sentence("the settings file " + portSettingsPath() + " is not written (" + why +
+                    "); the choices hold until the editor ends");
   QSettings settings = portSettings();
   if (devicePath.isEmpty())
     settings.remove(key(port));
   else
     settings.setValue(key(port), devicePath);
-  setPortChoice(port, devicePath.toStdString());
+  return {};
 }
 
 }  // namespace quill::app

@@ -6,9 +6,13 @@
 
 namespace quill::app {
 
-// Reads the choices into the port names (at start).
-void loadPortSettings();
-// Stores one choice and makes it the port's; an empty path restores the default.
-void savePortSetting(int port, const QString& devicePath);
+// Reads the choices into the port names (at start). A settings file that may
+// not be read (a FIFO, a device, a huge file) is not handed to Qt's settings
+// class, which would wait on it: empty, or the warning to show once.
+QString loadPortSettings();
+// Stores one choice and makes it the port's; an empty path restores the
+// default. A settings file that may not be read is not written either: the
+// choice then holds until the editor ends, and the result says so.
+QString savePortSetting(int port, const QString& devicePath);
 
 }  // namespace quill::app

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "editor_application.h"
 #include "message_box.h"
 #include "port_settings.h"
 
@@ -158,8 +159,13 @@ void SerialPortsDialog::accept() {
     portBox(port)->setFocus();
     return;
   }
-  for (int port = 1; port <= kPortCount; ++port)
-    if (!portSetByEnvironment(port)) savePortSetting(port, choice(port));
+  QString problem;  // the same for every port: said once
+  for (int port = 1; port <= kPortCount; ++port) {
+    if (portSetByEnvironment(port)) continue;
+    const QString saved = savePortSetting(port, choice(port));
+    if (problem.isEmpty()) problem = saved;
+  }
+  if (!problem.isEmpty()) showMessageBox(QString::fromLatin1(kApplicationTitle), problem);
   QDialog::accept();
 }
 

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "commands.h"
+#include "port_check.h"
 #include "port_names.h"
 #include "serial_devices.h"
 
 namespace quill::cli {
 
 int cmdPorts(const Args&) {
-  loadPortChoices();
+  usePortSettings();
   for (const SerialDevice& device : SysfsSerialScanner().scan()) {
     std::string ports;
     for (int port : portsOpening(device.path)) ports += (ports.empty() ? "COM" : ",COM") + std::to_string(port);

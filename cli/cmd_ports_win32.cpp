@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "commands.h"
+#include "port_check.h"
 #include "port_names.h"
 #include "win32_text.h"
 
 namespace quill::cli {
 
 int cmdPorts(const Args&) {
-  loadPortChoices();
+  usePortSettings();
   std::vector<wchar_t> names(65536);
   const DWORD length = QueryDosDeviceW(nullptr, names.data(), static_cast<DWORD>(names.size()));
   for (DWORD i = 0; i < length && names[i];) {

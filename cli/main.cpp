@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <sstream>
 
 #include "commands.h"
 #include "file_io.h"
@@ -112,6 +113,37 @@ int closeStandardOutput(int status) {
   return fileError("standard output", error ? errnoText(error) : "write failed");
 }
 
+// The command's files that a trace must not be: every operand but PORT.
+std::vector<TraceExclusion> commandFiles(const Command& c, const Args& args) {
+  std::vector<std::string> names;
+  std::istringstream usage(c.arguments);
+  for (std::string word; usage >> word;)
+    if (word[0] != '[') names.push_back(word);
+  std::vector<TraceExclusion> files;
+  for (size_t i = 0; i < args.size() && i < names.size(); ++i)
+    if (names[i] != "PORT" && args[i] != kStandardStream)
+      files.push_back({args[i], (names[i] == "OUT" ? "the output of " : "the input of ") + std::string(c.name)});
+  return files;
+}
+
+// The trace asked for by --trace or QUILL_TRACE, started once the command's
+// files are known. kExitOk, or kExitFile once it has said why not.
+int startTrace(const char* option, const std::string& path, const Command& c, const Args& args) {
+  if (path.empty()) return kExitOk;
+  std::string why;
+  if (startProcessSerialTrace(path, commandFiles(c, args), &why)) return kExitOk;
+  std::fprintf(stderr, "quill-list: %s: %s\n", option, why.c_str());
+  return kExitFile;
+}
+
+// Said once, at the end: a trace that stops short must not pass for whole.
+// The command's own status stands; its work on the meter is done either way.
+int finishTrace(const std::string& path, int status) {
+  const std::string problem = stopProcessSerialTrace();
+  if (!problem.empty()) std::fprintf(stderr, "quill-list: %s: %s\n", path.c_str(), problem.c_str());
+  return status;
+}
+
 int run(int argc, char** argv) {
   if (argc < 2) {
     std::fputs("quill-list: no command given\n", stderr);
@@ -120,9 +152,11 @@ int run(int argc, char** argv) {
   }
   if (isHelpOption(argv[1])) return cmdHelp({});
   // --trace FILE before the command: its serial line goes into FILE.
+  const char* traceOption = "QUILL_TRACE";
+  std::string tracePath = traceFileFromEnvironment();
   if (argc >= 3 && !std::strcmp(argv[1], "--trace")) {
-    std::string why;
-    if (!startProcessSerialTrace(argv[2], &why)) return fileError(argv[2], why);
+    traceOption = "--trace";
+    tracePath = argv[2];
     argv += 2;
     argc -= 2;
     if (argc < 2) return usageError("--trace", "missing COMMAND");
@@ -148,7 +182,8 @@ int run(int argc, char** argv) {
   Args args;
   const std::string problem = parseArguments(*c, given, args);
   if (!problem.empty()) return usageError(c->name, problem);
-  return c->run(args);
+  if (const int status = startTrace(traceOption, tracePath, *c, args)) return status;
+  return finishTrace(tracePath, c->run(args));
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ std::string notSerialText(const std::string& given, const std::string& device) {
 
 }  // namespace
 
+void usePortSettings() {
+  static bool used = false;
+  if (used) return;
+  used = true;
+  const std::string problem = loadPortChoices();
+  if (!problem.empty()) std::fprintf(stderr, "quill-list: warning: %s\n", problem.c_str());
+}
+
 std::string portName(const std::string& given) {
   if (given.size() < 4) return given;
   std::string upper;
@@ -34,12 +42,14 @@ std::string portName(const std::string& given) {
 }
 
 std::string portDescription(const std::string& given) {
+  usePortSettings();
   const std::string name = portName(given);
   const std::string device = portDevicePath(name);
   return device == name ? name : name + " (" + device + ")";
 }
 
 std::string portProblem(const std::string& given) {
+  usePortSettings();
   const std::string device = portDevicePath(portName(given));
   struct stat info {};
   // A missing device is the link's to report: an adapter may be unplugged.
@@ -48,6 +58,7 @@ std::string portProblem(const std::string& given) {
 }
 
 int openPort(SerialLink& link, TerminalUi& ui, const std::string& command, const std::string& given) {
+  usePortSettings();
   const std::string name = portName(given);
   ui.setQuiet(true);
   link.OpenPort(name);

@@ -5,11 +5,18 @@
 
 namespace quill::cli {
 
+// Takes the COMn choices of the editor's "Serial ports…" from the user's
+// settings file, once per run; a file that may not be read is warned about
+// once on standard error, and the ports keep their defaults. The functions
+// below that map PORT call it themselves.
+void usePortSettings();
+
 // The name the link takes: "com3" becomes "COM3"; anything else stays.
 std::string portName(const std::string& given);
 
 // Empty when PORT may be a serial device; otherwise the usage problem, such as
-// "'image.bin' is not a serial device". Looks without opening anything.
+// "'image.bin' is not a serial device". Looks, without opening anything, at
+// the device PORT opens (COMn as mapped).
 std::string portProblem(const std::string& given);
 
 // "COM1 (/dev/ttyUSB0)" or just the path when PORT was one.

@@ -7,7 +7,6 @@
 // upload found no contact; the main window is enabled, the progress window
 // closed and the status line empty at the end.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +25,7 @@
 #include "list_writer.h"
 #include "main_firmware_update.h"
 #include "meter_console.h"
+#include "meter_operation.h"
 #include "serial_link.h"
 #include "serial_port.h"
 #include "virtual_event_host.h"
@@ -43,6 +43,10 @@ using quill::fuzz::check;
 constexpr int64_t kUploadSilentBoundMs = 10 * 60 * 1000;
 constexpr int64_t kFirmwareSilentBoundMs = 25 * 60 * 1000;
 constexpr int64_t kCancelBoundMs = 2000;
+// What one input may ask of the far end: more only slows the fuzzer down
+// without reaching any other code.
+constexpr size_t kMaxFarEndBytes = 64 * 1024;
+constexpr int64_t kMaxFarEndMs = 4 * 60 * 60 * 1000;
 
 struct FarEnd {
   std::deque<uint8_t> waiting;  // in the "driver", for the poller
@@ -117,22 +121,29 @@ std::vector<std::string> Tokens() {
           std::string(10001, 'y')};
 }
 
-std::string gFolder, gWorkingFile, gImage;
+std::string gFolder, gWorkingFile, gFavourites, gImage;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char templ[] = "/tmp/quill-fuzz-link-XXXXXX";
-  gFolder = mkdtemp(templ);
+  // In memory where there is such a folder: every upload writes and syncs
+  // the favourites file, which on a disk costs more than the rest of a run.
+  char inMemory[] = "/dev/shm/quill-fuzz-link-XXXXXX";
+  char onDisk[] = "/tmp/quill-fuzz-link-XXXXXX";
+  const char* made = mkdtemp(inMemory);
+  if (!made) made = mkdtemp(onDisk);
+  if (!made) std::abort();
+  gFolder = made;
   std::atexit([] { std::filesystem::remove_all(gFolder); });
-  // favourites.lst goes into the current folder.
-  if (chdir(gFolder.c_str()) != 0) std::abort();
+  // The current folder stays: libFuzzer finds itself and relative corpus
+  // paths from there.
   ChannelTable table;
   for (int row = 1; row <= 3; ++row) {
     table.setCell(ColName, row, "Mux " + std::to_string(row));
     table.setCell(ColFreq, row, std::to_string(11000 + row));
   }
   gWorkingFile = gFolder + "/tuning.tmp";
+  gFavourites = gFolder + "/favourites.lst";
   std::ofstream(gWorkingFile, std::ios::binary) << serializeList(table);
   gImage = gFolder + "/main.bin";
   std::ofstream(gImage, std::ios::binary) << std::string(2 * meter::kFirmwareChunkSize + 100, '\x5a');
@@ -150,10 +161,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FarEnd end;
   FuzzUi ui(host, gImage, cancelAtMs);
   SerialLink link(host, ui, [&end] { return std::make_unique<FuzzPort>(end); });
+  // A poller with nothing waiting and a Cancel watch before Cancel do nothing
+  // on their ticks: hours of silence cost a few pumps, not one per 30 ms.
+  host.setIdleTimers([&end, &ui](const std::string& name) {
+    return (name == "Timer1" && end.waiting.empty()) || (name == kCancelWatchTimerName && !ui.cancelRequested());
+  });
+  if (cancelAtMs >= 0) host.schedule(cancelAtMs, [] {});  // the watch's ticks resume from here
 
   // The far end's pieces, each at its own time after the one before.
   int64_t at = 0;
-  while (in.more()) {
+  size_t farEndBytes = 0;
+  while (in.more() && farEndBytes < kMaxFarEndBytes && at < kMaxFarEndMs) {
     const uint8_t gap = in.byte();
     at += gap == 255 ? static_cast<int64_t>(in.u16()) * 100 : gap * 8;
     const uint8_t head = in.byte();
@@ -163,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
       for (int i = 0; i < (head & 0x7F) && in.more(); ++i) piece += static_cast<char>(in.byte());
     }
+    farEndBytes += piece.size();
     host.schedule(at, [&end, piece] { end.waiting.insert(end.waiting.end(), piece.begin(), piece.end()); });
   }
   const int64_t lastPieceMs = at;
@@ -172,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (firmware) {
     UpdateMainFirmware(link, ui);
   } else {
-    const UploadReport report = SendChannelList(link, ui, ChannelTable(), gWorkingFile);
+    const UploadReport report = SendChannelList(link, ui, ChannelTable(), gWorkingFile, gFavourites);
     contact = report.problem != "no contact with the instrument";
   }
   const int64_t endMs = host.nowMs();

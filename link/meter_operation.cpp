@@ -9,6 +9,7 @@ namespace quill {
 
 CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
     : link_(link), ui_(ui), timer_(link.host().createTimer()) {
+  timer_->setName(kCancelWatchTimerName);
   timer_->setHandler([this] {
     if (!ui_.cancelRequested()) return;
     link_.cancelWait();

@@ -39,6 +39,7 @@ std::string EntriesText(int count);
 
 // While it lives, the progress window's Cancel ends the link's current wait
 // (WaitForText, Pause) within about 100 ms.
+inline constexpr const char* kCancelWatchTimerName = "CancelWatch";
 class CancelWatch {
  public:
   CancelWatch(SerialLink& link, LinkUi& ui);

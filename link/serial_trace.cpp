@@ -3,10 +3,9 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
-
-#include "serial_trace_file.h"
 
 namespace quill {
 namespace {
@@ -28,14 +27,28 @@ SerialTrace::SerialTrace(std::FILE* out, bool owned, Clock clock)
   const std::time_t now = std::time(nullptr);
   char when[32] = "";
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S UTC", std::gmtime(&now));
-  std::fprintf(out_, "# serial trace, started %s; time in seconds from then\n", when);
-  std::fflush(out_);
+  std::fprintf(out_, "%.*s%s%.*s\n", static_cast<int>(kTraceFirstLineStart.size()), kTraceFirstLineStart.data(), when,
+               static_cast<int>(kTraceFirstLineEnd.size()), kTraceFirstLineEnd.data());
+  flush();
 }
 
-SerialTrace::~SerialTrace() {
+SerialTrace::~SerialTrace() { finish(); }
+
+std::string SerialTrace::finish() {
+  if (finished_) return failure_;
   writePending();
-  if (owned_) std::fclose(out_);
-  else std::fflush(out_);
+  flush();
+  finished_ = true;
+  errno = 0;
+  if (owned_ && std::fclose(out_) != 0 && failure_.empty()) failure_ = std::strerror(errno ? errno : EIO);
+  return failure_;
+}
+
+// stdio tells of a failed write only at the flush.
+void SerialTrace::flush() {
+  if (!writing()) return;
+  errno = 0;
+  if (std::fflush(out_) != 0 || std::ferror(out_)) failure_ = std::strerror(errno ? errno : EIO);
 }
 
 void SerialTrace::stamp(int64_t ms) {
@@ -43,13 +56,15 @@ void SerialTrace::stamp(int64_t ms) {
 }
 
 void SerialTrace::note(const std::string& what) {
+  if (!writing()) return;
   writePending();
   stamp(clock_() - startMs_);
   std::fprintf(out_, "%s\n", what.c_str());
-  std::fflush(out_);
+  flush();
 }
 
 void SerialTrace::bytes(bool sent, const uint8_t* data, size_t count) {
+  if (!writing()) return;
   const int64_t ms = clock_() - startMs_;
   if (!pending_.empty() && (sent != pendingSent_ || ms != pendingMs_)) writePending();
   pendingSent_ = sent;
@@ -58,11 +73,11 @@ void SerialTrace::bytes(bool sent, const uint8_t* data, size_t count) {
     pending_.push_back(static_cast<char>(data[i]));
     if (pending_.size() == kBytesPerLine) writePending();
   }
-  std::fflush(out_);
+  flush();
 }
 
 void SerialTrace::writePending() {
-  if (pending_.empty()) return;
+  if (pending_.empty() || !writing()) return;
   static const char kDigits[] = "0123456789abcdef";
   std::string hex, text;
   for (size_t i = 0; i < kBytesPerLine; ++i) {
@@ -81,26 +96,36 @@ void SerialTrace::writePending() {
   pending_.clear();
 }
 
-SerialTrace* processSerialTrace() {
-  static bool asked = false;
-  if (!asked && !processTrace()) {
-    asked = true;
-    const char* path = std::getenv("QUILL_TRACE");
-    std::string why;
-    if (path && *path && !startProcessSerialTrace(path, &why))
-      std::fprintf(stderr, "QUILL_TRACE: cannot write %s: %s\n", path, why.c_str());
-  }
-  return processTrace().get();
+bool beginsAsSerialTrace(std::string_view head) {
+  if (head.substr(0, kTraceFirstLineStart.size()) != kTraceFirstLineStart) return false;
+  const size_t end = head.find('\n');
+  if (end == std::string_view::npos) return false;
+  const std::string_view line = head.substr(0, end);
+  return line.size() >= kTraceFirstLineEnd.size() &&
+         line.substr(line.size() - kTraceFirstLineEnd.size()) == kTraceFirstLineEnd;
 }
 
-bool startProcessSerialTrace(const std::string& path, std::string* error, SerialTrace::Clock clock) {
-  std::FILE* out = openTraceFile(path, error);
+SerialTrace* processSerialTrace() { return processTrace().get(); }
+
+std::string traceFileFromEnvironment() {
+  const char* path = std::getenv("QUILL_TRACE");
+  return path ? path : "";
+}
+
+bool startProcessSerialTrace(const std::string& path, const std::vector<TraceExclusion>& exclusions,
+                             std::string* error, SerialTrace::Clock clock) {
+  std::FILE* out = openTraceFile(path, exclusions, error);
   if (!out) return false;
   processTrace() = std::make_unique<SerialTrace>(out, true, std::move(clock));
   return true;
 }
 
-void stopProcessSerialTrace() { processTrace().reset(); }
+std::string stopProcessSerialTrace() {
+  if (!processTrace()) return {};
+  const std::string failure = processTrace()->finish();
+  processTrace().reset();
+  return failure.empty() ? failure : "the trace is incomplete: " + failure;
+}
 
 void traceNote(const std::string& what) {
   if (SerialTrace* trace = processSerialTrace()) trace->note(what);

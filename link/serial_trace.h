@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "serial_trace_file.h"
 
 namespace quill {
 
@@ -34,9 +37,17 @@ class SerialTrace {
   // an unfinished line is written at the next other event or at the end.
   void bytes(bool sent, const uint8_t* data, size_t count);
 
+  // Writes what is pending and closes (or flushes) the file. Empty when the
+  // whole trace reached it, otherwise the first failure ("No space left on
+  // device"); after a failure nothing more is written.
+  std::string finish();
+  const std::string& failure() const { return failure_; }
+
  private:
   void stamp(int64_t ms);
   void writePending();
+  bool writing() const { return !finished_ && failure_.empty(); }
+  void flush();
 
   std::FILE* out_;
   bool owned_;
@@ -46,17 +57,21 @@ class SerialTrace {
   bool pendingSent_ = false;
   int64_t pendingMs_ = 0;
   std::string pending_;
+  std::string failure_;
+  bool finished_ = false;
 };
 
-// The process's trace, or nullptr when it is off. The first call opens the
-// file named by QUILL_TRACE, if set (a failure is said once on stderr).
+// The process's trace, or nullptr when it is off.
 SerialTrace* processSerialTrace();
-// Starts the process's trace in `path` (created, or replaced when it is a
-// regular file; never a device or a FIFO). false with a reason.
-bool startProcessSerialTrace(const std::string& path, std::string* error,
-                             SerialTrace::Clock clock = {});
-// Ends it (the file is complete then).
-void stopProcessSerialTrace();
+// The file the environment asks a trace for (QUILL_TRACE), or empty.
+std::string traceFileFromEnvironment();
+// Starts the process's trace in `path`, which must be none of `exclusions`
+// (see openTraceFile). false with a sentence that names the path.
+bool startProcessSerialTrace(const std::string& path, const std::vector<TraceExclusion>& exclusions,
+                             std::string* error, SerialTrace::Clock clock = {});
+// Ends it. Empty when the whole trace reached its file, otherwise
+// "the trace is incomplete: " and the reason.
+std::string stopProcessSerialTrace();
 // A note in the process's trace, if there is one.
 void traceNote(const std::string& what);
 

@@ -24,6 +24,17 @@ class TimerQueueHost::QueueTimer : public Timer {
   void stop() override { active_ = false; }
   bool isActive() const override { return active_; }
   int intervalMs() const override { return interval_; }
+  void setName(const std::string& name) override { name_ = name; }
+  const std::string& name() const { return name_; }
+
+  void skipTo(int64_t atMs) {
+    if (dueMs_ >= atMs) return;
+    if (interval_ == 0) {
+      dueMs_ = atMs;
+      return;
+    }
+    dueMs_ += (atMs - dueMs_ + interval_ - 1) / interval_ * interval_;
+  }
 
   uint64_t serial() const { return serial_; }
   uint64_t order() const { return order_; }
@@ -42,6 +53,7 @@ class TimerQueueHost::QueueTimer : public Timer {
   bool active_ = false;
   int interval_ = 0;
   int64_t dueMs_ = 0;
+  std::string name_;
 };
 
 class TimerQueueHost::QueueWatch : public InputWatch {
@@ -117,11 +129,18 @@ bool TimerQueueHost::fireDueTimers() {
   return fired;
 }
 
-std::optional<int64_t> TimerQueueHost::nextTimerDueMs() const {
+std::optional<int64_t> TimerQueueHost::nextTimerDueMs() const { return nextTimerDueMs({}); }
+
+std::optional<int64_t> TimerQueueHost::nextTimerDueMs(const TimerNames& leaveOut) const {
   std::optional<int64_t> next;
   for (const QueueTimer* t : timers_)
-    if (t->isActive() && (!next || t->dueMs() < *next)) next = t->dueMs();
+    if (t->isActive() && (!leaveOut || !leaveOut(t->name())) && (!next || t->dueMs() < *next)) next = t->dueMs();
   return next;
+}
+
+void TimerQueueHost::skipTicksBefore(int64_t atMs, const TimerNames& pick) {
+  for (QueueTimer* t : timers_)
+    if (t->isActive() && pick(t->name())) t->skipTo(atMs);
 }
 
 }  // namespace quill

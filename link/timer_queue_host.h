@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "event_host.h"
@@ -28,6 +29,13 @@ class TimerQueueHost : public EventHost {
   // first. A repeating timer that fell behind skips the ticks it missed.
   bool fireDueTimers();
   std::optional<int64_t> nextTimerDueMs() const;
+  // Timers picked by name (Timer::setName), for skipping ticks.
+  using TimerNames = std::function<bool(const std::string& name)>;
+  // The earliest due time of the active timers that `leaveOut` does not pick.
+  std::optional<int64_t> nextTimerDueMs(const TimerNames& leaveOut) const;
+  // Moves each active timer `pick` picks that is due before `atMs` on to its
+  // first tick at or after it, as if the ticks between had run.
+  void skipTicksBefore(int64_t atMs, const TimerNames& pick);
   // The descriptors of the active watches, each once.
   std::vector<int> watchedDescriptors() const;
   // Runs the handler of every active watch whose descriptor `ready` names,

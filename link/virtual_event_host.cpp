@@ -37,10 +37,17 @@ void VirtualEventHost::removeInputSource(int descriptor) { inputs_.erase(descrip
 
 void VirtualEventHost::pumpOnce() { runDue(); }
 
+std::optional<int64_t> VirtualEventHost::nextDueMs(const TimerNames& leaveOut) const {
+  auto next = nextTimerDueMs(leaveOut);
+  if (!events_.empty() && (!next || events_.begin()->first.first < *next)) next = events_.begin()->first.first;
+  return next;
+}
+
 void VirtualEventHost::pumpUntilEvent() {
   if (runDue()) return;
-  auto next = nextTimerDueMs();
-  if (!events_.empty() && (!next || events_.begin()->first.first < *next)) next = events_.begin()->first.first;
+  auto next = idle_ ? nextDueMs(idle_) : std::nullopt;
+  if (next) skipTicksBefore(*next, idle_);
+  else next = nextDueMs({});  // only idle timers left: they tick as ever
   if (!next) throw std::logic_error("VirtualEventHost: a wait with nothing pending would sleep forever");
   nowMs_ = std::max(nowMs_, *next);
   runDue();

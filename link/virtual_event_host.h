@@ -32,6 +32,13 @@ class VirtualEventHost : public TimerQueueHost {
   // Moves the clock forward to `atMs`, running everything due on the way.
   void advanceTo(int64_t atMs);
 
+  // For runs over hours of virtual time (the fuzzer): pumpUntilEvent leaves
+  // out the ticks of the timers `idle` picks by name while it picks them,
+  // which vouches that those ticks would find nothing to do (a poller with
+  // nothing waiting) until the next other timer or event. The ticks that do
+  // run come when they would have come.
+  void setIdleTimers(TimerNames idle) { idle_ = std::move(idle); }
+
   // A stand-in for a device's descriptor: watches on the number it returns
   // fire at every pump while `hasInput` says so (after the scheduled events,
   // before the timers), as poll() would report a real one readable.
@@ -40,12 +47,14 @@ class VirtualEventHost : public TimerQueueHost {
 
  private:
   bool runDue();
+  std::optional<int64_t> nextDueMs(const TimerNames& leaveOut) const;
 
   int64_t nowMs_;
   uint64_t nextSerial_ = 0;
   std::map<std::pair<int64_t, uint64_t>, std::function<void()>> events_;
   std::map<int, std::function<bool()>> inputs_;
   int nextInput_ = 1000;
+  TimerNames idle_;
 };
 
 }  // namespace quill

@@ -29,11 +29,11 @@ build/fuzz/fuzz/fuzz_csv_roundtrip -max_total_time=30 -max_len=4096 -print_final
 tail -3 build/fuzz/csv.log
 
 echo "== fuzzing the link's operations and the simulator's parsers"
-# Each target changes into a scratch folder of its own: absolute corpus paths.
+# Longer runs outside CI: scripts/fuzz.sh MINUTES, on the same corpora.
 for target in fuzz_link_operations fuzz_sim_parsers; do
   mkdir -p "build/fuzz/corpus-$target"
   "build/fuzz/fuzz/$target" -max_total_time=30 -max_len=4096 -print_final_stats=1 \
-    "$root/build/fuzz/corpus-$target" 2>"build/fuzz/$target.log" || { tail -50 "build/fuzz/$target.log"; exit 1; }
+    "build/fuzz/corpus-$target" 2>"build/fuzz/$target.log" || { tail -50 "build/fuzz/$target.log"; exit 1; }
   tail -3 "build/fuzz/$target.log"
 done
 

@@ -4,6 +4,8 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <pty.h>
+#include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ struct ToolRun {
 // Standard output goes to `stdoutPath` when given (a device node, say);
 // standard input comes from `stdinPath`, or else from /dev/null.
 ToolRun runQuillList(const std::vector<std::string>& args, const std::string& stdoutPath = "",
-                     const std::string& stdinPath = "/dev/null") {
+                     const std::string& stdinPath = "/dev/null", const std::vector<std::string>& env = {}) {
   TempFolder dir;
   const std::string outPath = stdoutPath.empty() ? dir / "stdout" : stdoutPath, errPath = dir / "stderr";
   std::vector<std::string> argv = {QUILL_LIST_PATH};
@@ -37,8 +39,9 @@ ToolRun runQuillList(const std::vector<std::string>& args, const std::string& st
   ToolRun run;
   pid_t pid = spawnProgram(argv, {ChildFd::open(0, stdinPath, O_RDONLY),
                                   ChildFd::open(1, outPath, O_WRONLY | O_CREAT | O_TRUNC),
-                                  ChildFd::open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC)});
-  run.status = waitProgram(pid);
+                                  ChildFd::open(2, errPath, O_WRONLY | O_CREAT | O_TRUNC)},
+                     env);
+  run.status = waitProgram(pid, 60000);  // -1: it hung and was ended
   run.out = readFile(outPath);
   run.err = readFile(errPath);
   return run;
@@ -406,6 +409,112 @@ TEST(QuillList, UploadAndFlashRefuseBeforeAnythingIsSent) {
   EXPECT_EQ(errno, EAGAIN);
   close(slave);
   close(master);
+}
+
+// The trace goes into a new file or a trace; never over a file the command
+// reads or writes, a list the user keeps, or through a link.
+TEST(QuillList, TheTraceNeverTakesTheCommandsFilesOrAnyOtherFile) {
+  TempFolder dir;
+  const std::string list = readFile(fixturePath("format_example.lst"));
+  writeFile(dir / "list.lst", list);
+  writeFile(dir / "keep.lst", list);
+  ASSERT_EQ(symlink((dir / "keep.lst").c_str(), (dir / "link.txt").c_str()), 0);
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::string err;
+  } cases[] = {
+      {{"--trace", dir / "list.lst", "upload", "COM1", dir / "list.lst"}, {},
+       "--trace: " + dir / "list.lst" + " exists and is not a serial trace"},
+      {{"--trace", dir / "keep.lst", "show", dir / "list.lst"}, {},
+       "--trace: " + dir / "keep.lst" + " exists and is not a serial trace"},
+      {{"--trace", dir / "link.txt", "show", dir / "list.lst"}, {},
+       "--trace: " + dir / "link.txt" + " is a symbolic link; name the file itself"},
+      {{"--trace", dir / "new.lst", "normalize", dir / "list.lst", dir / "new.lst"}, {},
+       "--trace: " + dir / "new.lst" + " is also the output of normalize"},
+      {{"show", dir / "list.lst"}, {"QUILL_TRACE=" + dir / "list.lst"},
+       "QUILL_TRACE: " + dir / "list.lst" + " exists and is not a serial trace"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = runQuillList(c.args, "", "/dev/null", c.env);
+    EXPECT_EQ(run.status, 2) << c.err;
+    EXPECT_EQ(run.err, "quill-list: " + c.err + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+  EXPECT_EQ(readFile(dir / "list.lst"), list);
+  EXPECT_EQ(readFile(dir / "keep.lst"), list);
+  EXPECT_FALSE(fileExists(dir / "new.lst"));
+
+  // A trace is appended to, run after run.
+  for (int run = 0; run < 2; ++run) {
+    const ToolRun show = runQuillList({"--trace", dir / "trace.txt", "show", dir / "list.lst"});
+    EXPECT_EQ(show.status, 0) << show.err;
+  }
+  const std::string trace = readFile(dir / "trace.txt");
+  EXPECT_EQ(trace.rfind("# serial trace, started ", 0), 0u);
+  EXPECT_NE(trace.find("\n# serial trace, started "), std::string::npos) << trace;
+}
+
+// The settings file with the editor's COMn choices never holds a command: a
+// FIFO or a huge file there is warned about once and left alone.
+TEST(QuillList, ASettingsFileThatMayNotBeReadIsWarnedAboutOnce) {
+  TempFolder dir;
+  const std::string conf = dir / "quill-editor/quill-editor.conf";
+  ASSERT_EQ(mkdir((dir / "quill-editor").c_str(), 0755), 0);
+  writeFile(dir / "list.lst", readFile(fixturePath("format_example.lst")));
+  const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + dir.path(), "QUILL_COM1="};
+  const std::string defaults = "; COM1 to COM8 open their default devices\n";
+  ASSERT_EQ(mkfifo(conf.c_str(), 0644), 0);
+  for (int kind = 0; kind < 2; ++kind) {
+    const std::string why = kind == 0 ? "Not a regular file: it is a FIFO (named pipe)" : "it is larger than 1 MiB";
+    const std::string warning = "quill-list: warning: the settings file " + conf + " is not read (" + why + ")" + defaults;
+    const ToolRun ports = runQuillList({"ports"}, "", "/dev/null", env);
+    EXPECT_EQ(ports.status, 0) << why;
+    EXPECT_EQ(ports.err, warning);
+    const ToolRun upload = runQuillList({"upload", "COM1", dir / "list.lst"}, "", "/dev/null", env);
+    EXPECT_NE(upload.status, -1) << why << ": it hung";
+    EXPECT_EQ(upload.err.rfind(warning, 0), 0u) << upload.err;
+    EXPECT_EQ(upload.err.find("warning", warning.size()), std::string::npos) << upload.err;
+    unlink(conf.c_str());
+    writeFile(conf, "[ports]\nCOM1=/dev/ttyUSB9\n" + std::string(1u << 20, ';'));
+  }
+}
+
+// COMn as the editor mapped it (with Qt's escapes) is the device that the
+// early "not a serial device" check looks at.
+TEST(QuillList, UploadChecksTheDeviceThatComNMapsTo) {
+  TempFolder dir;
+  const std::string target = dir / "a \"odd\" \\ name.bin";
+  writeFile(target, "firmware");
+  ASSERT_EQ(mkdir((dir / "quill-editor").c_str(), 0755), 0);
+  writeFile(dir / "quill-editor/quill-editor.conf", "[ports]\nCOM2=" + dir.path() + "/a \\\"odd\\\" \\\\ name.bin\n");
+  const ToolRun run = runQuillList({"upload", "com2", fixturePath("format_example.lst")}, "", "/dev/null",
+                                   {"XDG_CONFIG_HOME=" + dir.path(), "QUILL_COM2="});
+  EXPECT_EQ(run.status, 64);
+  EXPECT_EQ(run.err.rfind("quill-list: upload: 'com2' is not a serial device (it names " + target + ")\n", 0), 0u)
+      << run.err;
+  EXPECT_EQ(readFile(target), "firmware");
+}
+
+// A trace that cannot be written to its end (here: a file size limit, as a
+// full disk would) is said once at the end; the command's own result stands.
+TEST(QuillList, ATraceThatStopsShortIsSaidAtTheEnd) {
+  TempFolder dir;
+  const std::string trace = dir / "trace.txt";
+  const std::string result = runInChild(
+      [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{40, 40};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
+        ChildProcess tool({QUILL_LIST_PATH, "--trace", trace, "show", fixturePath("format_example.lst")});
+        const int status = tool.wait();
+        return std::to_string(status) + "|" + tool.errors() + "|" + std::to_string(tool.output().size());
+      },
+      false);
+  const std::string expected = "0|quill-list: " + trace + ": the trace is incomplete: File too large\n|";
+  EXPECT_EQ(result.rfind(expected, 0), 0u) << result;
+  EXPECT_NE(result, expected + "0") << "the list was not shown";
+  EXPECT_EQ(readFile(trace).size(), 40u);
 }
 
 }  // namespace

@@ -93,6 +93,34 @@ TEST(VirtualEventHost, InputWakesAWaitBetweenEventsAndTimers) {
   host.removeInputSource(descriptor);
 }
 
+// The fuzzer's hours of silence: ticks that would find nothing are left out,
+// and the first one that runs again comes at its usual time.
+TEST(VirtualEventHost, IdleTimersSkipTheirTicksButKeepTheirPhase) {
+  VirtualEventHost host;
+  auto poll = host.createTimer();
+  poll->setName("Poll");
+  std::vector<int64_t> ticks;
+  poll->setHandler([&] { ticks.push_back(host.nowMs()); });
+  poll->start(30);
+  auto timeout = host.createTimer();
+  int pumps = 0;
+  bool fired = false;
+  timeout->setHandler([&] {
+    fired = true;
+    timeout->stop();
+  });
+  timeout->start(600);
+  bool idle = true;
+  host.setIdleTimers([&](const std::string& name) { return name == "Poll" && idle; });
+  host.schedule(500, [&] { idle = false; });
+  while (!fired) {
+    host.pumpUntilEvent();
+    ++pumps;
+  }
+  EXPECT_EQ(ticks, (std::vector<int64_t>{510, 540, 570, 600}));
+  EXPECT_EQ(pumps, 5);
+}
+
 TEST(Deadline, ExpiresAtItsTime) {
   VirtualEventHost host(500);
   Deadline deadline(host, 250);

@@ -68,7 +68,7 @@ TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
   FakeSerialDevice device;
   RecordingUi ui;
   std::string error;
-  ASSERT_TRUE(startProcessSerialTrace(file.path, &error, [&] { return host.nowMs(); })) << error;
+  ASSERT_TRUE(startProcessSerialTrace(file.path, {}, &error, [&] { return host.nowMs(); })) << error;
   {
     const SerialLink::PortFactory fake = device.factory();
     SerialLink link(host, ui, [&] { return traceIfAsked(fake()); });
@@ -78,7 +78,7 @@ TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
     EXPECT_FALSE(link.WaitForText("root@quill:~# ", 1000));
     link.ClosePort();
   }
-  stopProcessSerialTrace();
+  EXPECT_EQ(stopProcessSerialTrace(), "");
   EXPECT_EQ(body(readFile(file.path)),
             "     0.000 open /dev/ttyMeter: ok\n"
             "     0.000 configure 115200 baud 8N1, no flow control: ok\n"
@@ -94,11 +94,82 @@ TEST(SerialTrace, OnlyARegularFileBecomesTheTrace) {
   const std::string fifo = file.path + ".fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string error;
-  EXPECT_FALSE(startProcessSerialTrace(fifo, &error));
-  EXPECT_EQ(error, "not a regular file");
-  EXPECT_FALSE(startProcessSerialTrace(file.path + "/no/such/folder", &error));
+  EXPECT_FALSE(startProcessSerialTrace(fifo, {}, &error));
+  EXPECT_EQ(error, fifo + " is not a regular file");
+  EXPECT_FALSE(startProcessSerialTrace(file.path + "/no/such/folder", {}, &error));
   EXPECT_EQ(processSerialTrace(), nullptr);
   ::unlink(fifo.c_str());
+}
+
+// A trace never costs the user a file: it is new, or appended to a trace.
+TEST(SerialTrace, GoesIntoANewFileOrATraceAndNeverOverAnythingElse) {
+  const std::string earlier = "# serial trace, started 2024-01-02 03:04:05 UTC; time in seconds from then\n"
+                              "     0.000 open /dev/ttyUSB0: ok\n";
+  const std::string list = "\"VERSION\";2;\"My list\";;;;;;;;;\n";
+  struct Case {
+    const char* name;
+    std::string before;  // "" with absent: no file
+    bool absent;
+    bool symlink;        // the name is a link to a file holding `before`
+    bool excluded;       // the file is also "the input of show" under another name
+    std::string error;   // "" when the trace goes in; "@" stands for the path
+    std::string keptBefore;  // what the file starts with afterwards
+  } cases[] = {
+      {"new", "", true, false, false, "", ""},
+      {"earlier trace", earlier, false, false, false, "", earlier},
+      {"trace cut off mid-line", earlier + "     1.0", false, false, false, "", earlier + "     1.0\n"},
+      {"empty file", "", false, false, false, "", ""},
+      {"channel list", list, false, false, false, "@ exists and is not a serial trace", list},
+      {"header without its end", "# serial trace, started x\n", false, false, false,
+       "@ exists and is not a serial trace", "# serial trace, started x\n"},
+      {"link to a trace", earlier, false, true, false, "@ is a symbolic link; name the file itself", earlier},
+      {"a trace that is also an input", earlier, false, false, true, "@ is also the input of show", earlier},
+      {"a new file that is also an output", "", true, false, true, "@ is also the input of show", ""},
+  };
+  for (const Case& c : cases) {
+    TraceFile file;
+    const std::string target = file.dir.file("target.txt");
+    if (!c.absent) writeFile(c.symlink ? target : file.path, c.before);
+    if (c.symlink) {
+      ASSERT_EQ(::symlink(target.c_str(), file.path.c_str()), 0);
+    }
+    const std::string otherName = file.dir.file("other-name");
+    if (c.excluded && !c.absent) {
+      ASSERT_EQ(::link(file.path.c_str(), otherName.c_str()), 0);
+    }
+    const std::string excludedPath = c.absent ? file.path : otherName;
+    std::vector<TraceExclusion> exclusions = {{file.dir.file("unrelated"), "a file nobody uses"}};
+    if (c.excluded) exclusions.push_back({excludedPath, "the input of show"});
+
+    std::string error;
+    const bool started = startProcessSerialTrace(file.path, exclusions, &error);
+    std::string expected = c.error;
+    if (!expected.empty()) expected.replace(0, 1, file.path);
+    EXPECT_EQ(error, expected) << c.name;
+    EXPECT_EQ(started, c.error.empty()) << c.name;
+    traceNote("open /dev/ttyUSB1: ok");
+    EXPECT_EQ(stopProcessSerialTrace(), "") << c.name;
+
+    const std::string kept = readFile(c.symlink ? target : file.path);
+    if (!started) {
+      EXPECT_EQ(kept, c.before) << c.name;
+      EXPECT_EQ(::access(file.path.c_str(), F_OK) == 0, !c.absent) << c.name << ": a refused new file stays";
+      continue;
+    }
+    ASSERT_EQ(kept.rfind(c.keptBefore, 0), 0u) << c.name;
+    EXPECT_EQ(body(kept.substr(c.keptBefore.size())), "     0.000 open /dev/ttyUSB1: ok\n") << c.name;
+  }
+}
+
+// A disk that fills up is said once at the end, and nothing more is tried.
+TEST(SerialTrace, AWriteThatFailsMakesTheTraceIncomplete) {
+  SerialTrace trace(std::fopen("/dev/full", "w"), true, [] { return 0; });
+  EXPECT_EQ(trace.failure(), "No space left on device");
+  trace.note("open /dev/ttyUSB0: ok");
+  const uint8_t byte = 0x43;
+  trace.bytes(false, &byte, 1);
+  EXPECT_EQ(trace.finish(), "No space left on device");
+  EXPECT_EQ(trace.finish(), "No space left on device");
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// What the editor is given at start besides its working file: the serial
+// trace QUILL_TRACE asks for, and the user's settings file with the COMn
+// choices. Neither may cost the user a file or hold the start.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "Unit1.h"
+#include "app_test_support.h"
+#include "editor_application.h"
+#include "port_names.h"
+#include "port_settings.h"
+#include "scoped_env.h"
+#include "serial_trace.h"
+
+namespace quilltest {
+namespace {
+
+TEST(EditorStart, ATraceThatWouldTakeTheWorkingFileIsSaidAndLeftOut) {
+  ensureApp();
+  CurrentTempFolder dir{"quill-app"};
+  writeFile(dir / "tuning.tmp", cleanListBytes("Kept", 3));
+  TForm1 form;
+  const std::string workingFile = form.workingFilePath();
+  ASSERT_EQ(workingFile, dir / "tuning.tmp");
+  {
+    ScopedEnv trace("QUILL_TRACE", workingFile);
+    BoxRecorder boxes;
+    quill::app::startSerialTrace(workingFile);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text.toStdString(),
+              "QUILL_TRACE: no serial trace is written: " + workingFile + " exists and is not a serial trace.");
+    EXPECT_EQ(quill::processSerialTrace(), nullptr);
+  }
+  EXPECT_EQ(readFile(workingFile), cleanListBytes("Kept", 3));
+
+  // Named before the working file exists (through a link to the folder): the
+  // trace would be made, and is removed again.
+  ::unlink(workingFile.c_str());
+  ASSERT_EQ(::symlink(dir.path().c_str(), (dir / "same").c_str()), 0);
+  {
+    ScopedEnv trace("QUILL_TRACE", dir / "same/tuning.tmp");
+    BoxRecorder boxes;
+    quill::app::startSerialTrace(workingFile);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.endsWith("is also the editor's working file.")) << boxes.boxes[0].text.toStdString();
+    EXPECT_EQ(quill::processSerialTrace(), nullptr);
+    EXPECT_FALSE(fileExists(workingFile));
+  }
+
+  ScopedEnv trace("QUILL_TRACE", dir / "trace.txt");
+  BoxRecorder boxes;
+  quill::app::startSerialTrace(workingFile);
+  EXPECT_NE(quill::processSerialTrace(), nullptr);
+  quill::app::finishSerialTrace();
+  EXPECT_TRUE(boxes.boxes.empty());
+  EXPECT_EQ(readFile(dir / "trace.txt").rfind("# serial trace, started ", 0), 0u);
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApp(); }
+  void SetUp() override { ASSERT_EQ(::mkdir((dir / "quill-editor").c_str(), 0755), 0); }
+  void TearDown() override {
+    for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
+  }
+  TempFolder dir{"quill-settings"};
+  ScopedEnv config{"XDG_CONFIG_HOME", dir.path()};
+  const std::string path = dir / "quill-editor/quill-editor.conf";
+};
+
+// Qt's settings class would wait on a FIFO for ever: the reader must come
+// back at once. Should it not, a writer lets it go so that the test ends.
+TEST_F(SettingsFile, AFifoOrAHugeFileIsNotReadAndSaidOnce) {
+  ASSERT_EQ(quill::portSettingsPath(), path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  std::atomic<bool> done{false};
+  QString warning;
+  std::thread reader([&] {
+    warning = quill::app::loadPortSettings();
+    done = true;
+  });
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const bool cameBack = done;
+  if (!cameBack) ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+  reader.join();
+  ASSERT_TRUE(cameBack) << "the settings reader waited on a FIFO";
+  EXPECT_EQ(warning.toStdString(), "The settings file " + path +
+                                       " is not read (Not a regular file: it is a FIFO (named pipe)); COM1 to COM8 "
+                                       "open their default devices.");
+  // Saving a choice leaves the FIFO alone and says why.
+  const QString saved = quill::app::savePortSetting(3, "/dev/ttyUSB0");
+  EXPECT_TRUE(saved.startsWith(QString::fromStdString("The settings file " + path + " is not written ("))) << saved.toStdString();
+  EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyUSB0");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  ::unlink(path.c_str());
+  std::ofstream(path) << "[ports]\nCOM3=/dev/ttyUSB9\n" << std::string(quill::kMaxPortSettingsBytes, ';') << "\n";
+  quill::setPortChoice(3, "");
+  EXPECT_EQ(quill::app::loadPortSettings().toStdString(),
+            "The settings file " + path + " is not read (it is larger than 1 MiB); COM1 to COM8 open their default devices.");
+  EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyS2");
+}
+
+// What the editor stores through Qt's settings class, quill-list's reader
+// (no Qt) reads back byte for byte.
+TEST_F(SettingsFile, QuillListReadsEveryPathAsTheEditorStoredIt) {
+  const std::string paths[quill::kPortCount] = {
+      "/dev/back\\slash",         "/dev/double\"quote",   "/dev/new\nline",      "/dev/odd,name; x=1 [y]",
+      "  /dev/blanks at ends  ", "@/dev/at",             "/dev/\xC3\xA9t\xC3\xA9\ttab", "/dev/\x01" "7ctl\r\\x41",
+  };
+  for (int port = 1; port <= quill::kPortCount; ++port)
+    EXPECT_TRUE(quill::app::savePortSetting(port, QString::fromStdString(paths[port - 1])).isEmpty());
+  for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
+  EXPECT_EQ(quill::loadPortChoices(), "");
+  for (int port = 1; port <= quill::kPortCount; ++port)
+    EXPECT_EQ(quill::portChoice(port), paths[port - 1]) << "COM" << port << " in\n" << readFile(path);
+  // And the editor's own reader agrees.
+  for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
+  EXPECT_TRUE(quill::app::loadPortSettings().isEmpty());
+  for (int port = 1; port <= quill::kPortCount; ++port) EXPECT_EQ(quill::portChoice(port), paths[port - 1]);
+}
+
+}  // namespace
+}  // namespace quilltest
