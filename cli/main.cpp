@@ -33,9 +33,10 @@ const Command kCommands[] = {
      "Sends the list in FILE to the meter on PORT as the editor's \"Send channel list\"\n"
      "does: the list and a favourites file counted from it go to the meter's flash\n"
      "storage, then the meter saves them and restarts. The favourites file is made\n"
-     "in a temporary folder that is removed afterwards. A file that is no channel\n"
-     "list (no header, or not one entry in use) is refused unless --force is given.\n"
-     "Progress goes to standard error; Ctrl-C cancels.\n",
+     "in a temporary folder that is removed afterwards. A list with findings (see\n"
+     "check), or a file that is no channel list, is refused with its findings on\n"
+     "standard error and status 1 unless --force is given. Progress, and how the\n"
+     "upload ended, go to standard error; Ctrl-C cancels.\n",
      cmdUpload},
     {"flash", "[--yes] PORT IMAGE", "update the meter's main firmware",
      "Updates the meter's main firmware with the image file IMAGE (*.bin). It first\n"
@@ -51,9 +52,11 @@ const Command kCommands[] = {
     {"from-csv", "[--force] IN OUT", "a CSV back into a list",
      "Reads a CSV file (comma, semicolon or TAB separated; UTF-8 with or without a\n"
      "byte order mark, or Latin-1) and writes OUT as a channel list. Each value goes\n"
-     "through the entry dialog's rules; every value changed and every row left out is\n"
-     "reported by line and column. While rows are left out nothing is written and the\n"
-     "status is 1, unless --force writes what could be read.\n",
+     "through the entry dialog's rules; values changed and rows left out are reported\n"
+     "by line and column (the first hundred of each, then how many more). While rows\n"
+     "are left out, or the file holds no entries, nothing is written and the status\n"
+     "is 1, unless --force writes what could be read; a file with no row left is\n"
+     "never written.\n",
      cmdFromCsv},
     {"check", "FILE", "findings by memory and field",
      "Lists what the meter would not take: values outside its ranges, duplicate\n"

@@ -144,10 +144,19 @@ ListCheck checkTable(const ChannelTable& table) {
 std::vector<std::string> notAListReasons(std::string_view bytes) {
   std::vector<std::string> reasons;
   if (bytes.substr(0, 10) != "\"VERSION\";") reasons.push_back("no \"VERSION\" header");
-  // A list is text; a NUL byte means a firmware image, an archive or UTF-16.
-  const std::size_t nul = bytes.find('\0');
-  if (nul != std::string_view::npos)
-    reasons.push_back("binary content (a NUL byte at offset " + std::to_string(nul) + ")");
+  // A list is text; a NUL byte outside its quoted texts means a firmware
+  // image, an archive or UTF-16. One inside a quoted text is a list whose text
+  // was cut (checkNul names the field).
+  bool quoted = false;
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const char c = bytes[at];
+    if (c == '"') quoted = !quoted;
+    if (c == '\n') quoted = false;
+    if (c == '\0' && !quoted) {
+      reasons.push_back("binary content (a NUL byte at offset " + std::to_string(at) + ")");
+      break;
+    }
+  }
   return reasons;
 }
 
