@@ -18,6 +18,9 @@
 #include "recording_ui.h"
 #include "serial_link.h"
 #include "serial_port_posix.h"
+#include "temp_folder.h"
+#include "test_files.h"
+#include "traced_serial_port.h"
 
 namespace quilltest {
 namespace {
@@ -181,6 +184,35 @@ TEST(PosixSerialPort, AReopenAndTheDestructorGiveLowLatencyBack) {
                                              {TIOCGSERIAL, kLow},
                                              {TIOCSSERIAL, 0}}));
   EXPECT_EQ(driver.flags, 0);
+}
+
+TEST(PosixSerialPort, TheTraceSaysWhatTheOpenGotOfLowLatency) {
+  struct Case {
+    int flags, setErrno;
+    LowLatency mode;
+    std::string line;
+  };
+  for (const Case& c : {Case{0, 0, LowLatency::SwitchedOn, "low latency: switched on until close"},
+                        Case{kLow, 0, LowLatency::AlreadyOn, "low latency: already on"},
+                        Case{0, EPERM, LowLatency::Refused, "low latency: refused by the driver"}}) {
+    SCOPED_TRACE(c.line);
+    PtyPeer peer;
+    RecordingSerialDriver driver;
+    driver.flags = c.flags;
+    driver.setErrno = c.setErrno;
+    TempFolder dir{"quill-trace"};
+    const std::string path = dir.file("trace.txt");
+    {
+      SerialTrace trace(std::fopen(path.c_str(), "w"), true, [] { return int64_t{0}; });
+      TracedSerialPort port(std::make_unique<PosixSerialPort>(defaultLockFolders(), driver.ioctl()), trace);
+      ASSERT_TRUE(port.open(peer.devicePath()));
+      EXPECT_EQ(port.lowLatency(), c.mode);
+    }
+    const std::string text = readFile(path);
+    EXPECT_NE(text.find("     0.000 open " + peer.devicePath() + ": ok\n     0.000 " + c.line + "\n"),
+              std::string::npos)
+        << text;
+  }
 }
 
 termios slaveSettings(const std::string& path) {
