@@ -134,12 +134,32 @@ std::vector<LineRelay::Byte> LineRelay::log() const {
 void LineRelay::take(Direction& d, const uint8_t* bytes, size_t n, Clock::time_point now, bool fromSender) {
   const auto perByte = rate_ > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate_))
                                  : Clock::duration::zero();
+  const bool holding = !fromSender && holdTimer_ > Clock::duration::zero();
   for (size_t i = 0; i < n; ++i) {
     if (d.lineFree < now) d.lineFree = now;
     d.lineFree += perByte;
-    d.queue.push_back({d.lineFree, bytes[i]});
+    Clock::time_point due = d.lineFree;
+    if (holding) {
+      // A byte after the timer has run out starts a new hold; the bytes held
+      // go out together, when the timer runs out or the packet is full.
+      if (d.held > 0 && due >= d.heldSince + holdTimer_) d.held = 0;
+      if (d.held == 0) d.heldSince = due;
+      if (++d.held == holdPacket_) {
+        for (size_t k = 1; k < d.held; ++k) d.queue[d.queue.size() - k].first = due;
+        d.held = 0;
+      } else {
+        due = d.heldSince + holdTimer_;
+      }
+    }
+    d.queue.push_back({due, bytes[i]});
     if (fromSender && logBytes_) log_.push_back({now, true, bytes[i]});
   }
+}
+
+void LineRelay::holdReplies(Clock::duration timer, size_t packet) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  holdTimer_ = timer;
+  holdPacket_ = packet;
 }
 
 bool LineRelay::deliver(Direction& d, int fd, Clock::time_point now, bool fromSender) {

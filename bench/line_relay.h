@@ -40,6 +40,12 @@ class LineRelay {
 
   const std::string& devicePath() const { return devicePath_; }
 
+  // Stands for a USB serial adapter in front of the sender: what comes in
+  // from the line reaches the host only when `timer` has passed since the
+  // first byte it holds, or when `packet` bytes have gathered. Call before
+  // the far end starts; zero (the default) hands every byte on at once.
+  void holdReplies(Clock::duration timer, size_t packet = 62);
+
   // Far end: `argv` on a socketpair. With `echoCommand`, the far end first
   // echoes the sender's bytes up to the first CR (a shell's echo of the
   // command) and only then starts the program.
@@ -63,6 +69,9 @@ class LineRelay {
   struct Direction {
     std::deque<std::pair<Clock::time_point, uint8_t>> queue;  // bytes on the line, due times
     Clock::time_point lineFree{};
+    // The adapter's hold on what it received: since when, and how many.
+    Clock::time_point heldSince{};
+    size_t held = 0;
   };
   void relay();
   void take(Direction& d, const uint8_t* bytes, size_t n, Clock::time_point now, bool fromSender);
@@ -70,6 +79,8 @@ class LineRelay {
   void startFar();
 
   double rate_;
+  Clock::duration holdTimer_ = Clock::duration::zero();
+  size_t holdPacket_ = 0;
   bool logBytes_;
   int master_ = -1;
   int slave_ = -1;

@@ -6,6 +6,9 @@
 //    the ACK of the last, divided by the blocks.
 //  - The same list through a line paced at 115200 baud (11520 bytes/s each
 //    way): the share of the line each sender uses.
+//  - The same list through that line behind a USB adapter's latency timer
+//    (received bytes held 16 ms, or 1 ms in low-latency mode, unless 62
+//    gather): the time per block and the share of the line for each sender.
 //  - The CPU time of a 10-second WaitForText that is never answered.
 // Usage: bench_link [runs]   (3 runs by default)
 #include <stdlib.h>
@@ -124,8 +127,11 @@ std::vector<std::string> rxArgs(bool crc, const std::string& target) {
   return args;
 }
 
-Transfer runOurs(const std::string& dir, const std::string& data, bool crc, double rate) {
+// `hold`: the adapter's latency timer in front of the sender (zero: none).
+Transfer runOurs(const std::string& dir, const std::string& data, bool crc, double rate,
+                 LineRelay::Clock::duration hold = {}) {
   LineRelay line(rate);
+  line.holdReplies(hold);
   const std::string target = dir + "/ours.bin";
   line.runProgram(rxArgs(crc, target), true);
   quill::RealTimeEventHost host;
@@ -143,8 +149,10 @@ Transfer runOurs(const std::string& dir, const std::string& data, bool crc, doub
   return t;
 }
 
-Transfer runSx(const std::string& dir, const std::string& source, const std::string& data, bool crc, double rate) {
+Transfer runSx(const std::string& dir, const std::string& source, const std::string& data, bool crc, double rate,
+               LineRelay::Clock::duration hold = {}) {
   LineRelay line(rate);
+  line.holdReplies(hold);
   const std::string target = dir + "/sx.bin";
   line.runProgram(rxArgs(crc, target), false);
   const pid_t sx = line.runOnDevice({"sx", "-b", source});
@@ -238,6 +246,52 @@ int main(int argc, char** argv) {
                   "sx %.1f %% (%.1f-%.1f)%s  (goal for ours >= 90 %%)\n",
                   f.name, ours.blocks, crc ? "CRC" : "checksum", limit, ours.median, ours.low, ours.high,
                   failed(ours), sx.median, sx.low, sx.high, failed(sx));
+      allOk = allOk && ours.ok && sx.ok;
+    }
+    ::unlink(source.c_str());
+  }
+
+  std::printf("XMODEM through that line behind a USB adapter's latency timer (62-byte packets), CRC, %d runs: "
+              "median (lowest-highest)\n",
+              runs);
+  {
+    const File& f = files[0];
+    const std::string source = dir + "/source.bin";
+    std::ofstream(source, std::ios::binary) << f.data;
+    constexpr size_t wire = 134;  // a CRC block and its ACK
+    const auto share = [](const Transfer& t) {
+      return 100 * (static_cast<double>(static_cast<size_t>(t.blocks) * wire) / kLineBytesPerSecond) / t.seconds;
+    };
+    for (int timerMs : {16, 1}) {
+      const auto hold = std::chrono::milliseconds(timerMs);
+      std::vector<Transfer> oursRuns, sxRuns;
+      const Spread ours = repeat(
+          runs,
+          [&] {
+            oursRuns.push_back(runOurs(dir, f.data, true, kLineBytesPerSecond, hold));
+            return oursRuns.back();
+          },
+          share);
+      const Spread sx = repeat(
+          runs,
+          [&] {
+            sxRuns.push_back(runSx(dir, source, f.data, true, kLineBytesPerSecond, hold));
+            return sxRuns.back();
+          },
+          share);
+      const auto medianBlockMs = [](const std::vector<Transfer>& ts) {
+        std::vector<double> v;
+        for (const Transfer& t : ts)
+          if (t.ok) v.push_back(t.perBlockMs());
+        if (v.empty()) return 0.0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+      };
+      std::printf("  timer %2d ms%-14s %4d blocks  ours %.2f ms per block, %.1f %% of the line (%.1f-%.1f)%s  "
+                  "sx %.2f ms per block, %.1f %% (%.1f-%.1f)%s\n",
+                  timerMs, timerMs == 1 ? " (low latency)" : " (default)", ours.blocks, medianBlockMs(oursRuns),
+                  ours.median, ours.low, ours.high, failed(ours), medianBlockMs(sxRuns), sx.median, sx.low, sx.high,
+                  failed(sx));
       allOk = allOk && ours.ok && sx.ok;
     }
     ::unlink(source.c_str());

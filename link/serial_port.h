@@ -36,6 +36,21 @@ struct ConfigureResult {
   bool stateSet = true;
 };
 
+// The driver's low-latency mode, asked for at open and given back at close.
+// USB adapters otherwise hold received bytes until their latency timer runs
+// out (16 ms on common chips), and every XMODEM block waits that long for its
+// one-byte answer. Most drivers and every pseudo-terminal have no such mode.
+enum class LowLatency { Unsupported, AlreadyOn, SwitchedOn, Refused };
+
+inline std::string lowLatencyText(LowLatency mode) {
+  switch (mode) {
+    case LowLatency::AlreadyOn: return "low latency: already on";
+    case LowLatency::SwitchedOn: return "low latency: switched on until close";
+    case LowLatency::Refused: return "low latency: refused by the driver";
+    default: return "low latency: not supported by the driver";
+  }
+}
+
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
@@ -56,6 +71,9 @@ class SerialPort {
   virtual bool drain() = 0;
 
   virtual std::string lastError() const = 0;
+
+  // What open() got of the low-latency mode; meaningful while open.
+  virtual LowLatency lowLatency() const { return LowLatency::Unsupported; }
 
   // What an event loop can wait on for input while the port is open (the
   // file descriptor on POSIX); -1 when there is nothing to wait on, and the

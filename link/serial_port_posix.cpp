@@ -14,6 +14,10 @@
 
 #include "traced_serial_port.h"
 
+#if defined(__linux__)
+#include <linux/serial.h>
+#endif
+
 namespace quill {
 
 namespace {
@@ -123,11 +127,13 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   }
   ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
+  askLowLatency();
   return true;
 }
 
 void PosixSerialPort::close() {
   if (fd_ < 0) return;
+  giveBackLowLatency();
   ::ioctl(fd_, TIOCNXCL);
   ::close(fd_);
   fd_ = -1;
@@ -219,6 +225,39 @@ bool PosixSerialPort::drain() {
     if (errno != EINTR) return failed("waiting for " + path_ + " to send failed", errno);
   }
   return true;
+}
+
+int PosixSerialPort::systemSerialInfoIoctl(int fd, unsigned long request, void* info) {
+  return ::ioctl(fd, request, info);
+}
+
+// Only once the port is ours: a device another program holds keeps its mode.
+// A driver without the mode (a pty answers ENOTTY) is used as it is.
+void PosixSerialPort::askLowLatency() {
+  lowLatency_ = LowLatency::Unsupported;
+#if defined(__linux__)
+  serial_struct info {};
+  if (serialInfoIoctl_(fd_, TIOCGSERIAL, &info) != 0) return;
+  if (info.flags & ASYNC_LOW_LATENCY) {
+    lowLatency_ = LowLatency::AlreadyOn;
+    return;
+  }
+  info.flags |= ASYNC_LOW_LATENCY;
+  lowLatency_ = serialInfoIoctl_(fd_, TIOCSSERIAL, &info) == 0 ? LowLatency::SwitchedOn : LowLatency::Refused;
+#endif
+}
+
+// Clears only the flag we set, over what the driver holds now.
+void PosixSerialPort::giveBackLowLatency() {
+  const bool ours = lowLatency_ == LowLatency::SwitchedOn;
+  lowLatency_ = LowLatency::Unsupported;
+  if (!ours) return;
+#if defined(__linux__)
+  serial_struct info {};
+  if (serialInfoIoctl_(fd_, TIOCGSERIAL, &info) != 0) return;
+  info.flags &= ~static_cast<decltype(info.flags)>(ASYNC_LOW_LATENCY);
+  serialInfoIoctl_(fd_, TIOCSSERIAL, &info);
+#endif
 }
 
 bool PosixSerialPort::notSerial() {

@@ -3,6 +3,7 @@
 
 #include <termios.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,15 @@ class PosixSerialPort : public SerialPort {
   // How long a write may go without the driver taking a single byte.
   static constexpr int kWriteStallLimitMs = 5000;
 
+  // The ioctl that reads and writes the driver's serial settings (the
+  // low-latency flag); tests hand in one that records the calls.
+  using SerialInfoIoctl = std::function<int(int fd, unsigned long request, void* info)>;
+  static int systemSerialInfoIoctl(int fd, unsigned long request, void* info);
+
   // Tests hand in lock folders of their own.
-  explicit PosixSerialPort(std::vector<std::string> lockFolders = defaultLockFolders())
-      : lockFolders_(std::move(lockFolders)) {}
+  explicit PosixSerialPort(std::vector<std::string> lockFolders = defaultLockFolders(),
+                           SerialInfoIoctl serialInfoIoctl = systemSerialInfoIoctl)
+      : lockFolders_(std::move(lockFolders)), serialInfoIoctl_(std::move(serialInfoIoctl)) {}
   ~PosixSerialPort() override;
   PosixSerialPort(const PosixSerialPort&) = delete;
   PosixSerialPort& operator=(const PosixSerialPort&) = delete;
@@ -33,6 +40,7 @@ class PosixSerialPort : public SerialPort {
   bool write(const uint8_t* bytes, size_t count) override;
   bool drain() override;
   std::string lastError() const override { return lastError_; }
+  LowLatency lowLatency() const override { return lowLatency_; }
   int inputDescriptor() const override { return fd_; }
 
   int fd() const { return fd_; }
@@ -41,8 +49,12 @@ class PosixSerialPort : public SerialPort {
   bool failed(const std::string& what, int err);
   bool notSerial();
   bool held(const std::string& devicePath);
+  void askLowLatency();
+  void giveBackLowLatency();
 
   std::vector<std::string> lockFolders_;
+  SerialInfoIoctl serialInfoIoctl_;
+  LowLatency lowLatency_ = LowLatency::Unsupported;
   int fd_ = -1;
   std::string path_;
   OpenError openError_ = OpenError::None;

@@ -9,7 +9,9 @@ bool TracedSerialPort::result(const std::string& what, bool ok) {
 }
 
 bool TracedSerialPort::open(const std::string& devicePath) {
-  return result("open " + devicePath, port_->open(devicePath));
+  const bool ok = result("open " + devicePath, port_->open(devicePath));
+  if (ok) trace_.note(lowLatencyText(port_->lowLatency()));
+  return ok;
 }
 
 void TracedSerialPort::close() {

@@ -23,6 +23,7 @@ class TracedSerialPort : public SerialPort {
   bool write(const uint8_t* bytes, size_t count) override;
   bool drain() override;
   std::string lastError() const override { return port_->lastError(); }
+  LowLatency lowLatency() const override { return port_->lowLatency(); }
 
  private:
   bool result(const std::string& what, bool ok);

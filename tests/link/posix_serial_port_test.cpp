@@ -1,10 +1,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/serial.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <thread>
@@ -15,6 +18,9 @@
 #include "recording_ui.h"
 #include "serial_link.h"
 #include "serial_port_posix.h"
+#include "temp_folder.h"
+#include "test_files.h"
+#include "traced_serial_port.h"
 
 namespace quilltest {
 namespace {
@@ -84,6 +90,155 @@ TEST(PosixSerialPort, MissingDevice) {
   EXPECT_FALSE(port.open("/dev/quill-no-such-tty"));
   EXPECT_EQ(port.openError(), OpenError::NoSuchDevice);
   EXPECT_EQ(port.lastError(), "There is no device /dev/quill-no-such-tty.");
+}
+
+// A driver with the serial settings ioctls, in front of a real pty: it
+// records every call and keeps the flags the port sets.
+struct RecordingSerialDriver {
+  struct Call {
+    unsigned long request;
+    int flags;  // what the call read or wrote; -1 when it failed
+    bool operator==(const Call& o) const { return request == o.request && flags == o.flags; }
+  };
+  int flags = 0;
+  int getErrno = 0;
+  int setErrno = 0;
+  std::vector<Call> calls;
+  std::vector<int> fds;
+
+  PosixSerialPort::SerialInfoIoctl ioctl() {
+    return [this](int fd, unsigned long request, void* arg) {
+      fds.push_back(fd);
+      auto* info = static_cast<serial_struct*>(arg);
+      const int err = request == TIOCGSERIAL ? getErrno : setErrno;
+      if (request == TIOCGSERIAL && !err) info->flags = flags;
+      calls.push_back({request, err ? -1 : info->flags});
+      if (err) {
+        errno = err;
+        return -1;
+      }
+      if (request == TIOCSSERIAL) flags = info->flags;
+      return 0;
+    };
+  }
+};
+
+using Call = RecordingSerialDriver::Call;
+constexpr int kOther = ASYNC_SKIP_TEST;  // a flag the port must leave alone
+constexpr int kLow = ASYNC_LOW_LATENCY;
+
+TEST(PosixSerialPort, LowLatencyIsAskedForAtOpenAndGivenBackAtClose) {
+  struct Case {
+    const char* name;
+    int flags, getErrno, setErrno;
+    LowLatency mode;
+    std::vector<Call> atOpen, atClose;
+    int flagsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"off: switched on, then off again", kOther, 0, 0, LowLatency::SwitchedOn,
+       {{TIOCGSERIAL, kOther}, {TIOCSSERIAL, kOther | kLow}},
+       {{TIOCGSERIAL, kOther | kLow}, {TIOCSSERIAL, kOther}}, kOther},
+      {"already on: left on", kOther | kLow, 0, 0, LowLatency::AlreadyOn, {{TIOCGSERIAL, kOther | kLow}}, {},
+       kOther | kLow},
+      {"refused", kOther, 0, EPERM, LowLatency::Refused, {{TIOCGSERIAL, kOther}, {TIOCSSERIAL, -1}}, {}, kOther},
+      {"no such ioctl", kOther, ENOTTY, 0, LowLatency::Unsupported, {{TIOCGSERIAL, -1}}, {}, kOther},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyPeer peer;
+    RecordingSerialDriver driver;
+    driver.flags = c.flags;
+    driver.getErrno = c.getErrno;
+    driver.setErrno = c.setErrno;
+    PosixSerialPort port(defaultLockFolders(), driver.ioctl());
+    ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+    EXPECT_EQ(port.lastError(), "");  // the outcome is no failure of the open
+    EXPECT_EQ(port.lowLatency(), c.mode);
+    EXPECT_EQ(driver.calls, c.atOpen);
+    const int fd = port.fd();
+    driver.calls.clear();
+    port.close();
+    EXPECT_EQ(driver.calls, c.atClose);
+    EXPECT_EQ(driver.flags, c.flagsAfter);
+    EXPECT_EQ(port.lowLatency(), LowLatency::Unsupported);
+    for (int used : driver.fds) EXPECT_EQ(used, fd);
+  }
+}
+
+TEST(PosixSerialPort, AReopenAndTheDestructorGiveLowLatencyBack) {
+  PtyPeer first, second;
+  RecordingSerialDriver driver;  // one driver behind both devices
+  {
+    PosixSerialPort port(defaultLockFolders(), driver.ioctl());
+    ASSERT_TRUE(port.open(first.devicePath()));
+    ASSERT_TRUE(port.open(second.devicePath()));
+    EXPECT_EQ(port.lowLatency(), LowLatency::SwitchedOn);
+  }
+  EXPECT_EQ(driver.calls, (std::vector<Call>{{TIOCGSERIAL, 0},
+                                             {TIOCSSERIAL, kLow},
+                                             {TIOCGSERIAL, kLow},
+                                             {TIOCSSERIAL, 0},
+                                             {TIOCGSERIAL, 0},
+                                             {TIOCSSERIAL, kLow},
+                                             {TIOCGSERIAL, kLow},
+                                             {TIOCSSERIAL, 0}}));
+  EXPECT_EQ(driver.flags, 0);
+}
+
+TEST(PosixSerialPort, TheTraceSaysWhatTheOpenGotOfLowLatency) {
+  struct Case {
+    int flags, setErrno;
+    LowLatency mode;
+    std::string line;
+  };
+  for (const Case& c : {Case{0, 0, LowLatency::SwitchedOn, "low latency: switched on until close"},
+                        Case{kLow, 0, LowLatency::AlreadyOn, "low latency: already on"},
+                        Case{0, EPERM, LowLatency::Refused, "low latency: refused by the driver"}}) {
+    SCOPED_TRACE(c.line);
+    PtyPeer peer;
+    RecordingSerialDriver driver;
+    driver.flags = c.flags;
+    driver.setErrno = c.setErrno;
+    TempFolder dir{"quill-trace"};
+    const std::string path = dir.file("trace.txt");
+    {
+      SerialTrace trace(std::fopen(path.c_str(), "w"), true, [] { return int64_t{0}; });
+      TracedSerialPort port(std::make_unique<PosixSerialPort>(defaultLockFolders(), driver.ioctl()), trace);
+      ASSERT_TRUE(port.open(peer.devicePath()));
+      EXPECT_EQ(port.lowLatency(), c.mode);
+    }
+    const std::string text = readFile(path);
+    EXPECT_NE(text.find("     0.000 open " + peer.devicePath() + ": ok\n     0.000 " + c.line + "\n"),
+              std::string::npos)
+        << text;
+  }
+}
+
+termios slaveSettings(const std::string& path) {
+  termios t{};
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  EXPECT_GE(fd, 0);
+  EXPECT_EQ(::tcgetattr(fd, &t), 0);
+  ::close(fd);
+  return t;
+}
+
+TEST(PosixSerialPort, APseudoTerminalHasNoLowLatencyModeAndKeepsItsSettings) {
+  PtyPeer peer;
+  const termios before = slaveSettings(peer.devicePath());
+  PosixSerialPort port;
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  EXPECT_EQ(port.lowLatency(), LowLatency::Unsupported);
+  EXPECT_EQ(port.lastError(), "");
+  port.close();
+  const termios after = slaveSettings(peer.devicePath());
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.c_cc), NCCS),
+            std::string(reinterpret_cast<const char*>(before.c_cc), NCCS));
 }
 
 TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {

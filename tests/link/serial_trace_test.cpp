@@ -81,6 +81,7 @@ TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
   EXPECT_EQ(stopProcessSerialTrace(), "");
   EXPECT_EQ(body(readFile(file.path)),
             "     0.000 open /dev/ttyMeter: ok\n"
+            "     0.000 low latency: not supported by the driver\n"
             "     0.000 configure 115200 baud 8N1, no flow control: ok\n"
             "     0.000 > 2b 2b 2b 54 45 52 4d 58 0d                      |+++TERMX.|\n"
             "     0.120 < 72 6f 6f 74 40                                  |root@|\n"
