@@ -24,6 +24,8 @@ class TracedSerialPort : public SerialPort {
   bool drain() override;
   std::string lastError() const override { return port_->lastError(); }
   LowLatency lowLatency() const override { return port_->lowLatency(); }
+  // The link may wait on it; the bytes are still read, and traced, through us.
+  int inputDescriptor() const override { return port_->inputDescriptor(); }
 
  private:
   bool result(const std::string& what, bool ok);

@@ -207,6 +207,8 @@ TEST(PosixSerialPort, TheTraceSaysWhatTheOpenGotOfLowLatency) {
       TracedSerialPort port(std::make_unique<PosixSerialPort>(defaultLockFolders(), driver.ioctl()), trace);
       ASSERT_TRUE(port.open(peer.devicePath()));
       EXPECT_EQ(port.lowLatency(), c.mode);
+      // Traced, the link still wakes on input rather than on its poller's tick.
+      EXPECT_GE(port.inputDescriptor(), 0);
     }
     const std::string text = readFile(path);
     EXPECT_NE(text.find("     0.000 open " + peer.devicePath() + ": ok\n     0.000 " + c.line + "\n"),
