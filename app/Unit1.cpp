@@ -1,7 +1,5 @@
 #include "Unit1.h"
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -511,7 +509,7 @@ void TForm1::Save1Click() {
   const auto chosen = quill::app::runFileDialog(*SaveDialog1);
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
-  if (access(workingFile_.c_str(), F_OK) != 0) {
+  if (quill::pathIsAbsent(workingFile_)) {
     showFileError("Nothing was saved to", path,
                   "The list has not been written to the working file " + workingFile_ + " yet.");
     return;

@@ -20,7 +20,6 @@ class QtTimer final : public quill::Timer {
   bool isActive() const override;
   int intervalMs() const override;
   void setName(const std::string& name) override;
-  QTimer* qtimer() const { return timer_.data(); }
 
  private:
   QPointer<QTimer> timer_;
@@ -35,7 +34,6 @@ class QtInputWatch final : public quill::InputWatch {
   void watch(int descriptor) override;
   void stop() override;
   bool isActive() const override;
-  QSocketNotifier* notifier() const { return notifier_.data(); }
 
  private:
   QObject* parent_;

@@ -26,7 +26,6 @@ class EditHistory {
   // its description) differs from the state at begin(); a new step forgets
   // what could be redone. True when a step was made.
   bool end(const ChannelTable& table);
-  bool inAction() const { return before_.has_value(); }
 
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
