@@ -143,7 +143,7 @@ TEST(SerialTrace, GoesIntoANewFileOrATraceAndNeverOverAnythingElse) {
     if (c.excluded) exclusions.push_back({excludedPath, "the input of show"});
 
     std::string error;
-    const bool started = startProcessSerialTrace(file.path, exclusions, &error);
+    const bool started = startProcessSerialTrace(file.path, exclusions, &error, [] { return int64_t{0}; });
     std::string expected = c.error;
     if (!expected.empty()) expected.replace(0, 1, file.path);
     EXPECT_EQ(error, expected) << c.name;
