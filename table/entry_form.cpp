@@ -1,8 +1,8 @@
 #include "entry_form.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "cell_text.h"
 #include "leading_number.h"
 #include "list_codes.h"
 
@@ -10,26 +10,15 @@ namespace quill {
 
 namespace {
 
-bool contains(const std::string& cell, const char* text) {
-  return cell.find(text) != std::string::npos;
-}
-
 // The last word of the list that the cell contains, or keep.
 template <std::size_t N>
 int lastMatch(const std::string& cell, const std::array<const char*, N>& words, int keep) {
   for (std::size_t i = 0; i < N; ++i)
-    if (contains(cell, words[i])) keep = static_cast<int>(i);
+    if (cellContains(cell, words[i])) keep = static_cast<int>(i);
   return keep;
 }
 
 std::string decimal(int32_t value) { return std::to_string(value); }
-
-// One decimal place like "%.1f", independent of the process locale.
-std::string oneDecimal(float value) {
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
-  return std::string(buf, res.ptr);
-}
 
 std::string cut(std::string text, std::size_t chars) {
   if (text.size() > chars) text.resize(chars);
@@ -59,15 +48,15 @@ EntryFields fieldsFromRow(const ChannelTable& t, int row, EntryFields f) {
   f.onid = t.cell(ColONID, row);
   f.pos = t.cell(ColPos, row);
 
-  f.east = contains(t.cell(ColEW, row), kEastWestTexts[0]);
+  f.east = cellContains(t.cell(ColEW, row), kEastWestTexts[0]);
   f.fec = lastMatch(t.cell(ColFEC, row), kFecTexts, 0);
   f.polarisation = lastMatch(t.cell(ColHV, row), kPolarisationTexts, f.polarisation);
   f.diseqc = lastMatch(t.cell(ColDiSEqC, row), kDiseqcTexts, 0);
   // The dialog tests On, then Off, then LNB.
   const std::string& tone = t.cell(Col22KHz, row);
   for (int code : {1, 0, 2})
-    if (contains(tone, kToneTexts[code])) f.tone = code;
-  f.dss = contains(t.cell(ColSystem, row), kSystemTexts[1]);
+    if (cellContains(tone, kToneTexts[code])) f.tone = code;
+  f.dss = cellContains(t.cell(ColSystem, row), kSystemTexts[1]);
 
   // A cell without a number reads as 0, "Universal", the most common LNB.
   const int32_t lnb = leadingInt(t.cell(ColLnbType, row));

@@ -1,12 +1,11 @@
 #include "list_check.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <tuple>
 
 #include "entry_review.h"
-#include "leading_number.h"
+#include "list_layout.h"
 #include "list_reader.h"
 
 namespace quill {
@@ -28,10 +27,9 @@ std::vector<std::string> splitLine(std::string_view line) {
   return fields;
 }
 
-// Format version 2 or more in the header line: entry lines of 12 fields.
 bool currentLayout(std::string_view headerLine) {
   const std::vector<std::string> header = splitLine(headerLine);
-  return header.size() > 1 && leadingInt(header[1]) >= 2;
+  return header.size() > 1 && isCurrentLayout(header[1]);
 }
 
 // Code fields the reader would quietly turn into an empty cell or a default:
@@ -47,14 +45,8 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
     at = end + 1;
   }
   if (lines.empty()) return;
-  const bool current = currentLayout(lines[0]);
-  const std::size_t want = current ? 12 : 10;
-  struct Code {
-    std::size_t field;  // the same in both layouts
-    int column;
-    char highest;
-  };
-  const Code codes[] = {{3, ColHV, '7'}, {5, ColFEC, '5'}, {6, Col22KHz, '2'}};
+  const std::vector<ListField>& layout = listLayout(currentLayout(lines[0]));
+  const std::size_t want = layout.size();
   for (std::size_t i = 1; i < lines.size() && i <= kEntryCount; ++i) {
     const int memory = static_cast<int>(i) - 1;
     const std::vector<std::string> fields = splitLine(lines[i]);
@@ -66,12 +58,13 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
                                     std::to_string(want)});
       return;
     }
-    for (const Code& code : codes) {
-      if (!current && code.column == Col22KHz) continue;
-      const std::string& f = fields[code.field];
-      if (f.size() != 1 || f[0] < '0' || f[0] > code.highest)
-        check.findings.push_back({memory, kColumnHeaders[code.column],
-                                  "code '" + f + "' in the file is not 0 to " + code.highest});
+    for (std::size_t at = 0; at < want; ++at) {
+      const char highest = highestCode(layout[at].kind);
+      if (highest == '\0') continue;
+      const std::string& f = fields[at];
+      if (f.size() != 1 || f[0] < '0' || f[0] > highest)
+        check.findings.push_back({memory, kColumnHeaders[layout[at].column],
+                                  "code '" + f + "' in the file is not 0 to " + highest});
     }
   }
 }
@@ -79,10 +72,7 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
 // A NUL byte ends a text for the reader and for the meter: what follows it in
 // the field is lost without a trace in the table, so only the bytes show it.
 void checkNul(std::string_view bytes, bool current, ListCheck& check) {
-  static const int kCurrent[] = {ColSystem, ColName, ColFreq, ColHV,  ColSR,  ColFEC,
-                                 Col22KHz,  ColTSID, ColONID, ColEW,  ColPos, ColLnbType};
-  static const int kOld[] = {ColSystem, ColName, ColFreq, ColHV, ColSR,
-                             ColFEC,    ColTSID, ColONID, ColEW, ColPos};
+  const std::vector<ListField>& layout = listLayout(current);
   int line = 0;
   for (std::size_t at = 0; at < bytes.size(); ++line) {
     std::size_t end = bytes.find('\n', at);
@@ -98,8 +88,7 @@ void checkNul(std::string_view bytes, bool current, ListCheck& check) {
     const std::vector<std::string> fields = splitLine(text);
     std::size_t field = 0;
     while (field < fields.size() && fields[field].find('\0') == std::string::npos) ++field;
-    const std::size_t known = current ? std::size(kCurrent) : std::size(kOld);
-    const int column = field < known ? (current ? kCurrent : kOld)[field] : -1;
+    const int column = field < layout.size() ? layout[field].column : -1;
     check.findings.push_back({line - 1, column < 0 ? "" : kColumnHeaders[column],
                               "a NUL byte in the file; the reader ends the text there"});
   }

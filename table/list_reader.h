@@ -26,7 +26,4 @@ LoadResult loadList(const std::string& path, ChannelTable& table);
 // Status line text for a load that left entries out (dropped > 0).
 std::string droppedEntriesMessage(int dropped);
 
-// Pos cell text for a position field (tenths), "%.1f" of a single-precision value.
-std::string positionFromTenths(std::string_view field);
-
 }  // namespace quill

@@ -1,0 +1,14 @@
+#include "cell_text.h"
+
+#include <charconv>
+
+namespace quill {
+
+std::string oneDecimal(float value) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+  if (result.ec != std::errc()) return "0.0";  // cannot happen: 64 bytes hold any float
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace quill

@@ -1,0 +1,56 @@
+// The entry line of a channel list file: which field holds which cell, how it
+// is written, in the layout of each format version. The reader, the writer
+// and the list check all read this one table.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "channel_table.h"
+
+namespace quill {
+
+enum class ListFieldKind {
+  System,       // quoted; written as "DVB" or "DSS"
+  QuotedText,   // quoted, as the cell holds it
+  Text,         // bare, as the cell holds it
+  Polarisation, // code 0 to 7
+  Fec,          // code 0 to 5
+  Tone,         // code 0 to 2
+  Position,     // whole tenths of a degree, at least three digits
+  DiseqcAndLnb, // LNB type * 8 + DiSEqC input
+};
+
+struct ListField {
+  ListFieldKind kind;
+  int column;  // the grid column it fills (DiseqcAndLnb fills ColDiSEqC as well)
+};
+
+// The version written in every header; files from version 2 on have the
+// 22 kHz and the DiSEqC/LNB fields.
+constexpr int kListFormatVersion = 2;
+
+// The version field of a header line read as a layout.
+bool isCurrentLayout(std::string_view versionField);
+
+const std::vector<ListField>& listLayout(bool current);
+
+bool isQuoted(ListFieldKind kind);
+
+// The highest code a code field may hold ('5' for Fec); '\0' for other fields.
+char highestCode(ListFieldKind kind);
+
+// Sets the cells of row that a field fills from its text in the file.
+void readListField(const ListField& field, const std::string& text, ChannelTable& table, int row);
+
+// The cells a layout has no field for, as a file of that layout reads.
+void setCellsMissingFromLayout(bool current, ChannelTable& table, int row);
+
+// Appends the field as written for row's cells (quotation marks included).
+void writeListField(const ListField& field, const ChannelTable& table, int row, std::string& out);
+
+// Pos cell text for a position field (tenths), "%.1f" of a single-precision value.
+std::string positionFromTenths(std::string_view field);
+
+}  // namespace quill
