@@ -44,27 +44,47 @@ using quill::app::showMessageBox;
 namespace {
 
 struct PortItem {
-  int port;    // 1 to 8
-  int family;  // 1 send the list, 2 main firmware, 3 slave firmware
   const char* name;
   void (TForm1::*handler)();
 };
 
-// Menu order: the eight ports of each family under its submenu.
-const PortItem kPortItems[] = {
-    {1, 1, "OnCOM11", &TForm1::OnCOM11Click}, {2, 1, "OnCOM21", &TForm1::OnCOM21Click},
-    {3, 1, "OnCOM31", &TForm1::OnCOM31Click}, {4, 1, "OnCOM41", &TForm1::OnCOM41Click},
-    {5, 1, "OnCOM51", &TForm1::OnCOM51Click}, {6, 1, "OnCOM61", &TForm1::OnCOM61Click},
-    {7, 1, "OnCOM71", &TForm1::OnCOM71Click}, {8, 1, "OnCOM81", &TForm1::OnCOM81Click},
-    {1, 2, "OnCOM12", &TForm1::OnCOM12Click}, {2, 2, "OnCOM22", &TForm1::OnCOM22Click},
-    {3, 2, "OnCom32", &TForm1::OnCom32Click}, {4, 2, "OnCOM42", &TForm1::OnCOM42Click},
-    {5, 2, "OnCOM52", &TForm1::OnCOM52Click}, {6, 2, "OnCOM62", &TForm1::OnCOM62Click},
-    {7, 2, "OnCOM72", &TForm1::OnCOM72Click}, {8, 2, "OnCOM82", &TForm1::OnCOM82Click},
-    {1, 3, "OnCOM13", &TForm1::OnCOM13Click}, {2, 3, "OnCOM23", &TForm1::OnCOM23Click},
-    {3, 3, "OnCOM33", &TForm1::OnCOM33Click}, {4, 3, "OnCOM43", &TForm1::OnCOM43Click},
-    {5, 3, "OnCOM53", &TForm1::OnCOM53Click}, {6, 3, "OnCOM63", &TForm1::OnCOM63Click},
-    {7, 3, "OnCOM73", &TForm1::OnCOM73Click}, {8, 3, "OnCOM83", &TForm1::OnCOM83Click},
+// One row per meter operation, in menu order; the port items are COM1 to COM8.
+struct MeterOperationRow {
+  const char* menuName;
+  const char* menuCaption;
+  const char* itemCaption;  // the port number follows
+  // The working file is settled with the disk, written and checked before the port opens.
+  bool sendsWorkingFile;
+  void (*run)(TForm1& form);
+  PortItem ports[8];
 };
+
+// The GUI shows what went wrong through the link's own boxes and the status
+// line, so the reports the command-line tool reads are not needed here.
+const MeterOperationRow kMeterOperations[] = {
+    {"File1", "&Send channel list to instrument", "On COM&", true,
+     [](TForm1& f) { quill::SendChannelList(f.link(), f.linkUi(), f.table(), f.workingFilePath()); },
+     {{"OnCOM11", &TForm1::OnCOM11Click}, {"OnCOM21", &TForm1::OnCOM21Click},
+      {"OnCOM31", &TForm1::OnCOM31Click}, {"OnCOM41", &TForm1::OnCOM41Click},
+      {"OnCOM51", &TForm1::OnCOM51Click}, {"OnCOM61", &TForm1::OnCOM61Click},
+      {"OnCOM71", &TForm1::OnCOM71Click}, {"OnCOM81", &TForm1::OnCOM81Click}}},
+    {"UpdateFirmware1", "&Update Main Firmware", "On COM", false,
+     [](TForm1& f) { quill::UpdateMainFirmware(f.link(), f.linkUi()); },
+     {{"OnCOM12", &TForm1::OnCOM12Click}, {"OnCOM22", &TForm1::OnCOM22Click},
+      {"OnCom32", &TForm1::OnCom32Click}, {"OnCOM42", &TForm1::OnCOM42Click},
+      {"OnCOM52", &TForm1::OnCOM52Click}, {"OnCOM62", &TForm1::OnCOM62Click},
+      {"OnCOM72", &TForm1::OnCOM72Click}, {"OnCOM82", &TForm1::OnCOM82Click}}},
+    {"UpdateSlaveFirmware1", "Updat&e Slave Firmware", "On COM", false,
+     [](TForm1& f) { quill::UpdateSlaveFirmware(f.link(), f.linkUi()); },
+     {{"OnCOM13", &TForm1::OnCOM13Click}, {"OnCOM23", &TForm1::OnCOM23Click},
+      {"OnCOM33", &TForm1::OnCOM33Click}, {"OnCOM43", &TForm1::OnCOM43Click},
+      {"OnCOM53", &TForm1::OnCOM53Click}, {"OnCOM63", &TForm1::OnCOM63Click},
+      {"OnCOM73", &TForm1::OnCOM73Click}, {"OnCOM83", &TForm1::OnCOM83Click}}},
+};
+
+const MeterOperationRow& meterOperation(TForm1::MeterOperation operation) {
+  return kMeterOperations[static_cast<int>(operation)];
+}
 
 const quill::app::FileDialogSettings kOpenSettings{
     "Open satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
@@ -210,34 +230,33 @@ void TForm1::buildMenu() {
                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
   for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
 
-  addPortItems(submenu("File1", "&Send channel list to instrument"), 1);
-  addPortItems(submenu("UpdateFirmware1", "&Update Main Firmware"), 2);
-  addPortItems(submenu("UpdateSlaveFirmware1", "Updat&e Slave Firmware"), 3);
+  int number = 0;
+  for (const MeterOperationRow& operation : kMeterOperations) {
+    QMenu* menu = submenu(operation.menuName, operation.menuCaption);
+    for (int port = 1; port <= 8; ++port) {
+      const PortItem& item = operation.ports[port - 1];
+      const std::string caption = operation.itemCaption + std::to_string(port);
+      portActions_.push_back(addAction(menu, item.name, caption.c_str(), item.handler));
+    }
+    menu->addSeparator();
+    const std::string name = "SerialPorts" + std::to_string(++number);
+    addAction(menu, name.c_str(), "", &TForm1::SerialPortsClick)->setText(QStringLiteral("Serial ports…"));
+  }
+  refreshPortTips();
 
   addAction(nullptr, "Instrument1", "E&xit", &TForm1::Instrument1Click);
   addAction(nullptr, "About1", "About", &TForm1::About1Click);
 }
 
-void TForm1::addPortItems(QMenu* menu, int family) {
-  for (const PortItem& item : kPortItems) {
-    if (item.family != family) continue;
-    const std::string caption = (family == 1 ? "On COM&" : "On COM") + std::to_string(item.port);
-    QAction* action = addAction(menu, item.name, caption.c_str(), item.handler);
-    portActions_.push_back(action);
-  }
-  refreshPortTips();
-  menu->addSeparator();
-  const std::string name = "SerialPorts" + std::to_string(family);
-  addAction(menu, name.c_str(), "", &TForm1::SerialPortsClick)->setText(QStringLiteral("Serial ports…"));
-}
-
 void TForm1::refreshPortTips() {
-  for (const PortItem& item : kPortItems) {
-    auto* action = findChild<QAction*>(QString::fromLatin1(item.name));
-    if (!action) continue;
-    const std::string port = "COM" + std::to_string(item.port);
-    action->setStatusTip(QStringLiteral("%1 is %2").arg(
-        QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
+  for (const MeterOperationRow& operation : kMeterOperations) {
+    for (int number = 1; number <= 8; ++number) {
+      auto* action = findChild<QAction*>(QString::fromLatin1(operation.ports[number - 1].name));
+      if (!action) continue;
+      const std::string port = "COM" + std::to_string(number);
+      action->setStatusTip(QStringLiteral("%1 is %2").arg(
+          QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
+    }
   }
 }
 
@@ -627,55 +646,40 @@ void TForm1::setPortItemsEnabled(bool enabled) {
   for (QAction* action : portActions_) action->setEnabled(enabled);
 }
 
-void TForm1::runPortItem(int port, int family) {
+void TForm1::runPortItem(int port, MeterOperation which) {
   if (operationDepth_ > 0) return;  // a shortcut or a direct call while one runs
-  if (family == 1 && (!settleDiskChange() || !settleUnsavedEdits())) return;
-  // Before the port opens: a refused list leaves nothing behind.
-  if (family == 1 && !quill::app::confirmListForSending(workingFile_)) return;
+  const MeterOperationRow& operation = meterOperation(which);
+  if (operation.sendsWorkingFile) {
+    if (!settleDiskChange() || !settleUnsavedEdits()) return;
+    // Before the port opens: a refused list leaves nothing behind.
+    if (!quill::app::confirmListForSending(workingFile_)) return;
+  }
   OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });
   link_->OpenPort("COM" + std::to_string(port));
-  switch (family) {
-    case 1:
-      SendChannelList();
-      break;
-    case 2:
-      UpdateMainFirmware();
-      break;
-    default:
-      UpdateSlaveFirmware();
-      break;
-  }
+  operation.run(*this);
 }
 
-// The GUI shows what went wrong through the link's own boxes and the status
-// line, so the reports the command-line tool reads are not needed here.
-void TForm1::SendChannelList() {
-  quill::SendChannelList(*link_, linkUi(), table(), workingFile_);
-}
-void TForm1::UpdateMainFirmware() { quill::UpdateMainFirmware(*link_, linkUi()); }
-void TForm1::UpdateSlaveFirmware() { quill::UpdateSlaveFirmware(*link_, linkUi()); }
-
-void TForm1::OnCOM11Click() { runPortItem(1, 1); }
-void TForm1::OnCOM21Click() { runPortItem(2, 1); }
-void TForm1::OnCOM31Click() { runPortItem(3, 1); }
-void TForm1::OnCOM41Click() { runPortItem(4, 1); }
-void TForm1::OnCOM51Click() { runPortItem(5, 1); }
-void TForm1::OnCOM61Click() { runPortItem(6, 1); }
-void TForm1::OnCOM71Click() { runPortItem(7, 1); }
-void TForm1::OnCOM81Click() { runPortItem(8, 1); }
-void TForm1::OnCOM12Click() { runPortItem(1, 2); }
-void TForm1::OnCOM22Click() { runPortItem(2, 2); }
-void TForm1::OnCom32Click() { runPortItem(3, 2); }
-void TForm1::OnCOM42Click() { runPortItem(4, 2); }
-void TForm1::OnCOM52Click() { runPortItem(5, 2); }
-void TForm1::OnCOM62Click() { runPortItem(6, 2); }
-void TForm1::OnCOM72Click() { runPortItem(7, 2); }
-void TForm1::OnCOM82Click() { runPortItem(8, 2); }
-void TForm1::OnCOM13Click() { runPortItem(1, 3); }
-void TForm1::OnCOM23Click() { runPortItem(2, 3); }
-void TForm1::OnCOM33Click() { runPortItem(3, 3); }
-void TForm1::OnCOM43Click() { runPortItem(4, 3); }
-void TForm1::OnCOM53Click() { runPortItem(5, 3); }
-void TForm1::OnCOM63Click() { runPortItem(6, 3); }
-void TForm1::OnCOM73Click() { runPortItem(7, 3); }
-void TForm1::OnCOM83Click() { runPortItem(8, 3); }
+void TForm1::OnCOM11Click() { runPortItem(1, MeterOperation::SendList); }
+void TForm1::OnCOM21Click() { runPortItem(2, MeterOperation::SendList); }
+void TForm1::OnCOM31Click() { runPortItem(3, MeterOperation::SendList); }
+void TForm1::OnCOM41Click() { runPortItem(4, MeterOperation::SendList); }
+void TForm1::OnCOM51Click() { runPortItem(5, MeterOperation::SendList); }
+void TForm1::OnCOM61Click() { runPortItem(6, MeterOperation::SendList); }
+void TForm1::OnCOM71Click() { runPortItem(7, MeterOperation::SendList); }
+void TForm1::OnCOM81Click() { runPortItem(8, MeterOperation::SendList); }
+void TForm1::OnCOM12Click() { runPortItem(1, MeterOperation::MainFirmware); }
+void TForm1::OnCOM22Click() { runPortItem(2, MeterOperation::MainFirmware); }
+void TForm1::OnCom32Click() { runPortItem(3, MeterOperation::MainFirmware); }
+void TForm1::OnCOM42Click() { runPortItem(4, MeterOperation::MainFirmware); }
+void TForm1::OnCOM52Click() { runPortItem(5, MeterOperation::MainFirmware); }
+void TForm1::OnCOM62Click() { runPortItem(6, MeterOperation::MainFirmware); }
+void TForm1::OnCOM72Click() { runPortItem(7, MeterOperation::MainFirmware); }
+void TForm1::OnCOM82Click() { runPortItem(8, MeterOperation::MainFirmware); }
+void TForm1::OnCOM13Click() { runPortItem(1, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM23Click() { runPortItem(2, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM33Click() { runPortItem(3, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM43Click() { runPortItem(4, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM53Click() { runPortItem(5, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM63Click() { runPortItem(6, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM73Click() { runPortItem(7, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM83Click() { runPortItem(8, MeterOperation::SlaveFirmware); }

@@ -119,6 +119,9 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void OnCOM73Click();
   void OnCOM83Click();
 
+  // What the port items of each submenu run.
+  enum class MeterOperation { SendList, MainFirmware, SlaveFirmware };
+
   // The entry dialog's view of this window.
   quill::ChannelTable& table() override { return table_; }
   int currentRow() const override;
@@ -150,11 +153,10 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void buildComponents();
   void buildMenu();
   QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
-  void addPortItems(QMenu* menu, int family);
   // "Serial ports…" at the end of each port menu; the tips follow its choices.
   void SerialPortsClick();
   void refreshPortTips();
-  void runPortItem(int port, int family);
+  void runPortItem(int port, MeterOperation operation);
   void afterLoad(const quill::LoadResult& result);
   // Marks in the grid what the check finds in the working file.
   void refreshFindings();
@@ -177,11 +179,6 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void setPortItemsEnabled(bool enabled);
   void exitProgram();
   void defaultExit();
-
-  // The meter operations run from the port items.
-  void SendChannelList();
-  void UpdateMainFirmware();
-  void UpdateSlaveFirmware();
 
   quill::ChannelTable table_;
   std::string workingFile_;
