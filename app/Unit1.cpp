@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Unit2.h"
 #include "channel_grid_view.h"
 #include "channel_upload.h"
 #include "channel_table_model.h"
@@ -96,8 +95,7 @@ const quill::app::FileDialogSettings kPrintSettings{
 QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
 
 void showFileError(const char* what, const std::string& path, const std::string& reason) {
-  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3")
-                              .arg(QString::fromLatin1(what), localText(path), localText(reason)));
+  quill::app::showFileError(QString::fromLatin1(what), localText(path), reason);
 }
 
 // Counts a running meter operation, also when it leaves by an exception,
@@ -266,8 +264,8 @@ void TForm1::SerialPortsClick() {
   if (dialog.exec() == QDialog::Accepted) refreshPortTips();
 }
 
-void TForm1::setEntryDialog(TForm2* dialog) {
-  Form2_ = dialog;
+void TForm1::setEntryDialog(quill::EntryEditor* dialog) {
+  entryEditor_ = dialog;
   gridCommands_.reset();
   if (dialog) gridCommands_ = std::make_unique<GridCommands>(*this, *dialog);
 }
@@ -399,7 +397,7 @@ bool TForm1::settleDiskChange() {
 
 void TForm1::reloadWorkingFile() {
   // An entry open in the dialog is part of the grid's list that Undo brings back.
-  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  if (entryEditor_) entryEditor_->commitOpenEntry();
   // The grid's list becomes one undo step, the reload the next.
   history_.end(table_);
   beginEdit();
@@ -486,7 +484,7 @@ bool TForm1::settleUnsavedEdits() {
 
 void TForm1::ImportList1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
-  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  if (entryEditor_) entryEditor_->commitOpenEntry();
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
   quill::app::applySettings(*OpenDialog1, kOpenSettings);
   const auto chosen = quill::app::runFileDialog(*OpenDialog1);
@@ -548,7 +546,7 @@ void TForm1::Print1Click() {
 
 void TForm1::ImportCsv1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
-  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  if (entryEditor_) entryEditor_->commitOpenEntry();
   const auto import = quill::app::chooseCsvImport(*OpenDialog1);
   if (!import) return;
   beginEdit();
@@ -626,7 +624,7 @@ void TForm1::Redo1Click() { restoreFromHistory(&quill::EditHistory::redo); }
 void TForm1::restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&)) {
   // An entry still open in the dialog is committed first, so it is part of
   // what is undone rather than written over the restored list later.
-  if (Form2_ && Form2_->isVisible()) Form2_->FormDeactivate();
+  if (entryEditor_) entryEditor_->commitOpenEntry();
   bool restored = false;
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);

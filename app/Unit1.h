@@ -20,7 +20,6 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class GridCommands;
-class TForm2;
 
 namespace quill {
 class LinkUi;
@@ -62,7 +61,7 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   ~TForm1() override;
 
   // The entry dialog, created after this window; the grid commands need it.
-  void setEntryDialog(TForm2* dialog);
+  void setEntryDialog(quill::EntryEditor* dialog);
 
   // The device scan behind "Serial ports…"; tests hand in a tree of their own.
   std::function<std::unique_ptr<quill::SerialDeviceScanner>()> serialScanner;
@@ -197,7 +196,7 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;
   std::unique_ptr<GridCommands> gridCommands_;
-  TForm2* Form2_ = nullptr;
+  quill::EntryEditor* entryEditor_ = nullptr;
   int operationDepth_ = 0;
   std::function<void()> exitHandler_;
 };

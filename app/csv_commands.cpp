@@ -1,12 +1,12 @@
 #include "csv_commands.h"
 
 #include <QFileDialog>
-#include <QStringDecoder>
 #include <string>
 
 #include "channel_table_model.h"
 #include "file_io.h"
 #include "message_box.h"
+#include "window_text.h"
 
 namespace quill::app {
 
@@ -16,17 +16,6 @@ const FileDialogSettings kImportCsvSettings{
     "Import satellite list from CSV file.", "", "CSV file (*.csv)|*.CSV|All files (*)|*", "csv"};
 
 namespace {
-
-// Reasons quote the file's UTF-8 text or a cell's 8-bit text; show either.
-QString plainText(const std::string& text) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString decoded = utf8(QByteArray::fromStdString(text));
-  return utf8.hasError() ? cellText(text) : decoded;
-}
-
-void showError(const QString& what, const QString& path, const std::string& reason) {
-  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3").arg(what, path, plainText(reason)));
-}
 
 QString counted(qsizetype n, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
@@ -49,7 +38,7 @@ void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table
   if (!chosen) return;
   const quill::FileResult result =
       quill::replaceFileContents(toLocalPath(*chosen), quill::exportCsv(table));
-  if (!result.ok) showError("The CSV file could not be written to", *chosen, result.reason);
+  if (!result.ok) showFileError("The CSV file could not be written to", *chosen, result.reason);
 }
 
 QString importSummary(const quill::CsvImport& import, const QString& file) {
@@ -74,14 +63,14 @@ QStringList importDetails(const quill::CsvImport& import) {
   if (!import.rejected.empty()) {
     lines << "Left out:";
     for (const quill::CsvProblem& p : import.rejected)
-      lines << "  " + plainText(quill::describeProblem(p));
+      lines << "  " + messageText(quill::describeProblem(p));
     if (import.moreRejectedRows > 0)
       lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreRejectedRows));
   }
   if (!import.changed.empty()) {
     lines << "Changed:";
     for (const quill::CsvProblem& p : import.changed)
-      lines << "  " + plainText(quill::describeProblem(p));
+      lines << "  " + messageText(quill::describeProblem(p));
     if (import.moreChangedRows > 0)
       lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreChangedRows));
   }
@@ -95,7 +84,7 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog) {
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(toLocalPath(*chosen), bytes);
   if (!read.ok) {
-    showError("The CSV file could not be read from", *chosen, read.reason);
+    showFileError("The CSV file could not be read from", *chosen, read.reason);
     return std::nullopt;
   }
   quill::CsvImport import = quill::importCsv(bytes);
@@ -111,7 +100,7 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog) {
     }
   }
   if (!import.readable()) {
-    showError("No channel list could be imported from", *chosen, import.refused);
+    showFileError("No channel list could be imported from", *chosen, import.refused);
     return std::nullopt;
   }
   const bool nothingLeft = import.entries == 0 && import.rejectedRows > 0;

@@ -1,16 +1,15 @@
 #include "grid_commands.h"
 
-#include "Unit2.h"
 #include "channel_table.h"
 
 namespace {
 bool isEntryRow(int row) { return row >= 1 && row <= quill::kEntryCount; }
 }  // namespace
 
-GridCommands::GridCommands(quill::EntryDialogHost& host, TForm2& dialog)
-    : host_(host), dialog_(dialog) {}
+GridCommands::GridCommands(quill::EntryDialogHost& host, quill::EntryEditor& editor)
+    : host_(host), editor_(editor) {}
 
-void GridCommands::StringGrid1DblClick() { dialog_.showEntry(host_.currentRow()); }
+void GridCommands::StringGrid1DblClick() { editor_.showEntry(host_.currentRow()); }
 
 void GridCommands::StringGrid1KeyDown(int key) {
   if (key == kKeyDelete && host_.confirmDelete()) DeleteEntry(host_.currentRow());
@@ -37,5 +36,5 @@ void GridCommands::InsertEntry(int row) {
   host_.beginEdit();
   for (int a = quill::kEntryCount; a > row; --a) t.copyRow(a - 1, a);
   t.clearRow(row);
-  dialog_.showEntry(row);
+  editor_.showEntry(row);
 }

@@ -4,11 +4,9 @@
 
 #include "entry_dialog_host.h"
 
-class TForm2;
-
 class GridCommands {
  public:
-  GridCommands(quill::EntryDialogHost& host, TForm2& dialog);
+  GridCommands(quill::EntryDialogHost& host, quill::EntryEditor& editor);
 
   // Opens the entry dialog on the current row.
   void StringGrid1DblClick();
@@ -27,5 +25,5 @@ class GridCommands {
 
  private:
   quill::EntryDialogHost& host_;
-  TForm2& dialog_;
+  quill::EntryEditor& editor_;
 };

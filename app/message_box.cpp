@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window_text.h"
+
 namespace quill::app {
 
 namespace {
@@ -95,6 +97,10 @@ bool askYesDefaultNo(const QString& caption, const QString& text) {
 }
 
 void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
+
+void showFileError(const QString& what, const QString& path, const std::string& reason) {
+  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3").arg(what, path, messageText(reason)));
+}
 
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons) {
   if (buttons == BoxButtons::SendAnywayCancel) return showDetailBox(caption, text, {}, buttons);

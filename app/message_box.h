@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
 
 namespace quill::app {
 
@@ -13,6 +14,10 @@ enum class BoxButtons { Ok, OkCancel, SendAnywayCancel };
 
 // Shows the box and waits for the answer; true for OK.
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons = BoxButtons::Ok);
+
+// "ERROR" with "WHAT PATH:" and the reason below: why a file could not be
+// read or written.
+void showFileError(const QString& what, const QString& path, const std::string& reason);
 
 // A box whose details may run to hundreds of lines. The box is sized to its
 // content: lines wrap instead of scrolling sideways, and only details taller

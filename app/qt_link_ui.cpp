@@ -12,30 +12,20 @@
 
 #include "file_dialogs.h"
 #include "message_box.h"
+#include "window_text.h"
 
 namespace quill::app {
-
-namespace {
-// Texts on the line and in the messages are 8-bit; paths in them are the
-// system's own, so UTF-8 is read where it is valid and Latin-1 otherwise.
-QString fromBytes(const std::string& text) {
-  const QByteArray bytes = QByteArray::fromStdString(text);
-  QString decoded = QString::fromUtf8(bytes);
-  if (decoded.contains(QChar::ReplacementCharacter)) decoded = QString::fromLatin1(bytes);
-  return decoded;
-}
-}  // namespace
 
 QtLinkUi::QtLinkUi(Parts parts) : parts_(std::move(parts)) {}
 
 QtLinkUi::~QtLinkUi() = default;
 
 void QtLinkUi::showMessage(const std::string& caption, const std::string& text) {
-  showMessageBox(fromBytes(caption), fromBytes(text), BoxButtons::Ok);
+  showMessageBox(messageText(caption), messageText(text), BoxButtons::Ok);
 }
 
 void QtLinkUi::showForegroundMessage(const std::string& caption, const std::string& text) {
-  const QString title = fromBytes(caption);
+  const QString title = messageText(caption);
   // Runs inside the box's own loop, once it is on the screen; a box that is
   // not ours (or no box, when a test answers it) is left alone.
   QTimer::singleShot(0, [title] {
@@ -44,11 +34,11 @@ void QtLinkUi::showForegroundMessage(const std::string& caption, const std::stri
     box->raise();
     box->activateWindow();
   });
-  showMessageBox(title, fromBytes(text), BoxButtons::Ok);
+  showMessageBox(title, messageText(text), BoxButtons::Ok);
 }
 
 bool QtLinkUi::askOkCancel(const std::string& caption, const std::string& text) {
-  return showMessageBox(fromBytes(caption), fromBytes(text), BoxButtons::OkCancel);
+  return showMessageBox(messageText(caption), messageText(text), BoxButtons::OkCancel);
 }
 
 void QtLinkUi::setStatus(const std::string& text) {
@@ -66,7 +56,7 @@ QStatusBar* QtLinkUi::statusBar() const {
 void QtLinkUi::showOutcome(const std::string& text) {
   // Covers the status line for a while without taking it over: the status
   // line's own text is back once the message goes.
-  if (QStatusBar* bar = statusBar()) bar->showMessage(fromBytes(text), kOutcomeShownMs);
+  if (QStatusBar* bar = statusBar()) bar->showMessage(messageText(text), kOutcomeShownMs);
 }
 
 void QtLinkUi::setMainWindowEnabled(bool enabled) {
@@ -81,8 +71,8 @@ std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest
   if (!parts_.openDialog) return std::nullopt;
   QFileDialog& dialog = *parts_.openDialog;
   // Each image keeps the folder of its last choice; initialDir is where it starts.
-  applySettings(dialog, {fromBytes(request.title), fromBytes(request.fileName),
-                         fromBytes(request.filter)},
+  applySettings(dialog, {messageText(request.title), messageText(request.fileName),
+                         messageText(request.filter)},
                 fromLocalPath(request.initialDir));
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
@@ -97,7 +87,7 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
   // No owner: it must stay usable while a firmware update disables the main window.
   if (!reuse) progress_ = std::make_unique<QProgressDialog>();
   progress_->setObjectName("ProgressWindow");
-  progress_->setWindowTitle(fromBytes(title));
+  progress_->setWindowTitle(messageText(title));
   progress_->setAutoClose(false);
   progress_->setAutoReset(false);
   progress_->setMinimumDuration(0);
@@ -110,7 +100,7 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
 
 void QtLinkUi::progressUpdate(const quill::Progress& progress) {
   if (!progress_) return;
-  progress_->setLabelText(fromBytes(quill::ProgressLabel(progress)));
+  progress_->setLabelText(messageText(quill::ProgressLabel(progress)));
   if (progressTotal_ == 0) return;
   const uint64_t clamped = std::min(progress.done, progressTotal_);
   const uint64_t value = progressTotal_ > INT_MAX ? clamped * INT_MAX / progressTotal_ : clamped;

@@ -242,6 +242,10 @@ int TForm2::selectedIndex(const QComboBox& box) {
 // must still land where it came from, not overwrite the clicked row.
 int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
 
+void TForm2::commitOpenEntry() {
+  if (isVisible()) FormDeactivate();
+}
+
 void TForm2::showEntry(int row) {
   row_ = row;
   if (!isVisible()) {

@@ -18,7 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QWindow;
 
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, public quill::EntryEditor {
   Q_OBJECT
 
  public:
@@ -26,7 +26,8 @@ class TForm2 : public QWidget {
 
   // Fills the controls from the row's cells and shows the dialog with the
   // focus on Ok. The row becomes the target of the next commit.
-  void showEntry(int row);
+  void showEntry(int row) override;
+  void commitOpenEntry() override;
 
   // The commit: writes the controls into the entry's row with their clamps
   // and defaults, sets the list description and the main caption, hides.

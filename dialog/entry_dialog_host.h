@@ -1,4 +1,5 @@
-// What the entry dialog and the grid commands need of the main window.
+// What the entry dialog and the grid commands need of the main window, and
+// what the main window and the grid commands need of the entry dialog.
 #pragma once
 
 #include <string>
@@ -24,6 +25,15 @@ class EntryDialogHost {
   // as one step. An action may open before the one that closes it ends.
   virtual void beginEdit() {}
   virtual void endEdit() {}
+};
+
+class EntryEditor {
+ public:
+  virtual ~EntryEditor() = default;
+  // Shows the row's entry (1 to 300); the row becomes the target of the next commit.
+  virtual void showEntry(int row) = 0;
+  // Commits an entry still open, as leaving the dialog does; nothing when none is.
+  virtual void commitOpenEntry() = 0;
 };
 
 }  // namespace quill

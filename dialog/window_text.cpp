@@ -1,5 +1,7 @@
 #include "window_text.h"
 
+#include <QStringDecoder>
+
 namespace quill::app {
 
 QString cellText(const std::string& bytes) {
@@ -7,5 +9,11 @@ QString cellText(const std::string& bytes) {
 }
 
 std::string cellBytes(const QString& text) { return text.toLatin1().toStdString(); }
+
+QString messageText(const std::string& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8(QByteArray::fromStdString(bytes));
+  return utf8.hasError() ? cellText(bytes) : decoded;
+}
 
 }  // namespace quill::app

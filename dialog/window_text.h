@@ -16,4 +16,8 @@ inline constexpr char kListCaption[] = "Channel list editor for Velmora Quill.  
 QString cellText(const std::string& bytes);
 std::string cellBytes(const QString& text);
 
+// Messages and paths are bytes of the system's own: UTF-8 where they are
+// valid UTF-8, Latin-1 otherwise (a cell's 8-bit text quoted in a reason).
+QString messageText(const std::string& bytes);
+
 }  // namespace quill::app
