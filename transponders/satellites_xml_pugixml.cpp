@@ -120,8 +120,13 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
       s.positionTenths = static_cast<int>(tenths);
     xml.satellites.push_back(s);
     if (onlyPosition && s.positionTenths != onlyPosition) continue;
-    for (const pugi::xml_node t : sat.children("transponder"))
+    for (const pugi::xml_node t : sat.children("transponder")) {
       xml.transponders.push_back(transponderOf(t, s, where(t.offset_debug())));
+      if (xml.transponders.size() == kMaxTransponders) {
+        xml.transponders.back().problem = tooManyTranspondersText();
+        return xml;
+      }
+    }
   }
   return xml;
 }

@@ -79,6 +79,15 @@ TEST(ScanTables, MalformedRowsAreRefusedWithTheirLine) {
                             }));
 }
 
+TEST(ScanTables, AFileIsReadUpToItsLimit) {
+  std::string bytes;
+  for (size_t i = 0; i <= kMaxTransponders; ++i) bytes += "S 11000000 V 27500000 3/4\n";
+  const TransponderSet set = readTransponderBytes(bytes, "big-1E", std::nullopt, {});
+  ASSERT_EQ(set.transponders.size(), kMaxTransponders);
+  EXPECT_EQ(set.transponders.back().reason, "the file holds more than 50000 transponders; the rest is not read");
+  EXPECT_FALSE(set.transponders[kMaxTransponders - 2].refused);
+}
+
 TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
   const std::string table = "S 10719000 V 27500000 3/4\n";
   EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error,
