@@ -144,6 +144,10 @@ TEST(SatellitesXml, BrokenXmlIsRefusedWithItsLine) {
   EXPECT_EQ(readTransponderFile(f, std::nullopt, {}).error,
             f + ":5: broken XML: Start-end tags mismatch");
   EXPECT_EQ(readTransponderBytes("<channels/>", "c.xml", std::nullopt, {}).error, "c.xml: no <satellites> element");
+  std::string deep(3 * 200001, 'a');
+  for (size_t i = 0; i < deep.size(); i += 3) deep[i] = '<';
+  EXPECT_EQ(readTransponderBytes(deep, "deep.xml", std::nullopt, {}).error,
+            "deep.xml:1: more than 200000 XML tags, far more than any satellites.xml holds");
   EXPECT_EQ(readTransponderBytes("\xEF\xBB\xBF <satellites>", "x.xml", std::nullopt, {}).error,
             "x.xml:1: broken XML: Start-end tags mismatch");
 }
