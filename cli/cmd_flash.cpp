@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "commands.h"
+#include "duration_text.h"
 #include "file_io.h"
 #include "main_firmware_update.h"
 #include "port_check.h"
@@ -17,13 +18,14 @@ namespace quill::cli {
 
 namespace {
 
-constexpr const char* kInstructions =
-    "Before the main firmware update:\n"
-    "  1. Remove one battery from the meter.\n"
-    "  2. Connect the charger once the update has started (after Enter, or at once\n"
-    "     with --yes); the meter's loader then takes the image.\n"
-    "The update takes 7 to 10 minutes. Leave the cable and the meter alone until\n"
-    "it ends.";
+std::string instructions() {
+  return "Before the main firmware update:\n"
+         "  1. Remove one battery from the meter.\n"
+         "  2. Connect the charger once the update has started (after Enter, or at once\n"
+         "     with --yes); the meter's loader then takes the image.\n"
+         "The update takes " + mainFirmwareDurationText(" to ") + ". Leave the cable and the meter alone until\n"
+         "it ends.";
+}
 
 }  // namespace
 
@@ -42,7 +44,7 @@ int cmdFlash(const Args& args) {
 
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
-  ui.setConfirmationText(kInstructions);
+  ui.setConfirmationText(instructions());
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;

@@ -158,7 +158,7 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   if (list == FileSent::Stop) return endEarly();
   if (list == FileSent::NotRead) listUnread_ = readProblem_;
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
-  if (!shellLine(500, kLineEnd, 1000)) return endEarly();
+  if (!shellLine(500, kLineEnd, kShellPromptWaitMs)) return endEarly();
 
   // Favourites made for a list the meter does not have would point at the
   // wrong entries of the list it kept.
@@ -167,16 +167,16 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
         sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.", favouritesStored_);
     if (favourites == FileSent::Stop) return endEarly();
     if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
-    if (!shellLine(1000, kLineEnd, 1000)) return endEarly();
+    if (!shellLine(1000, kLineEnd, kShellPromptWaitMs)) return endEarly();
   }
 
-  if (!shellLine(1000, kSyncCommand, 20000)) return endEarly();
+  if (!shellLine(1000, kSyncCommand, kSyncWaitMs)) return endEarly();
 
   link_.Pause(1000);
   if (!step("Restarting instrument.")) return endEarly();
   link_.SendText(kRebootCommand);
   restartSent_ = true;
-  const bool greeted = link_.WaitForText(kGreeting, 20000);
+  const bool greeted = link_.WaitForText(kGreeting, kRebootWaitMs);
   if (stopped()) return endEarly();
   return end(greeted);
 }
@@ -213,7 +213,7 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
   if (result == kXmodemCancelled) failed_ = true;
   else if (!answered(result >= 0)) return FileSent::Stop;
   link_.SendText(kLineEnd);
-  const bool prompt = link_.WaitForText(kShellPrompt, 1000);
+  const bool prompt = link_.WaitForText(kShellPrompt, kShellPromptWaitMs);
   if (stopped() || !answered(prompt)) return FileSent::Stop;
   return result >= 0 ? FileSent::Accepted : FileSent::NotAccepted;
 }

@@ -9,7 +9,7 @@ namespace quill {
 
 std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const char* confirmText, FirmwareReport* report) {
+                                               const std::string& confirmText, FirmwareReport* report) {
   if (!link.isOpen()) {
     ui.setStatus("");
     ui.setMainWindowEnabled(true);

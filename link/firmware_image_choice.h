@@ -17,7 +17,7 @@ class SerialLink;
 // cancelled (port closed, status line cleared); *report says which.
 std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const char* confirmText, FirmwareReport* report);
+                                               const std::string& confirmText, FirmwareReport* report);
 
 // Opens the chosen image without waiting: only a regular file that is not
 // empty, so a FIFO or a device named as the image can neither hang the update

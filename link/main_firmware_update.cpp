@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "deadline.h"
+#include "duration_text.h"
 #include "event_host.h"
 #include "firmware_image_choice.h"
 #include "link_ui.h"
@@ -20,11 +21,12 @@ namespace {
 
 using namespace quill::meter;
 
-constexpr const char* kConfirmText =
-    "1. Remove one battery from velmora quill.\n"
-    "2. Connect the charger when when you have closed this window.\n\n"
-    "This operation will take 7-10 minutes. \n"
-    "Please don't use the computer when this is in progress.";
+std::string confirmText() {
+  return "1. Remove one battery from velmora quill.\n"
+         "2. Connect the charger when when you have closed this window.\n\n"
+         "This operation will take " + mainFirmwareDurationText("-") + ". \n"
+         "Please don't use the computer when this is in progress.";
+}
 constexpr const char* kWaitingText = "Connect or reconnect charger to Velmora Quill...";
 constexpr const char* kFlashingText = "Flashing the new firmware...";
 constexpr const char* kProgressTitle = "Update main firmware";
@@ -87,11 +89,12 @@ std::string MainUpdate::outcome(bool ok, const std::string& problem) const {
 bool MainUpdate::waitForLoader(std::string* problem) {
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   // Each try arms the pattern afresh, so a prompt split over two tries is not taken.
-  while (!link_.WaitForText(kLoaderPrompt, 10000)) {
+  while (!link_.WaitForText(kLoaderPrompt, kLoaderPromptTryMs)) {
     if (interrupted(problem)) return false;
     if (limit.expired()) {
-      ui_.showMessage("ERROR", "The instrument's loader did not answer within 10 minutes.");
-      *problem = "the instrument's loader did not answer within 10 minutes";
+      const std::string limitText = minutesText(kMeterWaitLimitMs);
+      ui_.showMessage("ERROR", "The instrument's loader did not answer within " + limitText + ".");
+      *problem = "the instrument's loader did not answer within " + limitText;
       return false;
     }
   }
@@ -101,7 +104,7 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
   const std::optional<std::string> chosen = ChooseFirmwareImage(
-      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, kConfirmText,
+      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
@@ -131,7 +134,7 @@ FirmwareReport MainUpdate::run() {
   link_.SendBytes(&kLoaderStartByte, 1);
   started_ = true;
   link_.pumpOnce();
-  link_.Pause(800);
+  link_.Pause(kLoaderStartPauseMs);
   if (interrupted(&problem)) return end(false, problem);
 
   link_.setPlusFlag(true);
@@ -171,9 +174,10 @@ FirmwareReport MainUpdate::run() {
   ui_.setStatus(kFlashingText);
   ui_.progressUpdate({kFlashingText, sent});
   link_.resetReceiveBuffer();
-  if (!link_.WaitForText(kGreeting, 720000)) {
+  if (!link_.WaitForText(kGreeting, kFlashGreetingWaitMs)) {
     if (interrupted(&problem)) return end(false, problem);
-    return end(false, "the instrument did not greet within 12 minutes after the image");
+    return end(false, "the instrument did not greet within " + minutesText(kFlashGreetingWaitMs) +
+                          " after the image");
   }
   return end(true, "");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "deadline.h"
+#include "duration_text.h"
 #include "firmware_image_choice.h"
 #include "ini_settings.h"
 #include "event_host.h"
@@ -20,13 +21,14 @@ namespace {
 
 using namespace quill::meter;
 
-constexpr const char* kConfirmText =
-    "1. Remove one battery from velmora quill.\n"
-    "2. Connect the charger.\n"
-    "3. Wait until the instrument has started.\n"
-    "4. Then press OK.\n\n"
-    "This operation will take less then 1 minute. \n"
-    "Please don't use the computer when this is in progress.";
+std::string confirmText() {
+  return "1. Remove one battery from velmora quill.\n"
+         "2. Connect the charger.\n"
+         "3. Wait until the instrument has started.\n"
+         "4. Then press OK.\n\n"
+         "This operation will take less then " + minutesText(kSlaveFirmwareMostMs) + ". \n"
+         "Please don't use the computer when this is in progress.";
+}
 constexpr const char* kCheckText =
     "Please check the result.\r\n"
     "Disregard the warnings.\r\n"
@@ -78,9 +80,10 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
     if (limit.expired()) {
+      const std::string limitText = minutesText(kMeterWaitLimitMs);
       ui_.showMessage("ERROR", "The programmer did not release the port '" + link_.deviceName() +
-                                   "' within 10 minutes.");
-      *problem = "the programmer did not release the port within 10 minutes";
+                                   "' within " + limitText + ".");
+      *problem = "the programmer did not release the port within " + limitText;
       return false;
     }
     link_.Pause(1000);
@@ -103,7 +106,7 @@ FirmwareReport SlaveUpdate::run() {
   }
   FirmwareReport stopped;
   const std::optional<std::string> chosen = ChooseFirmwareImage(
-      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, kConfirmText,
+      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
