@@ -1,7 +1,5 @@
 // quill-list flash [--yes] PORT IMAGE: the main firmware update of the editor,
 // with the tool's own instructions, waiting for Enter unless --yes is given.
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "commands.h"
@@ -11,6 +9,7 @@
 #include "port_check.h"
 #include "real_time_event_host.h"
 #include "port_names.h"
+#include "read_only_file.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -34,13 +33,13 @@ int cmdFlash(const Args& args) {
   const std::string& image = args[1];
   const std::string problem = portProblem(port);
   if (!problem.empty()) return usageError("flash", problem);
-  // The image is looked at before anything is asked; the update reads it again.
-  int fd = -1;
-  uint64_t size = 0;
-  const FileResult opened = openRegularFileForReading(image, kMaxInputFileBytes, fd, size);
-  if (!opened.ok) return fileError(image, opened.reason);
-  ::close(fd);
-  if (size == 0) return fileError(image, "the image is empty; nothing was sent");
+  // The image is looked at before anything is asked; the update opens it again.
+  {
+    ReadOnlyFile file;
+    const FileResult opened = file.open(image);
+    if (!opened.ok) return fileError(image, opened.reason);
+    if (file.size() == 0) return fileError(image, "the image is empty; nothing was sent");
+  }
 
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));

@@ -1,10 +1,6 @@
 #include "main_firmware_update.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include "deadline.h"
@@ -37,16 +33,12 @@ constexpr uint32_t kPlusGraceMs = 500;
 class MainUpdate : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
-  ~MainUpdate() {
-    if (file_) std::fclose(file_);
-  }
   FirmwareReport run();
 
  private:
   // Every run that disabled the main window ends here.
   FirmwareReport end(bool ok, std::string problem) {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    image_.close();
     const std::string told = outcome(ok, problem);
     return finish({ok, std::move(problem)}, "", true, told);
   }
@@ -65,7 +57,7 @@ class MainUpdate : MeterOperation {
   bool waitForLoader(std::string* problem);
   bool readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path);
 
-  FILE* file_ = nullptr;
+  ReadOnlyFile image_;
   std::string port_;
   uint64_t length_ = 0;
   uint64_t sent_ = 0;
@@ -111,16 +103,11 @@ FirmwareReport MainUpdate::run() {
   ui_.setMainWindowEnabled(false);
   port_ = link_.deviceName();
 
-  int fd = -1;
-  uint64_t length = 0;
-  if (auto problem = OpenFirmwareImage(ui_, path, "read", fd, length)) return fileEnd(*problem);
+  FirmwareImage opened = OpenFirmwareImage(ui_, path, "read");
+  if (!opened.ok()) return fileEnd(opened.problem);
+  image_ = std::move(opened.file);
+  const uint64_t length = image_.size();
   length_ = length;
-  file_ = fdopen(fd, "rb");
-  if (!file_) {
-    ::close(fd);
-    ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
-    return fileEnd("cannot read " + path);
-  }
 
   ui_.setStatus(kWaitingText);
   link_.resetReceiveBuffer();
@@ -183,7 +170,7 @@ FirmwareReport MainUpdate::run() {
 }
 
 bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
-  if (std::fread(chunk.data(), 1, count, file_) == count) return true;
+  if (image_.readExactly(chunk.data(), count)) return true;
   // The file shrank or failed under us: stop rather than send what is not the image.
   ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
   return false;

@@ -1,10 +1,5 @@
 #include "slave_firmware_update.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "deadline.h"
 #include "duration_text.h"
 #include "firmware_image_choice.h"
@@ -114,14 +109,11 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  int fd = -1;
-  uint64_t size = 0;
-  if (auto problem = OpenFirmwareImage(ui_, path, "open", fd, size)) {
-    FirmwareReport report = end(false, *problem);
+  if (const std::string problem = OpenFirmwareImage(ui_, path, "open").problem; !problem.empty()) {
+    FirmwareReport report = end(false, problem);
     report.fileProblem = true;
     return report;
   }
-  ::close(fd);
 
   ui_.setStatus(kContactingText);
   if (std::string problem; !contactMeter(&problem)) return end(false, problem);

@@ -264,6 +264,16 @@ TEST(MainFirmware, CancelEndsTheWaitOrTheStreamPromptly) {
   }
 }
 
+TEST(MainFirmware, EveryEndLetsGoOfTheImage) {
+  for (int plusEvery : {1024, 0}) {
+    SCOPED_TRACE(plusEvery ? "flashed" : "transmission failed");
+    Flash f(Loader(plusEvery), 3 * 4734);
+    const size_t before = listFolder("/proc/self/fd").size();
+    EXPECT_EQ(f.run().ok, plusEvery != 0);
+    EXPECT_EQ(listFolder("/proc/self/fd").size(), before);
+  }
+}
+
 TEST(MainFirmware, LostPortEndsTheStreamAtOnce) {
   Flash f(Loader(), 3 * 4734);
   f.ui.onCall = [&](const std::string& line) {
