@@ -1,15 +1,15 @@
 // quill-list flash [--yes] PORT IMAGE: the main firmware update of the editor,
 // with the tool's own instructions, waiting for Enter unless --yes is given.
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "commands.h"
+#include "duration_text.h"
 #include "file_io.h"
 #include "main_firmware_update.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
 #include "port_names.h"
+#include "read_only_file.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 
@@ -17,13 +17,14 @@ namespace quill::cli {
 
 namespace {
 
-constexpr const char* kInstructions =
-    "Before the main firmware update:\n"
-    "  1. Remove one battery from the meter.\n"
-    "  2. Connect the charger once the update has started (after Enter, or at once\n"
-    "     with --yes); the meter's loader then takes the image.\n"
-    "The update takes 7 to 10 minutes. Leave the cable and the meter alone until\n"
-    "it ends.";
+std::string instructions() {
+  return "Before the main firmware update:\n"
+         "  1. Remove one battery from the meter.\n"
+         "  2. Connect the charger once the update has started (after Enter, or at once\n"
+         "     with --yes); the meter's loader then takes the image.\n"
+         "The update takes " + mainFirmwareDurationText(" to ") + ". Leave the cable and the meter alone until\n"
+         "it ends.";
+}
 
 }  // namespace
 
@@ -32,17 +33,17 @@ int cmdFlash(const Args& args) {
   const std::string& image = args[1];
   const std::string problem = portProblem(port);
   if (!problem.empty()) return usageError("flash", problem);
-  // The image is looked at before anything is asked; the update reads it again.
-  int fd = -1;
-  uint64_t size = 0;
-  const FileResult opened = openRegularFileForReading(image, kMaxInputFileBytes, fd, size);
-  if (!opened.ok) return fileError(image, opened.reason);
-  ::close(fd);
-  if (size == 0) return fileError(image, "the image is empty; nothing was sent");
+  // The image is looked at before anything is asked; the update opens it again.
+  {
+    ReadOnlyFile file;
+    const FileResult opened = file.open(image);
+    if (!opened.ok) return fileError(image, opened.reason);
+    if (file.size() == 0) return fileError(image, "the image is empty; nothing was sent");
+  }
 
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
-  ui.setConfirmationText(kInstructions);
+  ui.setConfirmationText(instructions());
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;

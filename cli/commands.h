@@ -39,7 +39,7 @@ struct Command {
   const char* name;
   const char* arguments;  // "[--force] IN OUT": options in brackets, then the operands
   const char* summary;    // one line for the overview
-  const char* details;    // what `help NAME` adds
+  std::string details;    // what `help NAME` adds
   int (*run)(const Args&);
 };
 

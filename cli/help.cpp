@@ -50,7 +50,7 @@ void printCommonNotes(std::FILE* out) {
 }
 
 void printCommandHelp(std::FILE* out, const Command& command) {
-  std::fprintf(out, "usage:\n%s\n\n%s", usageLine(command).c_str(), command.details);
+  std::fprintf(out, "usage:\n%s\n\n%s", usageLine(command).c_str(), command.details.c_str());
   const bool files = mentions(command, "IN") || mentions(command, "FILE");
   if (files) std::fprintf(out, "\n%s", kStreamText);
   if (mentions(command, "PORT")) std::fprintf(out, "\n%s", kPortText);

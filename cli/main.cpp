@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "commands.h"
+#include "duration_text.h"
 #include "file_io.h"
 #include "help.h"
 #include "serial_trace.h"
@@ -41,7 +42,7 @@ const Command kCommands[] = {
     {"flash", "[--yes] PORT IMAGE", "update the meter's main firmware",
      "Updates the meter's main firmware with the image file IMAGE (*.bin). It first\n"
      "tells what to do with the meter and waits for Enter; --yes goes on at once.\n"
-     "The update takes 7 to 10 minutes. Progress goes to standard error; Ctrl-C\n"
+     "The update takes " + mainFirmwareDurationText(" to ") + ". Progress goes to standard error; Ctrl-C\n"
      "cancels.\n",
      cmdFlash},
     {"to-csv", "IN OUT", "a list as CSV for spreadsheets",

@@ -19,6 +19,25 @@ constexpr const char* kStoppedAnsweringProblem = "the instrument stopped answeri
 
 enum class FileSent { Accepted, NotAccepted, NotRead, Stop };
 
+// One exchange with the meter's shell: a pause that lets the meter finish
+// what it prints, the step's text where it has one, a line, and the wait for
+// its answer.
+struct ShellStep {
+  uint32_t pauseMs;  // 0: none
+  const char* line;
+  const char* awaited;
+  uint32_t waitMs;
+  const char* stepText = nullptr;  // nullptr: the status line stays
+};
+
+constexpr ShellStep kPromptAfterTransfer{0, kLineEnd, kShellPrompt, kShellPromptWaitMs};
+constexpr ShellStep kPromptAfterList{500, kLineEnd, kShellPrompt, kShellPromptWaitMs};
+constexpr ShellStep kPromptAfterFavourites{1000, kLineEnd, kShellPrompt, kShellPromptWaitMs};
+constexpr ShellStep kSync{1000, kSyncCommand, kShellPrompt, kSyncWaitMs};
+constexpr ShellStep kRestart{1000, kRebootCommand, kGreeting, kRebootWaitMs, "Restarting instrument."};
+
+enum class Answer { Seen, Missed, Stop };
+
 class Upload : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
@@ -30,8 +49,13 @@ class Upload : MeterOperation {
   // Stop: the upload ends here (see endEarly). `stored` is set as soon as
   // the meter has taken the file, even when the run stops right after.
   FileSent sendFile(const std::string& path, const char* command, const std::string& step, bool& stored);
-  // Pause, then a shell line and its prompt; false when the upload is to end.
-  bool shellLine(uint32_t pauseMs, const char* text, uint32_t timeoutMs);
+  // Stop: the upload is to end. `sent` is set once the line went out.
+  Answer exchange(const ShellStep& s, bool* sent = nullptr);
+  // An exchange answered by the prompt; false when the upload is to end.
+  bool shellLine(const ShellStep& s) {
+    const Answer answer = exchange(s);
+    return answer != Answer::Stop && answered(answer == Answer::Seen);
+  }
   // The step in the status line and in the progress window; false when the
   // upload is to stop instead (a new window state would hide a Cancel).
   bool step(const std::string& text, uint64_t total = 0);
@@ -78,12 +102,14 @@ bool Upload::step(const std::string& text, uint64_t total) {
   return true;
 }
 
-bool Upload::shellLine(uint32_t pauseMs, const char* text, uint32_t timeoutMs) {
-  link_.Pause(pauseMs);
-  if (stopped()) return false;
-  link_.SendText(text);
-  const bool seen = link_.WaitForText(kShellPrompt, timeoutMs);
-  return !stopped() && answered(seen);
+Answer Upload::exchange(const ShellStep& s, bool* sent) {
+  if (s.pauseMs) link_.Pause(s.pauseMs);
+  if (s.stepText ? !step(s.stepText) : stopped()) return Answer::Stop;
+  link_.SendText(s.line);
+  if (sent) *sent = true;
+  const bool seen = link_.WaitForText(s.awaited, s.waitMs);
+  if (stopped()) return Answer::Stop;
+  return seen ? Answer::Seen : Answer::Missed;
 }
 
 std::string Upload::meterState() const {
@@ -158,7 +184,7 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   if (list == FileSent::Stop) return endEarly();
   if (list == FileSent::NotRead) listUnread_ = readProblem_;
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
-  if (!shellLine(500, kLineEnd, 1000)) return endEarly();
+  if (!shellLine(kPromptAfterList)) return endEarly();
 
   // Favourites made for a list the meter does not have would point at the
   // wrong entries of the list it kept.
@@ -167,18 +193,14 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
         sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.", favouritesStored_);
     if (favourites == FileSent::Stop) return endEarly();
     if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
-    if (!shellLine(1000, kLineEnd, 1000)) return endEarly();
+    if (!shellLine(kPromptAfterFavourites)) return endEarly();
   }
 
-  if (!shellLine(1000, kSyncCommand, 20000)) return endEarly();
+  if (!shellLine(kSync)) return endEarly();
 
-  link_.Pause(1000);
-  if (!step("Restarting instrument.")) return endEarly();
-  link_.SendText(kRebootCommand);
-  restartSent_ = true;
-  const bool greeted = link_.WaitForText(kGreeting, 20000);
-  if (stopped()) return endEarly();
-  return end(greeted);
+  const Answer greeting = exchange(kRestart, &restartSent_);
+  if (greeting == Answer::Stop) return endEarly();
+  return end(greeting == Answer::Seen);
 }
 
 FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText,
@@ -212,9 +234,7 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
   // wait that ran out.
   if (result == kXmodemCancelled) failed_ = true;
   else if (!answered(result >= 0)) return FileSent::Stop;
-  link_.SendText(kLineEnd);
-  const bool prompt = link_.WaitForText(kShellPrompt, 1000);
-  if (stopped() || !answered(prompt)) return FileSent::Stop;
+  if (!shellLine(kPromptAfterTransfer)) return FileSent::Stop;
   return result >= 0 ? FileSent::Accepted : FileSent::NotAccepted;
 }
 

@@ -1,15 +1,12 @@
 #include "firmware_image_choice.h"
 
-#include <unistd.h>
-
-#include "file_io.h"
 #include "serial_link.h"
 
 namespace quill {
 
 std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const char* confirmText, FirmwareReport* report) {
+                                               const std::string& confirmText, FirmwareReport* report) {
   if (!link.isOpen()) {
     ui.setStatus("");
     ui.setMainWindowEnabled(true);
@@ -27,25 +24,21 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-std::optional<std::string> OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb,
-                                             int& fd, uint64_t& size) {
-  fd = -1;
-  size = 0;
-  const FileResult opened = openRegularFileForReading(path, kMaxInputFileBytes, fd, size);
+FirmwareImage OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb) {
+  FirmwareImage image;
+  const FileResult opened = image.file.open(path);
   if (!opened.ok) {
     std::string text = "Can't open the firmware file '" + path + "': " + opened.reason;
     if (text.back() != '.') text += '.';
     ui.showMessage("ERROR", text);
-    return std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
-  }
-  // Nothing to flash: the meter is not touched.
-  if (size == 0) {
-    ::close(fd);
-    fd = -1;
+    image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
+  } else if (image.file.size() == 0) {
+    // Nothing to flash: the meter is not touched.
+    image.file.close();
     ui.showMessage("ERROR", "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.");
-    return path + " is empty";
+    image.problem = path + " is empty";
   }
-  return std::nullopt;
+  return image;
 }
 
 }  // namespace quill

@@ -2,12 +2,12 @@
 // to the instructions.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "link_ui.h"
 #include "meter_operation.h"
+#include "read_only_file.h"
 
 namespace quill {
 
@@ -17,14 +17,18 @@ class SerialLink;
 // cancelled (port closed, status line cleared); *report says which.
 std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const char* confirmText, FirmwareReport* report);
+                                               const std::string& confirmText, FirmwareReport* report);
+
+struct FirmwareImage {
+  ReadOnlyFile file;    // open when ok; closes itself
+  std::string problem;  // the report's words when not ok
+  bool ok() const { return problem.empty(); }
+};
 
 // Opens the chosen image without waiting: only a regular file that is not
 // empty, so a FIFO or a device named as the image can neither hang the update
-// nor stream for ever. On success fd is open (the caller closes it) and size
-// is the image's length. Otherwise the user has been told, fd is closed, and
-// the report's words come back ("cannot <failedVerb> PATH: why", "PATH is empty").
-std::optional<std::string> OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb,
-                                             int& fd, uint64_t& size);
+// nor stream for ever. When it cannot be used the user has been told, and the
+// problem says why ("cannot <failedVerb> PATH: why", "PATH is empty").
+FirmwareImage OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb);
 
 }  // namespace quill

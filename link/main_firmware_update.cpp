@@ -1,13 +1,10 @@
 #include "main_firmware_update.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string>
 #include <vector>
 
 #include "deadline.h"
+#include "duration_text.h"
 #include "event_host.h"
 #include "firmware_image_choice.h"
 #include "link_ui.h"
@@ -20,11 +17,12 @@ namespace {
 
 using namespace quill::meter;
 
-constexpr const char* kConfirmText =
-    "1. Remove one battery from velmora quill.\n"
-    "2. Connect the charger when when you have closed this window.\n\n"
-    "This operation will take 7-10 minutes. \n"
-    "Please don't use the computer when this is in progress.";
+std::string confirmText() {
+  return "1. Remove one battery from velmora quill.\n"
+         "2. Connect the charger when when you have closed this window.\n\n"
+         "This operation will take " + mainFirmwareDurationText("-") + ". \n"
+         "Please don't use the computer when this is in progress.";
+}
 constexpr const char* kWaitingText = "Connect or reconnect charger to Velmora Quill...";
 constexpr const char* kFlashingText = "Flashing the new firmware...";
 constexpr const char* kProgressTitle = "Update main firmware";
@@ -35,16 +33,12 @@ constexpr uint32_t kPlusGraceMs = 500;
 class MainUpdate : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
-  ~MainUpdate() {
-    if (file_) std::fclose(file_);
-  }
   FirmwareReport run();
 
  private:
   // Every run that disabled the main window ends here.
   FirmwareReport end(bool ok, std::string problem) {
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    image_.close();
     const std::string told = outcome(ok, problem);
     return finish({ok, std::move(problem)}, "", true, told);
   }
@@ -63,7 +57,7 @@ class MainUpdate : MeterOperation {
   bool waitForLoader(std::string* problem);
   bool readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path);
 
-  FILE* file_ = nullptr;
+  ReadOnlyFile image_;
   std::string port_;
   uint64_t length_ = 0;
   uint64_t sent_ = 0;
@@ -87,11 +81,12 @@ std::string MainUpdate::outcome(bool ok, const std::string& problem) const {
 bool MainUpdate::waitForLoader(std::string* problem) {
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   // Each try arms the pattern afresh, so a prompt split over two tries is not taken.
-  while (!link_.WaitForText(kLoaderPrompt, 10000)) {
+  while (!link_.WaitForText(kLoaderPrompt, kLoaderPromptTryMs)) {
     if (interrupted(problem)) return false;
     if (limit.expired()) {
-      ui_.showMessage("ERROR", "The instrument's loader did not answer within 10 minutes.");
-      *problem = "the instrument's loader did not answer within 10 minutes";
+      const std::string limitText = minutesText(kMeterWaitLimitMs);
+      ui_.showMessage("ERROR", "The instrument's loader did not answer within " + limitText + ".");
+      *problem = "the instrument's loader did not answer within " + limitText;
       return false;
     }
   }
@@ -101,23 +96,18 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
   const std::optional<std::string> chosen = ChooseFirmwareImage(
-      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, kConfirmText,
+      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
   port_ = link_.deviceName();
 
-  int fd = -1;
-  uint64_t length = 0;
-  if (auto problem = OpenFirmwareImage(ui_, path, "read", fd, length)) return fileEnd(*problem);
+  FirmwareImage opened = OpenFirmwareImage(ui_, path, "read");
+  if (!opened.ok()) return fileEnd(opened.problem);
+  image_ = std::move(opened.file);
+  const uint64_t length = image_.size();
   length_ = length;
-  file_ = fdopen(fd, "rb");
-  if (!file_) {
-    ::close(fd);
-    ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
-    return fileEnd("cannot read " + path);
-  }
 
   ui_.setStatus(kWaitingText);
   link_.resetReceiveBuffer();
@@ -131,7 +121,7 @@ FirmwareReport MainUpdate::run() {
   link_.SendBytes(&kLoaderStartByte, 1);
   started_ = true;
   link_.pumpOnce();
-  link_.Pause(800);
+  link_.Pause(kLoaderStartPauseMs);
   if (interrupted(&problem)) return end(false, problem);
 
   link_.setPlusFlag(true);
@@ -171,15 +161,16 @@ FirmwareReport MainUpdate::run() {
   ui_.setStatus(kFlashingText);
   ui_.progressUpdate({kFlashingText, sent});
   link_.resetReceiveBuffer();
-  if (!link_.WaitForText(kGreeting, 720000)) {
+  if (!link_.WaitForText(kGreeting, kFlashGreetingWaitMs)) {
     if (interrupted(&problem)) return end(false, problem);
-    return end(false, "the instrument did not greet within 12 minutes after the image");
+    return end(false, "the instrument did not greet within " + minutesText(kFlashGreetingWaitMs) +
+                          " after the image");
   }
   return end(true, "");
 }
 
 bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
-  if (std::fread(chunk.data(), 1, count, file_) == count) return true;
+  if (image_.readExactly(chunk.data(), count)) return true;
   // The file shrank or failed under us: stop rather than send what is not the image.
   ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
   return false;

@@ -46,7 +46,7 @@ void MeterOperation::quiet() {
 
 bool MeterOperation::contactMeter(std::string* problem) {
   link_.SendText(meter::kShellEscape);
-  if (link_.WaitForText(meter::kShellPrompt, 1000)) return true;
+  if (link_.WaitForText(meter::kShellPrompt, meter::kShellPromptWaitMs)) return true;
   *problem = interruption();
   if (!problem->empty()) return false;
   quiet();

@@ -1,11 +1,7 @@
 #include "slave_firmware_update.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-
 #include "deadline.h"
+#include "duration_text.h"
 #include "firmware_image_choice.h"
 #include "ini_settings.h"
 #include "event_host.h"
@@ -20,13 +16,14 @@ namespace {
 
 using namespace quill::meter;
 
-constexpr const char* kConfirmText =
-    "1. Remove one battery from velmora quill.\n"
-    "2. Connect the charger.\n"
-    "3. Wait until the instrument has started.\n"
-    "4. Then press OK.\n\n"
-    "This operation will take less then 1 minute. \n"
-    "Please don't use the computer when this is in progress.";
+std::string confirmText() {
+  return "1. Remove one battery from velmora quill.\n"
+         "2. Connect the charger.\n"
+         "3. Wait until the instrument has started.\n"
+         "4. Then press OK.\n\n"
+         "This operation will take less then " + minutesText(kSlaveFirmwareMostMs) + ". \n"
+         "Please don't use the computer when this is in progress.";
+}
 constexpr const char* kCheckText =
     "Please check the result.\r\n"
     "Disregard the warnings.\r\n"
@@ -78,9 +75,10 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
     if (limit.expired()) {
+      const std::string limitText = minutesText(kMeterWaitLimitMs);
       ui_.showMessage("ERROR", "The programmer did not release the port '" + link_.deviceName() +
-                                   "' within 10 minutes.");
-      *problem = "the programmer did not release the port within 10 minutes";
+                                   "' within " + limitText + ".");
+      *problem = "the programmer did not release the port within " + limitText;
       return false;
     }
     link_.Pause(1000);
@@ -103,7 +101,7 @@ FirmwareReport SlaveUpdate::run() {
   }
   FirmwareReport stopped;
   const std::optional<std::string> chosen = ChooseFirmwareImage(
-      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, kConfirmText,
+      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
@@ -111,14 +109,11 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  int fd = -1;
-  uint64_t size = 0;
-  if (auto problem = OpenFirmwareImage(ui_, path, "open", fd, size)) {
-    FirmwareReport report = end(false, *problem);
+  if (const std::string problem = OpenFirmwareImage(ui_, path, "open").problem; !problem.empty()) {
+    FirmwareReport report = end(false, problem);
     report.fileProblem = true;
     return report;
   }
-  ::close(fd);
 
   ui_.setStatus(kContactingText);
   if (std::string problem; !contactMeter(&problem)) return end(false, problem);

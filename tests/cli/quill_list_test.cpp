@@ -321,6 +321,9 @@ TEST(QuillList, HelpFormsGoToStandardOutput) {
   EXPECT_NE(upload.out.find("1 the list has findings"), std::string::npos) << upload.out;
   const ToolRun flash = runQuillList({"help", "flash"});
   EXPECT_EQ(flash.out.find("findings"), std::string::npos) << flash.out;
+  EXPECT_NE(flash.out.find("\nThe update takes 7 to 10 minutes. Progress goes to standard error; Ctrl-C\ncancels.\n"),
+            std::string::npos)
+      << flash.out;
   EXPECT_NE(flash.out.find("Exit status: 0 done; 1 the operation on the meter failed; 2 "), std::string::npos)
       << flash.out;
 }

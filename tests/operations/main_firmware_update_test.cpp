@@ -213,6 +213,22 @@ TEST(MainFirmware, LoaderThatNeverAnswersIsGivenUpAfterTenMinutes) {
   f.expectCleanEnd();
 }
 
+TEST(MainFirmware, MeterThatNeverGreetsAfterTheImageIsWaitedForTwelveMinutes) {
+  sim::MeterOptions options = Loader();
+  options.flashingMs = 13 * 60 * 1000;
+  Flash f(options, 5000);
+  int64_t imageEnd = -1;
+  f.ui.onCall = [&](const std::string& line) {
+    if (line == "status Flashing the new firmware...") imageEnd = f.host.nowMs();
+  };
+  FirmwareReport report = f.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.problem, "the instrument did not greet within 12 minutes after the image");
+  EXPECT_EQ(f.host.nowMs() - imageEnd, 12 * 60 * 1000);
+  EXPECT_EQ(f.meter.model().image().size(), 5000u);
+  f.expectCleanEnd();
+}
+
 TEST(MainFirmware, CancelEndsTheWaitOrTheStreamPromptly) {
   struct Case {
     const char* name;
@@ -245,6 +261,16 @@ TEST(MainFirmware, CancelEndsTheWaitOrTheStreamPromptly) {
     EXPECT_TRUE(f.ui.messages().empty());
     EXPECT_EQ(f.ui.outcomes, Strings{c.outcome});
     f.expectCleanEnd();
+  }
+}
+
+TEST(MainFirmware, EveryEndLetsGoOfTheImage) {
+  for (int plusEvery : {1024, 0}) {
+    SCOPED_TRACE(plusEvery ? "flashed" : "transmission failed");
+    Flash f(Loader(plusEvery), 3 * 4734);
+    const size_t before = listFolder("/proc/self/fd").size();
+    EXPECT_EQ(f.run().ok, plusEvery != 0);
+    EXPECT_EQ(listFolder("/proc/self/fd").size(), before);
   }
 }
 

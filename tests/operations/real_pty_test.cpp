@@ -101,7 +101,11 @@ TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
   EXPECT_EQ(pty.quillList({"flash", "--yes", "COM1", path}, &errors), 0) << errors;
   EXPECT_EQ(readFile(pty.flash() + "/firmware.bin"), image);
   // The tool's own instructions, not the window's.
-  EXPECT_NE(errors.find("Before the main firmware update:\n  1. Remove one battery from the meter."),
+  EXPECT_NE(errors.find("Before the main firmware update:\n  1. Remove one battery from the meter.\n"
+                        "  2. Connect the charger once the update has started (after Enter, or at once\n"
+                        "     with --yes); the meter's loader then takes the image.\n"
+                        "The update takes 7 to 10 minutes. Leave the cable and the meter alone until\n"
+                        "it ends."),
             std::string::npos)
       << errors;
   for (const char* windowText : {"closed this window", "Select"})
