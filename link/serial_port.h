@@ -76,8 +76,9 @@ class SerialPort {
   virtual LowLatency lowLatency() const { return LowLatency::Unsupported; }
 
   // What an event loop can wait on for input while the port is open (the
-  // file descriptor on POSIX); -1 when there is nothing to wait on, and the
-  // link then sees input only on its poller's ticks.
+  // file descriptor on POSIX, an event the standing read signals on Windows);
+  // -1 when there is nothing to wait on, and the link then sees input only on
+  // its poller's ticks.
   virtual int inputDescriptor() const { return -1; }
 };
 

@@ -1,13 +1,17 @@
 // The Windows serial port: an exclusive handle to \\.\COMn, reads that return
-// at once with what is waiting, writes that give up after a stall.
+// at once with what is waiting, writes that give up after a stall, and a
+// one-byte read standing ready while nothing waits, whose completion wakes
+// the event host.
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 
 #include "serial_port.h"
-#include "win32_text.h"
 #include "traced_serial_port.h"
+#include "wait_handle_win32.h"
+#include "win32_text.h"
 
 namespace quill {
 
@@ -15,6 +19,11 @@ namespace {
 
 // How long a write may go without the driver taking a single byte.
 constexpr DWORD kWriteStallLimitMs = 5000;
+
+// How long the standing read waits for a first byte. When it runs out the
+// host wakes once with nothing to read and the link watches again from its
+// next tick; kept well below the 32-bit limit, which Wine mishandles.
+constexpr DWORD kWakeReadLimitMs = 60 * 60 * 1000;
 
 // "COM5" and "\\.\COM5" both name the port; the long form is the only one
 // that reaches COM10 and above.
@@ -53,8 +62,9 @@ class Win32SerialPort : public SerialPort {
       CloseHandle(claim);
       return openFailed(ERROR_SHARING_VIOLATION);
     }
+    // Overlapped, so that a read can stand ready without holding up the rest.
     HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+                           FILE_FLAG_OVERLAPPED, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       const DWORD code = GetLastError();
       if (claim) CloseHandle(claim);
@@ -70,10 +80,14 @@ class Win32SerialPort : public SerialPort {
       lastError_ = notSerialDeviceText(devicePath);
       return false;
     }
-    // Reads return at once with what is there; one write call gives up after
-    // the stall limit (write() then tells a stall from progress).
+    // A read returns at once with what is there, and one that finds nothing
+    // waits for the first byte (read() asks only for bytes that wait); one
+    // write call gives up after the stall limit (write() then tells a stall
+    // from progress).
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
+    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = kWakeReadLimitMs;
     timeouts.WriteTotalTimeoutConstant = kWriteStallLimitMs;
     if (!SetCommTimeouts(h, &timeouts)) {
       const DWORD code = GetLastError();
@@ -83,11 +97,16 @@ class Win32SerialPort : public SerialPort {
     }
     handle_ = h;
     claim_ = claim;
+    // Without the standing read the link sees input on its ticks only.
+    wake_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (wake_ && !armWake()) stopWaking();
+    lastError_.clear();
     return true;
   }
 
   void close() override {
     if (handle_ == INVALID_HANDLE_VALUE) return;
+    stopWaking();
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
     if (claim_) CloseHandle(claim_);
@@ -136,24 +155,40 @@ class Win32SerialPort : public SerialPort {
   bool bytesWaiting(size_t& count) override {
     count = 0;
     if (!isOpen()) return notOpen();
-    COMSTAT status{};
-    DWORD errors = 0;
-    if (!ClearCommError(handle_, &errors, &status)) return failed("reading " + path_ + " failed");
-    count = status.cbInQue;
+    if (!settleWake(false)) return false;
+    DWORD queued = 0;
+    if (!driverQueue(queued)) return false;
+    // Bytes behind a read still under way: take what it got first, so that
+    // the count is exact and read() keeps the order.
+    if (queued > 0 && wakePending_) {
+      if (!settleWake(true) || !driverQueue(queued)) return false;
+    }
+    count = queued + (haveEarly_ ? 1 : 0);
+    if (count == 0 && wake_) {
+      if (!armWake()) return false;
+      count = haveEarly_ ? 1 : 0;
+    }
     return true;
   }
 
   bool read(uint8_t* into, size_t count, size_t& got) override {
     got = 0;
     if (!isOpen()) return notOpen();
-    while (got < count) {
-      const size_t left = count - got;
-      const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-      DWORD n = 0;
-      if (!ReadFile(handle_, into + got, chunk, &n, nullptr)) return failed("reading " + path_ + " failed");
-      if (n == 0) break;  // nothing more waiting
-      got += n;
+    if (count == 0) return true;
+    if (!settleWake(true)) return false;
+    if (haveEarly_) {
+      into[got++] = early_;
+      haveEarly_ = false;
     }
+    DWORD queued = 0;
+    if (!driverQueue(queued)) return false;
+    // Only what waits: a read that found nothing would wait for the first byte.
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>({count - got, queued, size_t{1} << 30}));
+    if (chunk == 0) return true;
+    DWORD n = 0;
+    if (!overlapped([&](OVERLAPPED* o) { return ReadFile(handle_, into + got, chunk, nullptr, o); }, n))
+      return failed("reading " + path_ + " failed");
+    got += n;
     return true;
   }
 
@@ -162,7 +197,8 @@ class Win32SerialPort : public SerialPort {
     while (count > 0) {
       const DWORD chunk = count > (1u << 30) ? (1u << 30) : static_cast<DWORD>(count);
       DWORD n = 0;
-      if (!WriteFile(handle_, bytes, chunk, &n, nullptr)) return failed("writing to " + path_ + " failed");
+      if (!overlapped([&](OVERLAPPED* o) { return WriteFile(handle_, bytes, chunk, nullptr, o); }, n))
+        return failed("writing to " + path_ + " failed");
       // The time-out ran out before the driver took a single byte.
       if (n == 0) {
         lastError_ = "writing to " + path_ + " made no progress for " +
@@ -183,7 +219,89 @@ class Win32SerialPort : public SerialPort {
 
   std::string lastError() const override { return lastError_; }
 
+  // Ready (signalled) once the standing read has a byte: the host wakes then.
+  int inputDescriptor() const override { return isOpen() && wake_ ? descriptorOfHandle(wake_) : -1; }
+
  private:
+  // Runs one overlapped call to its end; `n` is what it moved.
+  template <typename Call>
+  bool overlapped(Call call, DWORD& n) {
+    OVERLAPPED o{};
+    o.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!o.hEvent) return false;
+    bool ok = call(&o) || GetLastError() == ERROR_IO_PENDING;
+    if (ok) ok = GetOverlappedResult(handle_, &o, &n, TRUE);
+    const DWORD code = GetLastError();
+    CloseHandle(o.hEvent);
+    SetLastError(code);
+    return ok;
+  }
+
+  bool driverQueue(DWORD& queued) {
+    COMSTAT status{};
+    DWORD errors = 0;
+    if (!ClearCommError(handle_, &errors, &status)) return failed("reading " + path_ + " failed");
+    queued = status.cbInQue;
+    return true;
+  }
+
+  // Starts the one-byte read that signals wake_ when the first byte comes.
+  bool armWake() {
+    if (wakePending_ || haveEarly_) return true;
+    wakeRead_ = OVERLAPPED{};
+    wakeRead_.hEvent = wake_;
+    if (ReadFile(handle_, &early_, 1, nullptr, &wakeRead_)) {
+      DWORD n = 0;
+      GetOverlappedResult(handle_, &wakeRead_, &n, FALSE);
+      haveEarly_ = n == 1;
+      // A byte at once wakes the host all the same; none means it ran out at once.
+      if (haveEarly_) SetEvent(wake_);
+      else ResetEvent(wake_);
+      return true;
+    }
+    if (GetLastError() != ERROR_IO_PENDING) return failed("reading " + path_ + " failed");
+    wakePending_ = true;
+    return true;
+  }
+
+  // Takes the standing read's outcome once it has one; with `cancel`, ends
+  // it first if it is still waiting. Its event is reset either way.
+  bool settleWake(bool cancel) {
+    if (!wakePending_) return true;
+    DWORD n = 0;
+    if (!GetOverlappedResult(handle_, &wakeRead_, &n, FALSE)) {
+      DWORD code = GetLastError();
+      if (code == ERROR_IO_INCOMPLETE) {
+        if (!cancel) return true;
+        CancelIoEx(handle_, &wakeRead_);
+        if (!GetOverlappedResult(handle_, &wakeRead_, &n, TRUE)) code = GetLastError();
+        else code = ERROR_SUCCESS;
+      }
+      if (code != ERROR_SUCCESS && code != ERROR_OPERATION_ABORTED) {
+        wakePending_ = false;
+        ResetEvent(wake_);
+        SetLastError(code);
+        return failed("reading " + path_ + " failed");
+      }
+    }
+    wakePending_ = false;
+    ResetEvent(wake_);
+    haveEarly_ = n == 1;
+    return true;
+  }
+
+  void stopWaking() {
+    if (wakePending_) {
+      DWORD n = 0;
+      CancelIoEx(handle_, &wakeRead_);
+      GetOverlappedResult(handle_, &wakeRead_, &n, TRUE);
+    }
+    wakePending_ = false;
+    haveEarly_ = false;
+    if (wake_) CloseHandle(wake_);
+    wake_ = nullptr;
+  }
+
   bool openFailed(DWORD code) {
     switch (code) {
       case ERROR_FILE_NOT_FOUND:
@@ -221,6 +339,11 @@ class Win32SerialPort : public SerialPort {
   OpenError error_ = OpenError::None;
   std::string lastError_;
   DCB dcb_{};  // outlives a failed GetCommState, like the old line settings
+  HANDLE wake_ = nullptr;  // manual-reset; the standing read signals it
+  OVERLAPPED wakeRead_{};
+  bool wakePending_ = false;
+  uint8_t early_ = 0;  // the byte the standing read took, not yet handed out
+  bool haveEarly_ = false;
 };
 
 }  // namespace
