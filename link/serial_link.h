@@ -108,6 +108,8 @@ class SerialLink {
   void InputArrived();
   void Timer2Timer();
   void WatchIncoming(uint8_t byte);
+  // The port failed under us: closes it and tells the user why, in its words.
+  void lostConnection();
   void fail(const std::string& what);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.

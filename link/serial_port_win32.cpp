@@ -17,9 +17,6 @@ namespace quill {
 
 namespace {
 
-// How long a write may go without the driver taking a single byte.
-constexpr DWORD kWriteStallLimitMs = 5000;
-
 // How long the standing read waits for a first byte. When it runs out the
 // host wakes once with nothing to read and the link watches again from its
 // next tick; kept well below the 32-bit limit, which Wine mishandles.
@@ -88,7 +85,7 @@ class Win32SerialPort : public SerialPort {
     timeouts.ReadIntervalTimeout = MAXDWORD;
     timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
     timeouts.ReadTotalTimeoutConstant = kWakeReadLimitMs;
-    timeouts.WriteTotalTimeoutConstant = kWriteStallLimitMs;
+    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(kWriteStallLimitMs);
     if (!SetCommTimeouts(h, &timeouts)) {
       const DWORD code = GetLastError();
       CloseHandle(h);
@@ -121,7 +118,7 @@ class Win32SerialPort : public SerialPort {
     dcb_.DCBlength = sizeof dcb_;
     if (!GetCommState(handle_, &dcb_)) {
       result.stateRead = false;
-      failed("reading the settings of " + path_ + " failed");
+      failed(PortStep::ReadSettings);
     }
     dcb_.BaudRate = static_cast<DWORD>(baudRate);
     dcb_.fBinary = 1;
@@ -147,7 +144,7 @@ class Win32SerialPort : public SerialPort {
     dcb_.EvtChar = 0;
     if (!SetCommState(handle_, &dcb_)) {
       result.stateSet = false;
-      failed("setting up " + path_ + " failed");
+      failed(PortStep::ApplySettings);
     }
     return result;
   }
@@ -187,7 +184,7 @@ class Win32SerialPort : public SerialPort {
     if (chunk == 0) return true;
     DWORD n = 0;
     if (!overlapped([&](OVERLAPPED* o) { return ReadFile(handle_, into + got, chunk, nullptr, o); }, n))
-      return failed("reading " + path_ + " failed");
+      return failed(PortStep::Read);
     got += n;
     return true;
   }
@@ -198,11 +195,10 @@ class Win32SerialPort : public SerialPort {
       const DWORD chunk = count > (1u << 30) ? (1u << 30) : static_cast<DWORD>(count);
       DWORD n = 0;
       if (!overlapped([&](OVERLAPPED* o) { return WriteFile(handle_, bytes, chunk, nullptr, o); }, n))
-        return failed("writing to " + path_ + " failed");
+        return failed(PortStep::Write);
       // The time-out ran out before the driver took a single byte.
       if (n == 0) {
-        lastError_ = "writing to " + path_ + " made no progress for " +
-                     std::to_string(kWriteStallLimitMs / 1000) + " seconds";
+        lastError_ = writeStallText(path_);
         return false;
       }
       bytes += n;
@@ -213,7 +209,7 @@ class Win32SerialPort : public SerialPort {
 
   bool drain() override {
     if (!isOpen()) return notOpen();
-    if (!FlushFileBuffers(handle_)) return failed("waiting for " + path_ + " to send failed");
+    if (!FlushFileBuffers(handle_)) return failed(PortStep::Drain);
     return true;
   }
 
@@ -240,7 +236,7 @@ class Win32SerialPort : public SerialPort {
   bool driverQueue(DWORD& queued) {
     COMSTAT status{};
     DWORD errors = 0;
-    if (!ClearCommError(handle_, &errors, &status)) return failed("reading " + path_ + " failed");
+    if (!ClearCommError(handle_, &errors, &status)) return failed(PortStep::Read);
     queued = status.cbInQue;
     return true;
   }
@@ -259,7 +255,7 @@ class Win32SerialPort : public SerialPort {
       else ResetEvent(wake_);
       return true;
     }
-    if (GetLastError() != ERROR_IO_PENDING) return failed("reading " + path_ + " failed");
+    if (GetLastError() != ERROR_IO_PENDING) return failed(PortStep::Read);
     wakePending_ = true;
     return true;
   }
@@ -281,7 +277,7 @@ class Win32SerialPort : public SerialPort {
         wakePending_ = false;
         ResetEvent(wake_);
         SetLastError(code);
-        return failed("reading " + path_ + " failed");
+        return failed(PortStep::Read);
       }
     }
     wakePending_ = false;
@@ -308,28 +304,28 @@ class Win32SerialPort : public SerialPort {
       case ERROR_PATH_NOT_FOUND:
       case ERROR_INVALID_NAME:
         error_ = OpenError::NoSuchDevice;
-        lastError_ = "There is no device " + path_ + ".";
+        lastError_ = noSuchDeviceText(path_);
         break;
       case ERROR_ACCESS_DENIED:
       case ERROR_SHARING_VIOLATION:
         // Windows says "access denied" for a port another program holds.
         error_ = OpenError::InUse;
-        lastError_ = path_ + " is in use by another program.";
+        lastError_ = portInUseText(path_);
         break;
       default:
         error_ = OpenError::Other;
-        lastError_ = path_ + ": " + win32ErrorText(code) + ".";
+        lastError_ = openRefusedText(path_, win32ErrorText(code));
     }
     return false;
   }
 
   bool notOpen() {
-    lastError_ = path_ + " is not open";
+    lastError_ = portNotOpenText(path_);
     return false;
   }
 
-  bool failed(const std::string& what) {
-    lastError_ = what + " (" + win32ErrorText(GetLastError()) + ")";
+  bool failed(PortStep step) {
+    lastError_ = portStepFailedText(step, path_, win32ErrorText(GetLastError()));
     return false;
   }
 
