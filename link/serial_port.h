@@ -49,6 +49,8 @@ class SerialPort {
 
   virtual bool open(const std::string& devicePath) = 0;
   virtual void close() = 0;
+  // Holds its device: from a successful open() until close(); a failed read
+  // or write does not close it.
   virtual bool isOpen() const = 0;
   virtual OpenError openError() const = 0;
 
