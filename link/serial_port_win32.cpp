@@ -152,14 +152,8 @@ class Win32SerialPort : public SerialPort {
   bool bytesWaiting(size_t& count) override {
     count = 0;
     if (!isOpen()) return notOpen();
-    if (!settleWake(false)) return false;
     DWORD queued = 0;
-    if (!driverQueue(queued)) return false;
-    // Bytes behind a read still under way: take what it got first, so that
-    // the count is exact and read() keeps the order.
-    if (queued > 0 && wakePending_) {
-      if (!settleWake(true) || !driverQueue(queued)) return false;
-    }
+    if (!waitingInDriver(queued)) return false;
     count = queued + (haveEarly_ ? 1 : 0);
     if (count == 0 && wake_) {
       if (!armWake()) return false;
@@ -172,13 +166,12 @@ class Win32SerialPort : public SerialPort {
     got = 0;
     if (!isOpen()) return notOpen();
     if (count == 0) return true;
-    if (!settleWake(true)) return false;
+    DWORD queued = 0;
+    if (!waitingInDriver(queued)) return false;
     if (haveEarly_) {
       into[got++] = early_;
       haveEarly_ = false;
     }
-    DWORD queued = 0;
-    if (!driverQueue(queued)) return false;
     // Only what waits: a read that found nothing would wait for the first byte.
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>({count - got, queued, size_t{1} << 30}));
     if (chunk == 0) return true;
@@ -238,6 +231,15 @@ class Win32SerialPort : public SerialPort {
     DWORD errors = 0;
     if (!ClearCommError(handle_, &errors, &status)) return failed(PortStep::Read);
     queued = status.cbInQue;
+    return true;
+  }
+
+  // What waits in the driver behind the standing read's byte. When bytes
+  // wait while that read is still under way, it is ended first and keeps the
+  // first of them: the count is exact and read() keeps the order.
+  bool waitingInDriver(DWORD& queued) {
+    if (!settleWake(false) || !driverQueue(queued)) return false;
+    if (queued > 0 && wakePending_ && (!settleWake(true) || !driverQueue(queued))) return false;
     return true;
   }
 

@@ -55,8 +55,8 @@ stop_sim() {
 
 # check_stored NAME: the simulator stored the list, padded, and the favourites.
 check_stored() {
-  cmp "$expected" "$work/$1/tuning.csv"
-  [ -s "$work/$1/favourites.csv" ]
+  cmp "$expected" "$work/$1/tuning.csv" || { echo "$1: quill-sim did not store the list"; exit 1; }
+  [ -s "$work/$1/favourites.csv" ] || { echo "$1: quill-sim stored no favourites"; exit 1; }
 }
 
 # seconds START END, from $EPOCHREALTIME values
