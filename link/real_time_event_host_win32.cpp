@@ -26,9 +26,18 @@ bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
   bool fired = false;
   if (!handles.empty()) {
     const DWORD count = static_cast<DWORD>(std::min<size_t>(handles.size(), MAXIMUM_WAIT_OBJECTS));
-    WaitForMultipleObjects(count, handles.data(), FALSE, waitMs);
+    const DWORD woken = WaitForMultipleObjects(count, handles.data(), FALSE, waitMs);
+    // The wait names the first signalled handle; only those after it are
+    // asked again (each question is a trip to Wine's server).
+    std::vector<int> ready;
+    if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
+      const DWORD first = woken - WAIT_OBJECT_0;
+      for (DWORD i = first; i < count; ++i)
+        if (i == first || WaitForSingleObject(handles[i], 0) == WAIT_OBJECT_0)
+          ready.push_back(descriptorOfHandle(handles[i]));
+    }
     fired = fireReadyInputs(
-        [](int descriptor) { return WaitForSingleObject(handleOfDescriptor(descriptor), 0) == WAIT_OBJECT_0; });
+        [&](int descriptor) { return std::find(ready.begin(), ready.end(), descriptor) != ready.end(); });
   } else if (waitMs > 0) {
     Sleep(waitMs);
   }

@@ -92,6 +92,13 @@ class Win32SerialPort : public SerialPort {
       if (claim) CloseHandle(claim);
       return openFailed(code);
     }
+    ioDone_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!ioDone_) {
+      const DWORD code = GetLastError();
+      CloseHandle(h);
+      if (claim) CloseHandle(claim);
+      return openFailed(code);
+    }
     handle_ = h;
     claim_ = claim;
     // Without the standing read the link sees input on its ticks only.
@@ -106,6 +113,8 @@ class Win32SerialPort : public SerialPort {
     stopWaking();
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
+    CloseHandle(ioDone_);
+    ioDone_ = nullptr;
     if (claim_) CloseHandle(claim_);
     claim_ = nullptr;
   }
@@ -212,18 +221,15 @@ class Win32SerialPort : public SerialPort {
   int inputDescriptor() const override { return isOpen() && wake_ ? descriptorOfHandle(wake_) : -1; }
 
  private:
-  // Runs one overlapped call to its end; `n` is what it moved.
+  // Runs one overlapped call to its end; `n` is what it moved. The event is
+  // the port's own, made once: each one made and closed costs Wine two more
+  // trips to its server per read and per write.
   template <typename Call>
   bool overlapped(Call call, DWORD& n) {
     OVERLAPPED o{};
-    o.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (!o.hEvent) return false;
-    bool ok = call(&o) || GetLastError() == ERROR_IO_PENDING;
-    if (ok) ok = GetOverlappedResult(handle_, &o, &n, TRUE);
-    const DWORD code = GetLastError();
-    CloseHandle(o.hEvent);
-    SetLastError(code);
-    return ok;
+    o.hEvent = ioDone_;
+    const bool ok = call(&o) || GetLastError() == ERROR_IO_PENDING;
+    return ok && GetOverlappedResult(handle_, &o, &n, TRUE);
   }
 
   bool driverQueue(DWORD& queued) {
@@ -337,7 +343,8 @@ class Win32SerialPort : public SerialPort {
   OpenError error_ = OpenError::None;
   std::string lastError_;
   DCB dcb_{};  // outlives a failed GetCommState, like the old line settings
-  HANDLE wake_ = nullptr;  // manual-reset; the standing read signals it
+  HANDLE ioDone_ = nullptr;  // for the reads and writes that run to their end
+  HANDLE wake_ = nullptr;    // manual-reset; the standing read signals it
   OVERLAPPED wakeRead_{};
   bool wakePending_ = false;
   uint8_t early_ = 0;  // the byte the standing read took, not yet handed out

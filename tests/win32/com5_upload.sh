@@ -4,7 +4,9 @@
 # COM5 is a link in the Wine prefix's dosdevices folder to the simulator's
 # pseudo-terminal; what the simulator stored must be the list, XMODEM-padded.
 # The native quill-list sends the same list to a simulator of its own first,
-# and both times are reported side by side (a figure, not a pass mark).
+# and both times are reported side by side (figures, not a pass mark): the
+# whole command's, and the port's from open to close as the serial trace
+# tells it, which leaves out Wine's own start and end.
 # Needs WINEPREFIX set to a throwaway prefix.
 set -euo pipefail
 windows=$(cd "$1" && pwd)
@@ -61,10 +63,13 @@ check_stored() {
 
 # seconds START END, from $EPOCHREALTIME values
 seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", b - a }'; }
+# open_seconds TRACE: from the port's open to its close
+open_seconds() { awk '$2 == "open" { o = $1 } $2 == "close" { c = $1 } END { printf "%.1f", c - o }' "$1"; }
 
 start_sim native
 start=$EPOCHREALTIME
-(cd "$work" && timeout 120 "$linux/cli/quill-list" upload "$device" list.lst) >"$work/native.txt" 2>&1 ||
+(cd "$work" && QUILL_TRACE="$work/native.trace" timeout 120 "$linux/cli/quill-list" upload "$device" list.lst) \
+  >"$work/native.txt" 2>&1 ||
   { echo "quill-list upload failed:"; cat "$work/native.txt" "$work/native.err"; exit 1; }
 native_seconds=$(seconds "$start" "$EPOCHREALTIME")
 stop_sim
@@ -83,7 +88,7 @@ grep -q '1 test.*PASSED\|PASSED.*1 test' "$work/port.out" ||
 
 status=0
 start=$EPOCHREALTIME
-(cd "$work" && timeout 120 wine "$windows/cli/quill-list.exe" upload COM5 list.lst) \
+(cd "$work" && QUILL_TRACE="$work/wine.trace" timeout 120 wine "$windows/cli/quill-list.exe" upload COM5 list.lst) \
   >"$work/upload.out" 2>&1 || status=$?
 wine_seconds=$(seconds "$start" "$EPOCHREALTIME")
 if [ "$status" -ne 0 ]; then
@@ -93,4 +98,5 @@ if [ "$status" -ne 0 ]; then
 fi
 check_stored wine
 echo "quill-list.exe upload COM5 under Wine: the simulator stored the list ($(stat -c %s "$work/list.lst") bytes) and the favourites"
-echo "upload of 300 entries: ${wine_seconds} s under Wine, ${native_seconds} s native"
+echo "upload of 300 entries, port open to close: $(open_seconds "$work/wine.trace") s under Wine," \
+  "$(open_seconds "$work/native.trace") s native (whole command: ${wine_seconds} s and ${native_seconds} s)"
