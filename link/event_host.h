@@ -39,7 +39,8 @@ class Timer : public Dispatchable {
   virtual void setName(const std::string&) {}
 };
 
-// Wakes the pumps when a descriptor has input (or has hung up). The handler
+// Wakes the pumps when a descriptor has input (or has hung up); on Windows the
+// descriptor is a waitable handle, ready while signalled. The handler
 // runs inside the pumps like a timer's, again at every pump while input is
 // still waiting, so it must read what waits or stop the watch.
 class InputWatch : public Dispatchable {

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "serial_port_texts.h"
+
 namespace quill {
 namespace {
 
@@ -180,15 +182,13 @@ std::optional<PortHolder> FindPortHolder(const std::string& devicePath,
 }
 
 std::string portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder) {
-  std::string text = devicePath + " is in use by another program";
+  std::ostringstream who;
   if (holder) {
-    std::ostringstream who;
     if (!holder->program.empty()) who << holder->program << ", ";
     if (holder->pid > 0) who << "process " << holder->pid;
     if (!holder->lockFile.empty()) who << (holder->pid > 0 ? ", " : "") << "lock file " << holder->lockFile;
-    text += " (" + who.str() + ")";
   }
-  return text + ".";
+  return portInUseText(devicePath, who.str());
 }
 
 }  // namespace quill

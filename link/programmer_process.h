@@ -1,6 +1,7 @@
 // The outside programmer as a child process: started from an argument list
-// (looked up on PATH like execvp, no shell), ended with SIGTERM and, after a
-// short grace, SIGKILL, and always reaped.
+// (looked up on PATH like execvp, no shell), ended and always reaped. On POSIX
+// it is ended with SIGTERM and, after a short grace, SIGKILL; on Windows with
+// TerminateProcess (programmer_process_win32.cpp).
 #pragma once
 
 #include <sys/types.h>

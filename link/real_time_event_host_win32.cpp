@@ -1,11 +1,14 @@
-// The real-time host on Windows. The Windows port offers no descriptor to wait
-// on, so the link sees input on its poller's ticks; between them the host
-// sleeps until the next timer is due instead of spinning.
+// The real-time host on Windows: it sleeps in WaitForMultipleObjects on the
+// watched handles (the port's standing read signals one when input comes)
+// until input comes or the next timer is due.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "real_time_event_host.h"
+#include "wait_handle_win32.h"
 
 namespace quill {
 
@@ -14,18 +17,42 @@ int64_t RealTimeEventHost::nowMs() const {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Descriptors cannot be waited on here; watches on them never fire.
-bool RealTimeEventHost::dispatch(const struct timespec*) { return fireDueTimers(); }
+bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
+  using namespace std::chrono;
+  // Rounded up: waking before the timer is due would only mean another round.
+  const DWORD waitMs = static_cast<DWORD>(ceil<milliseconds>(std::max(wait, nanoseconds(0))).count());
+  std::vector<HANDLE> handles;
+  for (int descriptor : watchedDescriptors()) handles.push_back(handleOfDescriptor(descriptor));
+  bool fired = false;
+  if (!handles.empty()) {
+    const DWORD count = static_cast<DWORD>(std::min<size_t>(handles.size(), MAXIMUM_WAIT_OBJECTS));
+    const DWORD woken = WaitForMultipleObjects(count, handles.data(), FALSE, waitMs);
+    // The wait names the first signalled handle; only those after it are
+    // asked again (each question is a trip to Wine's server).
+    std::vector<int> ready;
+    if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
+      const DWORD first = woken - WAIT_OBJECT_0;
+      for (DWORD i = first; i < count; ++i)
+        if (i == first || WaitForSingleObject(handles[i], 0) == WAIT_OBJECT_0)
+          ready.push_back(descriptorOfHandle(handles[i]));
+    }
+    fired = fireReadyInputs(
+        [&](int descriptor) { return std::find(ready.begin(), ready.end(), descriptor) != ready.end(); });
+  } else if (waitMs > 0) {
+    Sleep(waitMs);
+  }
+  return fireDueTimers() || fired;
+}
 
-void RealTimeEventHost::pumpOnce() { dispatch(nullptr); }
+void RealTimeEventHost::pumpOnce() { dispatch(std::chrono::nanoseconds(0)); }
 
 void RealTimeEventHost::pumpUntilEvent() {
-  if (dispatch(nullptr)) return;
+  if (dispatch(std::chrono::nanoseconds(0))) return;
   const auto next = nextTimerDueMs();
   if (!next) return;
-  const int64_t left = *next - nowMs();
-  if (left > 0) Sleep(static_cast<DWORD>(left));
-  dispatch(nullptr);
+  using namespace std::chrono;
+  const auto due = steady_clock::time_point(milliseconds(*next));
+  dispatch(duration_cast<nanoseconds>(due - steady_clock::now()));
 }
 
 }  // namespace quill

@@ -96,7 +96,7 @@ bool SerialLink::SendBytes(const uint8_t* bytes, size_t count) {
   }
   if (count == 0) return true;
   if (!port_->write(bytes, count)) {
-    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    lostConnection();
     return false;
   }
   return true;
@@ -109,7 +109,7 @@ bool SerialLink::SendText(const std::string& text) {
 bool SerialLink::SendBytesAndDrain(const uint8_t* bytes, size_t count) {
   if (!SendBytes(bytes, count)) return false;
   if (!port_->drain()) {
-    fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+    lostConnection();
     return false;
   }
   return true;
@@ -162,7 +162,7 @@ bool SerialLink::poll() {
   for (;;) {
     size_t waiting = 0;
     if (!port_->bytesWaiting(waiting)) {
-      fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+      lostConnection();
       return readAny;
     }
     if (waiting == 0) return readAny;
@@ -173,7 +173,7 @@ bool SerialLink::poll() {
     }
     size_t got = 0;
     if (!port_->read(buffer_.tail(), std::min(waiting, buffer_.room()), got)) {
-      fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + ".");
+      lostConnection();
       return readAny;
     }
     if (got == 0) return readAny;
@@ -203,6 +203,8 @@ void SerialLink::Timer2Timer() {
   traceNote("time-out after " + std::to_string(timer2_->intervalMs()) + " ms (Timer2: a wait or a pause ran out)");
   timer2_->stop();
 }
+
+void SerialLink::lostConnection() { fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + "."); }
 
 void SerialLink::fail(const std::string& what) {
   portLost_ = true;

@@ -36,13 +36,17 @@ class SerialLink {
   SerialLink(const SerialLink&) = delete;
   SerialLink& operator=(const SerialLink&) = delete;
 
-  // "COM1".."COM8" (resolved through QUILL_COMn or /dev/ttyS<n-1>) or a device path.
+  // A port name, "COM1".."COM8" in the menus, opens the device portDevicePath()
+  // gives for it (QUILL_COMn, else the choice made in "Serial ports…", else
+  // the system's port n); a device path opens that device.
   void OpenPort(const std::string& name);
   void ClosePort();
   // Opens and configures without starting the poller; isOpen() tells the outcome.
   // Shows no message when the open fails.
   void ConfigurePort(const std::string& name);
-  bool isOpen() const;  // the port handle is not -1
+  // A port is held: opened, and not closed or lost since (the old platform's
+  // port handle not -1).
+  bool isOpen() const;
 
   // Write without pumping. false (after "ERROR, No commport.") when no port is
   // open, and false when the write fails: the port is then lost (see portLost()).
@@ -108,6 +112,8 @@ class SerialLink {
   void InputArrived();
   void Timer2Timer();
   void WatchIncoming(uint8_t byte);
+  // The port failed under us: closes it and tells the user why, in its words.
+  void lostConnection();
   void fail(const std::string& what);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.

@@ -4,13 +4,14 @@
 // - Nothing here blocks on the peer. read() hands over only bytes already
 //   waiting; bytesWaiting() asks the driver without waiting.
 // - write() returns once every byte has been handed to the driver, or false
-//   when the device fails or accepts nothing for a bounded time (an unplugged
-//   adapter must not hang the program). drain() additionally waits until the
-//   driver has put the bytes on the line.
+//   when the device fails or accepts nothing for kWriteStallLimitMs (an
+//   unplugged adapter must not hang the program). drain() additionally waits
+//   until the driver has put the bytes on the line.
 // - open() is exclusive: while one SerialPort holds a device, a second open of
 //   it (in this or another program) fails with OpenError::InUse.
 // - After any failure lastError() says what went wrong in plain words, naming
-//   the device, ready to be shown to the user as a second line.
+//   the device, ready to be shown to the user as a second line; the words
+//   are those of serial_port_texts.h.
 // - A failure of read, write, drain or bytesWaiting leaves the port open; the
 //   caller decides (the link closes it and reports the lost connection).
 #pragma once
@@ -20,14 +21,14 @@
 #include <memory>
 #include <string>
 
+#include "serial_port_texts.h"
+
 namespace quill {
 
 enum class OpenError { None, NoSuchDevice, PermissionDenied, InUse, NotSerial, Other };
 
-// Why a path that exists was refused as a port (a file, a FIFO, /dev/null).
-inline std::string notSerialDeviceText(const std::string& devicePath) {
-  return devicePath + " is not a serial device";
-}
+// How long a write may go without the driver taking a single byte.
+constexpr int kWriteStallLimitMs = 5000;
 
 // What configure() managed: reading the current settings and applying ours.
 // A failed read still goes on to apply ours over what the port held last.
@@ -42,21 +43,14 @@ struct ConfigureResult {
 // one-byte answer. Most drivers and every pseudo-terminal have no such mode.
 enum class LowLatency { Unsupported, AlreadyOn, SwitchedOn, Refused };
 
-inline std::string lowLatencyText(LowLatency mode) {
-  switch (mode) {
-    case LowLatency::AlreadyOn: return "low latency: already on";
-    case LowLatency::SwitchedOn: return "low latency: switched on until close";
-    case LowLatency::Refused: return "low latency: refused by the driver";
-    default: return "low latency: not supported by the driver";
-  }
-}
-
 class SerialPort {
  public:
   virtual ~SerialPort() = default;
 
   virtual bool open(const std::string& devicePath) = 0;
   virtual void close() = 0;
+  // Holds its device: from a successful open() until close(); a failed read
+  // or write does not close it.
   virtual bool isOpen() const = 0;
   virtual OpenError openError() const = 0;
 
@@ -76,8 +70,9 @@ class SerialPort {
   virtual LowLatency lowLatency() const { return LowLatency::Unsupported; }
 
   // What an event loop can wait on for input while the port is open (the
-  // file descriptor on POSIX); -1 when there is nothing to wait on, and the
-  // link then sees input only on its poller's ticks.
+  // file descriptor on POSIX, an event the standing read signals on Windows);
+  // -1 when there is nothing to wait on, and the link then sees input only on
+  // its poller's ticks.
   virtual int inputDescriptor() const { return -1; }
 };
 

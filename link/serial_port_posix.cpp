@@ -63,20 +63,19 @@ OpenError classifyOpenErrno(int err) {
 std::string describeOpenFailure(int err, const std::string& devicePath) {
   switch (classifyOpenErrno(err)) {
     case OpenError::NoSuchDevice:
-      return "There is no device " + devicePath + ".";
+      return noSuchDeviceText(devicePath);
     case OpenError::PermissionDenied: {
       std::string groupName = "dialout";
       struct stat info {};
       if (::stat(devicePath.c_str(), &info) == 0) {
         if (const struct group* entry = ::getgrgid(info.st_gid)) groupName = entry->gr_name;
       }
-      return "Permission denied on " + devicePath + ": join the group '" + groupName +
-             "' and log in again.";
+      return permissionDeniedText(devicePath, groupName);
     }
     case OpenError::InUse:
       return portHeldText(devicePath, std::nullopt);
     default:
-      return devicePath + ": " + std::strerror(err) + ".";
+      return openRefusedText(devicePath, std::strerror(err));
   }
 }
 
@@ -144,7 +143,7 @@ ConfigureResult PosixSerialPort::configure(int baudRate) {
   if (fd_ < 0) return {false, false};
   if (::tcgetattr(fd_, &settings_) != 0) {
     result.stateRead = false;
-    failed("reading the settings of " + path_ + " failed", errno);
+    failed(PortStep::ReadSettings, errno);
   }
   ::cfmakeraw(&settings_);
   settings_.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
@@ -157,7 +156,7 @@ ConfigureResult PosixSerialPort::configure(int baudRate) {
   // TCSANOW: a flush would throw away what the peer has already sent.
   if (::tcsetattr(fd_, TCSANOW, &settings_) != 0) {
     result.stateSet = false;
-    failed("setting up " + path_ + " failed", errno);
+    failed(PortStep::ApplySettings, errno);
   }
   // A pseudo-terminal has no modem lines (ENOTTY); that is no fault.
   int lines = TIOCM_DTR | TIOCM_RTS;
@@ -168,15 +167,15 @@ ConfigureResult PosixSerialPort::configure(int baudRate) {
 bool PosixSerialPort::bytesWaiting(size_t& count) {
   count = 0;
   int waiting = 0;
-  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
-  if (::ioctl(fd_, FIONREAD, &waiting) != 0) return failed("reading " + path_ + " failed", errno);
+  if (fd_ < 0) return notOpen();
+  if (::ioctl(fd_, FIONREAD, &waiting) != 0) return failed(PortStep::Read, errno);
   count = waiting > 0 ? static_cast<size_t>(waiting) : 0;
   return true;
 }
 
 bool PosixSerialPort::read(uint8_t* into, size_t count, size_t& got) {
   got = 0;
-  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  if (fd_ < 0) return notOpen();
   while (got < count) {
     const ssize_t n = ::read(fd_, into + got, count - got);
     if (n > 0) {
@@ -186,13 +185,13 @@ bool PosixSerialPort::read(uint8_t* into, size_t count, size_t& got) {
     if (n == 0) break;  // nothing more waiting (VMIN 0)
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-    return failed("reading " + path_ + " failed", errno);
+    return failed(PortStep::Read, errno);
   }
   return true;
 }
 
 bool PosixSerialPort::write(const uint8_t* bytes, size_t count) {
-  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  if (fd_ < 0) return notOpen();
   size_t done = 0;
   int64_t lastProgressMs = steadyMs();
   while (done < count) {
@@ -204,25 +203,24 @@ bool PosixSerialPort::write(const uint8_t* bytes, size_t count) {
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-      return failed("writing to " + path_ + " failed", errno);
+      return failed(PortStep::Write, errno);
     const int64_t left = kWriteStallLimitMs - (steadyMs() - lastProgressMs);
     if (left <= 0) {
-      lastError_ = "writing to " + path_ + " made no progress for " +
-                   std::to_string(kWriteStallLimitMs / 1000) + " seconds";
+      lastError_ = writeStallText(path_);
       return false;
     }
     pollfd p{fd_, POLLOUT, 0};
     if (::poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR)
-      return failed("waiting to write to " + path_ + " failed", errno);
-    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return failed("writing to " + path_ + " failed", EIO);
+      return failed(PortStep::WaitToWrite, errno);
+    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return failed(PortStep::Write, EIO);
   }
   return true;
 }
 
 bool PosixSerialPort::drain() {
-  if (fd_ < 0) return failed(path_ + " is not open", EBADF);
+  if (fd_ < 0) return notOpen();
   while (::tcdrain(fd_) != 0) {
-    if (errno != EINTR) return failed("waiting for " + path_ + " to send failed", errno);
+    if (errno != EINTR) return failed(PortStep::Drain, errno);
   }
   return true;
 }
@@ -273,8 +271,13 @@ bool PosixSerialPort::held(const std::string& devicePath) {
   return false;
 }
 
-bool PosixSerialPort::failed(const std::string& what, int err) {
-  lastError_ = what + " (" + std::strerror(err) + ")";
+bool PosixSerialPort::failed(PortStep step, int err) {
+  lastError_ = portStepFailedText(step, path_, std::strerror(err));
+  return false;
+}
+
+bool PosixSerialPort::notOpen() {
+  lastError_ = portNotOpenText(path_) + " (" + std::strerror(EBADF) + ")";
   return false;
 }
 

@@ -14,9 +14,6 @@ namespace quill {
 
 class PosixSerialPort : public SerialPort {
  public:
-  // How long a write may go without the driver taking a single byte.
-  static constexpr int kWriteStallLimitMs = 5000;
-
   // The ioctl that reads and writes the driver's serial settings (the
   // low-latency flag); tests hand in one that records the calls.
   using SerialInfoIoctl = std::function<int(int fd, unsigned long request, void* info)>;
@@ -46,7 +43,8 @@ class PosixSerialPort : public SerialPort {
   int fd() const { return fd_; }
 
  private:
-  bool failed(const std::string& what, int err);
+  bool failed(PortStep step, int err);
+  bool notOpen();
   bool notSerial();
   bool held(const std::string& devicePath);
   void askLowLatency();

@@ -1,20 +1,26 @@
 // The Windows serial port: an exclusive handle to \\.\COMn, reads that return
-// at once with what is waiting, writes that give up after a stall.
+// at once with what is waiting, writes that give up after a stall, and a
+// one-byte read standing ready while nothing waits, whose completion wakes
+// the event host.
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <string>
 
 #include "serial_port.h"
-#include "win32_text.h"
 #include "traced_serial_port.h"
+#include "wait_handle_win32.h"
+#include "win32_text.h"
 
 namespace quill {
 
 namespace {
 
-// How long a write may go without the driver taking a single byte.
-constexpr DWORD kWriteStallLimitMs = 5000;
+// How long the standing read waits for a first byte. When it runs out the
+// host wakes once with nothing to read and the link watches again from its
+// next tick; kept well below the 32-bit limit, which Wine mishandles.
+constexpr DWORD kWakeReadLimitMs = 60 * 60 * 1000;
 
 // "COM5" and "\\.\COM5" both name the port; the long form is the only one
 // that reaches COM10 and above.
@@ -53,8 +59,9 @@ class Win32SerialPort : public SerialPort {
       CloseHandle(claim);
       return openFailed(ERROR_SHARING_VIOLATION);
     }
+    // Overlapped, so that a read can stand ready without holding up the rest.
     HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                           0, nullptr);
+                           FILE_FLAG_OVERLAPPED, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
       const DWORD code = GetLastError();
       if (claim) CloseHandle(claim);
@@ -70,12 +77,23 @@ class Win32SerialPort : public SerialPort {
       lastError_ = notSerialDeviceText(devicePath);
       return false;
     }
-    // Reads return at once with what is there; one write call gives up after
-    // the stall limit (write() then tells a stall from progress).
+    // A read returns at once with what is there, and one that finds nothing
+    // waits for the first byte (read() asks only for bytes that wait); one
+    // write call gives up after the stall limit (write() then tells a stall
+    // from progress).
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.WriteTotalTimeoutConstant = kWriteStallLimitMs;
+    timeouts.ReadTotalTimeoutMultiplier = MAXDWORD;
+    timeouts.ReadTotalTimeoutConstant = kWakeReadLimitMs;
+    timeouts.WriteTotalTimeoutConstant = static_cast<DWORD>(kWriteStallLimitMs);
     if (!SetCommTimeouts(h, &timeouts)) {
+      const DWORD code = GetLastError();
+      CloseHandle(h);
+      if (claim) CloseHandle(claim);
+      return openFailed(code);
+    }
+    ioDone_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!ioDone_) {
       const DWORD code = GetLastError();
       CloseHandle(h);
       if (claim) CloseHandle(claim);
@@ -83,13 +101,20 @@ class Win32SerialPort : public SerialPort {
     }
     handle_ = h;
     claim_ = claim;
+    // Without the standing read the link sees input on its ticks only.
+    wake_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (wake_ && !armWake()) stopWaking();
+    lastError_.clear();
     return true;
   }
 
   void close() override {
     if (handle_ == INVALID_HANDLE_VALUE) return;
+    stopWaking();
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
+    CloseHandle(ioDone_);
+    ioDone_ = nullptr;
     if (claim_) CloseHandle(claim_);
     claim_ = nullptr;
   }
@@ -102,7 +127,7 @@ class Win32SerialPort : public SerialPort {
     dcb_.DCBlength = sizeof dcb_;
     if (!GetCommState(handle_, &dcb_)) {
       result.stateRead = false;
-      failed("reading the settings of " + path_ + " failed");
+      failed(PortStep::ReadSettings);
     }
     dcb_.BaudRate = static_cast<DWORD>(baudRate);
     dcb_.fBinary = 1;
@@ -128,7 +153,7 @@ class Win32SerialPort : public SerialPort {
     dcb_.EvtChar = 0;
     if (!SetCommState(handle_, &dcb_)) {
       result.stateSet = false;
-      failed("setting up " + path_ + " failed");
+      failed(PortStep::ApplySettings);
     }
     return result;
   }
@@ -136,24 +161,33 @@ class Win32SerialPort : public SerialPort {
   bool bytesWaiting(size_t& count) override {
     count = 0;
     if (!isOpen()) return notOpen();
-    COMSTAT status{};
-    DWORD errors = 0;
-    if (!ClearCommError(handle_, &errors, &status)) return failed("reading " + path_ + " failed");
-    count = status.cbInQue;
+    DWORD queued = 0;
+    if (!waitingInDriver(queued)) return false;
+    count = queued + (haveEarly_ ? 1 : 0);
+    if (count == 0 && wake_) {
+      if (!armWake()) return false;
+      count = haveEarly_ ? 1 : 0;
+    }
     return true;
   }
 
   bool read(uint8_t* into, size_t count, size_t& got) override {
     got = 0;
     if (!isOpen()) return notOpen();
-    while (got < count) {
-      const size_t left = count - got;
-      const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-      DWORD n = 0;
-      if (!ReadFile(handle_, into + got, chunk, &n, nullptr)) return failed("reading " + path_ + " failed");
-      if (n == 0) break;  // nothing more waiting
-      got += n;
+    if (count == 0) return true;
+    DWORD queued = 0;
+    if (!waitingInDriver(queued)) return false;
+    if (haveEarly_) {
+      into[got++] = early_;
+      haveEarly_ = false;
     }
+    // Only what waits: a read that found nothing would wait for the first byte.
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>({count - got, queued, size_t{1} << 30}));
+    if (chunk == 0) return true;
+    DWORD n = 0;
+    if (!overlapped([&](OVERLAPPED* o) { return ReadFile(handle_, into + got, chunk, nullptr, o); }, n))
+      return failed(PortStep::Read);
+    got += n;
     return true;
   }
 
@@ -162,11 +196,11 @@ class Win32SerialPort : public SerialPort {
     while (count > 0) {
       const DWORD chunk = count > (1u << 30) ? (1u << 30) : static_cast<DWORD>(count);
       DWORD n = 0;
-      if (!WriteFile(handle_, bytes, chunk, &n, nullptr)) return failed("writing to " + path_ + " failed");
+      if (!overlapped([&](OVERLAPPED* o) { return WriteFile(handle_, bytes, chunk, nullptr, o); }, n))
+        return failed(PortStep::Write);
       // The time-out ran out before the driver took a single byte.
       if (n == 0) {
-        lastError_ = "writing to " + path_ + " made no progress for " +
-                     std::to_string(kWriteStallLimitMs / 1000) + " seconds";
+        lastError_ = writeStallText(path_);
         return false;
       }
       bytes += n;
@@ -177,41 +211,129 @@ class Win32SerialPort : public SerialPort {
 
   bool drain() override {
     if (!isOpen()) return notOpen();
-    if (!FlushFileBuffers(handle_)) return failed("waiting for " + path_ + " to send failed");
+    if (!FlushFileBuffers(handle_)) return failed(PortStep::Drain);
     return true;
   }
 
   std::string lastError() const override { return lastError_; }
 
+  // Ready (signalled) once the standing read has a byte: the host wakes then.
+  int inputDescriptor() const override { return isOpen() && wake_ ? descriptorOfHandle(wake_) : -1; }
+
  private:
+  // Runs one overlapped call to its end; `n` is what it moved. The event is
+  // the port's own, made once: each one made and closed costs Wine two more
+  // trips to its server per read and per write.
+  template <typename Call>
+  bool overlapped(Call call, DWORD& n) {
+    OVERLAPPED o{};
+    o.hEvent = ioDone_;
+    const bool ok = call(&o) || GetLastError() == ERROR_IO_PENDING;
+    return ok && GetOverlappedResult(handle_, &o, &n, TRUE);
+  }
+
+  bool driverQueue(DWORD& queued) {
+    COMSTAT status{};
+    DWORD errors = 0;
+    if (!ClearCommError(handle_, &errors, &status)) return failed(PortStep::Read);
+    queued = status.cbInQue;
+    return true;
+  }
+
+  // What waits in the driver behind the standing read's byte. When bytes
+  // wait while that read is still under way, it is ended first and keeps the
+  // first of them: the count is exact and read() keeps the order.
+  bool waitingInDriver(DWORD& queued) {
+    if (!settleWake(false) || !driverQueue(queued)) return false;
+    if (queued > 0 && wakePending_ && (!settleWake(true) || !driverQueue(queued))) return false;
+    return true;
+  }
+
+  // Starts the one-byte read that signals wake_ when the first byte comes.
+  bool armWake() {
+    if (wakePending_ || haveEarly_) return true;
+    wakeRead_ = OVERLAPPED{};
+    wakeRead_.hEvent = wake_;
+    if (ReadFile(handle_, &early_, 1, nullptr, &wakeRead_)) {
+      DWORD n = 0;
+      GetOverlappedResult(handle_, &wakeRead_, &n, FALSE);
+      haveEarly_ = n == 1;
+      // A byte at once wakes the host all the same; none means it ran out at once.
+      if (haveEarly_) SetEvent(wake_);
+      else ResetEvent(wake_);
+      return true;
+    }
+    if (GetLastError() != ERROR_IO_PENDING) return failed(PortStep::Read);
+    wakePending_ = true;
+    return true;
+  }
+
+  // Takes the standing read's outcome once it has one; with `cancel`, ends
+  // it first if it is still waiting. Its event is reset either way.
+  bool settleWake(bool cancel) {
+    if (!wakePending_) return true;
+    DWORD n = 0;
+    if (!GetOverlappedResult(handle_, &wakeRead_, &n, FALSE)) {
+      DWORD code = GetLastError();
+      if (code == ERROR_IO_INCOMPLETE) {
+        if (!cancel) return true;
+        CancelIoEx(handle_, &wakeRead_);
+        if (!GetOverlappedResult(handle_, &wakeRead_, &n, TRUE)) code = GetLastError();
+        else code = ERROR_SUCCESS;
+      }
+      if (code != ERROR_SUCCESS && code != ERROR_OPERATION_ABORTED) {
+        wakePending_ = false;
+        ResetEvent(wake_);
+        SetLastError(code);
+        return failed(PortStep::Read);
+      }
+    }
+    wakePending_ = false;
+    ResetEvent(wake_);
+    haveEarly_ = n == 1;
+    return true;
+  }
+
+  void stopWaking() {
+    if (wakePending_) {
+      DWORD n = 0;
+      CancelIoEx(handle_, &wakeRead_);
+      GetOverlappedResult(handle_, &wakeRead_, &n, TRUE);
+    }
+    wakePending_ = false;
+    haveEarly_ = false;
+    if (wake_) CloseHandle(wake_);
+    wake_ = nullptr;
+  }
+
   bool openFailed(DWORD code) {
     switch (code) {
       case ERROR_FILE_NOT_FOUND:
       case ERROR_PATH_NOT_FOUND:
       case ERROR_INVALID_NAME:
         error_ = OpenError::NoSuchDevice;
-        lastError_ = "There is no device " + path_ + ".";
+        lastError_ = noSuchDeviceText(path_);
         break;
       case ERROR_ACCESS_DENIED:
       case ERROR_SHARING_VIOLATION:
         // Windows says "access denied" for a port another program holds.
         error_ = OpenError::InUse;
-        lastError_ = path_ + " is in use by another program.";
+        lastError_ = portInUseText(path_);
         break;
       default:
         error_ = OpenError::Other;
-        lastError_ = path_ + ": " + win32ErrorText(code) + ".";
+        lastError_ = openRefusedText(path_, win32ErrorText(code));
     }
     return false;
   }
 
   bool notOpen() {
-    lastError_ = path_ + " is not open";
+    lastError_ = portNotOpenText(path_);
     return false;
   }
 
-  bool failed(const std::string& what) {
-    lastError_ = what + " (" + win32ErrorText(GetLastError()) + ")";
+  bool failed(PortStep step) {
+    lastError_ = portStepFailedText(step, path_, win32ErrorText(GetLastError()));
     return false;
   }
 
@@ -221,6 +343,12 @@ class Win32SerialPort : public SerialPort {
   OpenError error_ = OpenError::None;
   std::string lastError_;
   DCB dcb_{};  // outlives a failed GetCommState, like the old line settings
+  HANDLE ioDone_ = nullptr;  // for the reads and writes that run to their end
+  HANDLE wake_ = nullptr;    // manual-reset; the standing read signals it
+  OVERLAPPED wakeRead_{};
+  bool wakePending_ = false;
+  uint8_t early_ = 0;  // the byte the standing read took, not yet handed out
+  bool haveEarly_ = false;
 };
 
 }  // namespace

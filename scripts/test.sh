@@ -6,7 +6,9 @@
 #     minute each;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
 #     offscreen platform, one smoke run on Xvfb);
-#  4. the Windows build of the core and quill-list.exe, its tests under Wine.
+#  4. the Windows build of the core and quill-list.exe, its tests under Wine,
+#     those on a real line through COM6 and COM7, and an upload through COM5
+#     timed beside the native one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -64,5 +66,6 @@ else
   trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
   wineboot -i >/dev/null 2>&1
   (cd build/windows && ctest --output-on-failure --timeout 300 -L windows)
+  bash tests/win32/com_pair.sh build/windows
   bash tests/win32/com5_upload.sh build/windows build/release
 fi

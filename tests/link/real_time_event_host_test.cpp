@@ -1,6 +1,5 @@
-// The real-time host of each platform sleeps until its timer is due; on POSIX
-// input on a watched descriptor wakes it. (The Windows host has no input
-// watch: it looks at the line on its ticks.)
+// The real-time host of each platform sleeps until its timer is due, and
+// input on a watched descriptor wakes it (on Windows: a signalled handle).
 #include "real_time_event_host.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,11 @@
 #include <thread>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+
+#include "wait_handle_win32.h"
+#else
 #include <unistd.h>
 #endif
 
@@ -74,6 +77,43 @@ TEST(RealTimeEventHost, InputOnADescriptorEndsTheSleepBeforeTheTimer) {
   EXPECT_EQ(seen.size(), 1u);
   ::close(pipeFds[0]);
   ::close(pipeFds[1]);
+}
+#else
+TEST(RealTimeEventHost, ASignalledHandleEndsTheSleepBeforeTheTimer) {
+  RealTimeEventHost host;
+  HANDLE input = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_NE(input, nullptr);
+  std::vector<std::string> seen;
+  auto watch = host.createInputWatch();
+  ASSERT_NE(watch, nullptr);
+  // Like a port's standing read: the handler takes the input and the handle
+  // is no longer signalled.
+  watch->setHandler([&] {
+    seen.push_back("input");
+    ResetEvent(input);
+  });
+  watch->watch(descriptorOfHandle(input));
+  auto timer = host.createTimer();
+  timer->setHandler([&] {
+    seen.push_back("timer");
+    timer->stop();
+  });
+  timer->start(5000);
+  std::thread signaller([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    SetEvent(input);
+  });
+  host.pumpUntilEvent();
+  signaller.join();
+  EXPECT_EQ(seen, std::vector<std::string>{"input"});
+  EXPECT_TRUE(timer->isActive());
+  host.pumpOnce();  // handled: no longer signalled
+  EXPECT_EQ(seen.size(), 1u);
+  watch->stop();
+  SetEvent(input);
+  host.pumpOnce();  // a stopped watch sees nothing
+  EXPECT_EQ(seen.size(), 1u);
+  CloseHandle(input);
 }
 #endif
 

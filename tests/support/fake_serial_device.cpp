@@ -18,15 +18,14 @@ class FakeSerialPort : public SerialPort {
     error_ = OpenError::None;
     if (device_.openFailure != OpenError::None) {
       error_ = device_.openFailure;
-      lastError_ = error_ == OpenError::NoSuchDevice ? "There is no device " + devicePath + "."
-                   : error_ == OpenError::PermissionDenied
-                       ? "Permission denied on " + devicePath + ": join the group 'dialout' and log in again."
-                       : devicePath + ": " + device_.failureText + ".";
+      lastError_ = error_ == OpenError::NoSuchDevice       ? noSuchDeviceText(devicePath)
+                   : error_ == OpenError::PermissionDenied ? permissionDeniedText(devicePath, "dialout")
+                                                           : openRefusedText(devicePath, device_.failureText);
       return false;
     }
     if (device_.held_ || device_.heldByAnotherProgram) {
       error_ = OpenError::InUse;
-      lastError_ = devicePath + " is in use by another program.";
+      lastError_ = portInUseText(devicePath);
       return false;
     }
     device_.held_ = true;
@@ -48,25 +47,27 @@ class FakeSerialPort : public SerialPort {
     return {!device_.failStateRead, !device_.failStateSet};
   }
   bool bytesWaiting(size_t& count) override {
+    count = 0;
+    if (!ioResult(!device_.failWaiting, PortStep::Read)) return false;
     count = device_.input_.size();
-    return ioResult(!device_.failWaiting, "reading");
+    return true;
   }
   bool read(uint8_t* into, size_t count, size_t& got) override {
     got = 0;
-    if (!ioResult(!device_.failRead, "reading")) return false;
+    if (!ioResult(!device_.failRead, PortStep::Read)) return false;
     got = std::min(count, device_.input_.size());
     std::copy_n(device_.input_.begin(), got, into);
     device_.input_.erase(device_.input_.begin(), device_.input_.begin() + static_cast<long>(got));
     return true;
   }
   bool write(const uint8_t* bytes, size_t count) override {
-    if (!ioResult(!device_.failWrite, "writing to")) return false;
+    if (!ioResult(!device_.failWrite, PortStep::Write)) return false;
     device_.written_.insert(device_.written_.end(), bytes, bytes + count);
     if (device_.onWrite_) device_.onWrite_(bytes, count);
     return true;
   }
   bool drain() override {
-    if (!ioResult(!device_.failDrain, "waiting for")) return false;
+    if (!ioResult(!device_.failDrain, PortStep::Drain)) return false;
     ++device_.drainCount_;
     return true;
   }
@@ -74,8 +75,13 @@ class FakeSerialPort : public SerialPort {
   int inputDescriptor() const override { return open_ ? device_.descriptor_ : -1; }
 
  private:
-  bool ioResult(bool ok, const std::string& verb) {
-    if (!ok) lastError_ = verb + " " + path_ + " failed (" + device_.failureText + ")";
+  // Like the real ports: nothing on a closed port, and a failure in their words.
+  bool ioResult(bool ok, PortStep step) {
+    if (!open_) {
+      lastError_ = portNotOpenText(path_);
+      return false;
+    }
+    if (!ok) lastError_ = portStepFailedText(step, path_, device_.failureText);
     return ok;
   }
 

@@ -18,12 +18,13 @@ class MeterPort : public SerialPort {
   ~MeterPort() override { close(); }
 
   bool open(const std::string& devicePath) override {
-    if (!meter_.present) return refuse(OpenError::NoSuchDevice, "There is no device " + devicePath + ".");
+    path_ = devicePath;
+    if (!meter_.present) return refuse(OpenError::NoSuchDevice, noSuchDeviceText(devicePath));
     if (!meter_.lockFile.empty()) {
       lockFd_ = ::open(meter_.lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
       if (lockFd_ < 0 || flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
         close();
-        return refuse(OpenError::InUse, devicePath + " is in use by another program.");
+        return refuse(OpenError::InUse, portInUseText(devicePath));
       }
     }
     ++meter_.opens;
@@ -40,28 +41,30 @@ class MeterPort : public SerialPort {
   ConfigureResult configure(int) override { return {}; }
 
   bool bytesWaiting(size_t& count) override {
-    if (meter_.broken) return refuse(OpenError::None, "Input/output error");
+    if (meter_.broken) return brokenAt(PortStep::Read);
     meter_.collect();
     count = meter_.inbound_.size();
     return true;
   }
   bool read(uint8_t* into, size_t count, size_t& got) override {
     got = 0;
-    if (meter_.broken) return refuse(OpenError::None, "Input/output error");
+    if (meter_.broken) return brokenAt(PortStep::Read);
     got = std::min(count, meter_.inbound_.size());
     std::copy_n(meter_.inbound_.begin(), got, into);
     meter_.inbound_.erase(meter_.inbound_.begin(), meter_.inbound_.begin() + static_cast<long>(got));
     return true;
   }
   bool write(const uint8_t* bytes, size_t count) override {
-    if (meter_.broken) return refuse(OpenError::None, "Input/output error");
+    if (meter_.broken) return brokenAt(PortStep::Write);
     meter_.fromLink(bytes, count);
     return true;
   }
-  bool drain() override { return !meter_.broken || refuse(OpenError::None, "Input/output error"); }
+  bool drain() override { return !meter_.broken || brokenAt(PortStep::Drain); }
   std::string lastError() const override { return lastError_; }
 
  private:
+  // An unplugged meter, in the real ports' words.
+  bool brokenAt(PortStep step) { return refuse(OpenError::None, portStepFailedText(step, path_, "Input/output error")); }
   bool refuse(OpenError error, std::string why) {
     error_ = error;
     lastError_ = std::move(why);
@@ -70,6 +73,7 @@ class MeterPort : public SerialPort {
 
   SimulatedMeter& meter_;
   bool open_ = false;
+  std::string path_;
   int lockFd_ = -1;
   OpenError error_ = OpenError::None;
   std::string lastError_;

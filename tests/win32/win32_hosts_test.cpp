@@ -1,11 +1,14 @@
 // The Windows forms behind the link: port names, the port's refusals, the
-// real-time host and the programmer start.
+// link woken by input on a real line, the real-time host and the programmer
+// start.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "file_io.h"
@@ -13,7 +16,9 @@
 #include "port_names.h"
 #include "programmer_process.h"
 #include "real_time_event_host.h"
+#include "recording_ui.h"
 #include "scoped_env.h"
+#include "serial_link.h"
 #include "serial_port.h"
 #include "table_test_support.h"
 #include "win32_text.h"
@@ -97,6 +102,70 @@ TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) 
     auto again = makeSystemSerialPort();
     EXPECT_TRUE(again->open(name)) << again->lastError();
   }
+}
+
+// Only where COM6 and COM7 are the two ends of one line (tests/win32/com_pair.sh).
+bool comPairSetUp() {
+  const char* wanted = std::getenv("QUILL_TEST_COM_PAIR");
+  return wanted && std::string(wanted) == "1";
+}
+
+// The far end on COM7: answers every byte with an ACK as soon as the byte
+// wakes its own host, until it reads 'q'.
+void answerWithAcks(SerialPort& farEnd) {
+  RealTimeEventHost host;
+  auto watch = host.createInputWatch();
+  auto bound = host.createTimer();
+  bool quit = false;
+  watch->setHandler([&] {
+    size_t waiting = 0;
+    while (farEnd.bytesWaiting(waiting) && waiting > 0) {
+      uint8_t bytes[64];
+      size_t got = 0;
+      if (!farEnd.read(bytes, std::min(waiting, sizeof bytes), got)) return;
+      for (size_t i = 0; i < got; ++i) {
+        if (bytes[i] == 'q') quit = true;
+        else farEnd.write(reinterpret_cast<const uint8_t*>("\x06"), 1);
+      }
+    }
+  });
+  watch->watch(farEnd.inputDescriptor());
+  bound->setHandler([&] { quit = true; });
+  bound->start(20000);
+  while (!quit) host.pumpUntilEvent();
+}
+
+// As on POSIX: the link reads an answer when it comes, not on its poller's
+// next tick. Here the tick is made far away, so only the input can wake it.
+TEST(WindowsSerialLink, AnAckIsReadWhenItComesWithoutATick) {
+  if (!comPairSetUp()) GTEST_SKIP() << "COM6 and COM7 are not set up";
+  RealTimeEventHost host;
+  RecordingUi ui;
+  SerialLink link(host, ui);
+  link.OpenPort("COM6");
+  ASSERT_TRUE(link.isOpen()) << (ui.boxes.empty() ? "" : ui.boxes[0].text);
+  auto farEnd = makeSystemSerialPort();
+  ASSERT_TRUE(farEnd->open("COM7")) << farEnd->lastError();
+  farEnd->configure(115200);
+  ASSERT_GE(farEnd->inputDescriptor(), 0);
+  std::thread answerer([&] { answerWithAcks(*farEnd); });
+  std::vector<std::string> events;
+  link.timer1().setHandler([&] {
+    events.push_back("tick");
+    link.Timer1Timer();
+  });
+  for (int round = 0; round < 3; ++round) {
+    link.timer1().start(60000);
+    events.push_back("send");
+    const uint8_t block = 'b';
+    link.SendBytes(&block, 1);
+    if (link.WaitForText("\x06", 10000)) events.push_back("ack");
+  }
+  const uint8_t quit = 'q';
+  link.SendBytes(&quit, 1);
+  answerer.join();
+  EXPECT_EQ(events, (std::vector<std::string>{"send", "ack", "send", "ack", "send", "ack"}));
+  EXPECT_TRUE(ui.boxes.empty());
 }
 
 // The folder of this test program, in Windows' own spelling.

@@ -15,13 +15,18 @@ int64_t RealTimeEventHost::nowMs() const {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool RealTimeEventHost::dispatch(const timespec* timeout) {
+bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
   const std::vector<int> descriptors = watchedDescriptors();
   std::vector<pollfd> fds;
   for (int fd : descriptors) fds.push_back({fd, POLLIN, 0});
   bool fired = false;
-  if (!fds.empty() || (timeout && (timeout->tv_sec > 0 || timeout->tv_nsec > 0))) {
-    const int n = ::ppoll(fds.data(), fds.size(), timeout, nullptr);
+  timespec timeout{0, 0};
+  if (wait.count() > 0) {
+    timeout.tv_sec = static_cast<time_t>(wait.count() / 1000000000);
+    timeout.tv_nsec = static_cast<long>(wait.count() % 1000000000);
+  }
+  if (!fds.empty() || wait.count() > 0) {
+    const int n = ::ppoll(fds.data(), fds.size(), &timeout, nullptr);
     // EINTR: a signal woke us early; the callers' loops look again.
     if (n > 0) {
       fired = fireReadyInputs([&](int fd) {
@@ -33,25 +38,15 @@ bool RealTimeEventHost::dispatch(const timespec* timeout) {
   return fireDueTimers() || fired;
 }
 
-void RealTimeEventHost::pumpOnce() {
-  const timespec now{0, 0};
-  dispatch(&now);
-}
+void RealTimeEventHost::pumpOnce() { dispatch(std::chrono::nanoseconds(0)); }
 
 void RealTimeEventHost::pumpUntilEvent() {
-  const timespec now{0, 0};
-  if (dispatch(&now)) return;
+  if (dispatch(std::chrono::nanoseconds(0))) return;
   const auto next = nextTimerDueMs();
   if (!next) return;
   using namespace std::chrono;
   const auto due = steady_clock::time_point(milliseconds(*next));
-  const auto left = duration_cast<nanoseconds>(due - steady_clock::now());
-  timespec wait{0, 0};
-  if (left.count() > 0) {
-    wait.tv_sec = static_cast<time_t>(left.count() / 1000000000);
-    wait.tv_nsec = static_cast<long>(left.count() % 1000000000);
-  }
-  dispatch(&wait);
+  dispatch(duration_cast<nanoseconds>(due - steady_clock::now()));
 }
 
 }  // namespace quill
