@@ -21,6 +21,8 @@ if [ "${1:-}" != editor ]; then
     lrzsz socat
     # the transponder tables the tests read when they are installed
     dtv-scan-tables
+    # the spreadsheet round trip of the CSV export
+    libreoffice-calc-nogui
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick
