@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,8 +22,15 @@ constexpr int kExitUsage = 64;    // wrong arguments
 struct Args {
   std::vector<std::string> operands;
   std::set<std::string> options;
+  // The values of options that take one ("--satellite 19.2E").
+  std::map<std::string, std::string> values;
 
   const std::string& operator[](size_t i) const { return operands[i]; }
+  // The option's value, or nullptr when it was not given.
+  const std::string* value(const std::string& option) const {
+    const auto it = values.find(option);
+    return it == values.end() ? nullptr : &it->second;
+  }
   size_t size() const { return operands.size(); }
   bool has(const std::string& option) const { return options.count(option) > 0; }
 };
@@ -65,5 +73,7 @@ int cmdToCsv(const Args& args);      // to-csv IN OUT
 int cmdFromCsv(const Args& args);    // from-csv [--force] IN OUT
 int cmdCheck(const Args& args);      // check FILE
 int cmdPorts(const Args& args);      // ports
+int cmdTransponders(const Args& args);     // transponders SOURCE [--satellite POS]
+int cmdAddTransponders(const Args& args);  // add-transponders LIST SOURCE [options]
 
 }  // namespace quill::cli

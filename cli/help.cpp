@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include <map>
 #include <sstream>
 
 namespace quill::cli {
@@ -59,16 +60,34 @@ void printCommandHelp(std::FILE* out, const Command& command) {
 std::string parseArguments(const Command& command, const std::vector<std::string>& given, Args& args) {
   std::vector<std::string> required, optional;
   std::set<std::string> known;
-  for (const std::string& w : words(command.arguments)) {
+  std::map<std::string, std::string> valued;  // "--satellite" -> "POS"
+  const std::vector<std::string> usage = words(command.arguments);
+  for (size_t i = 0; i < usage.size(); ++i) {
+    const std::string& w = usage[i];
+    // "[--satellite POS]": an option with a value, two words of the usage line.
+    if (w.size() > 3 && w[0] == '[' && isOption(w.substr(1)) && w.back() != ']' && i + 1 < usage.size()) {
+      valued[w.substr(1)] = usage[i + 1].substr(0, usage[i + 1].size() - 1);
+      ++i;
+      continue;
+    }
     const bool bracketed = w.size() > 2 && w.front() == '[' && w.back() == ']';
     const std::string inner = bracketed ? w.substr(1, w.size() - 2) : w;
     if (isOption(inner)) known.insert(inner);
     else (bracketed ? optional : required).push_back(inner);
   }
   bool optionsEnded = false;
-  for (const std::string& a : given) {
+  for (size_t i = 0; i < given.size(); ++i) {
+    const std::string& a = given[i];
+    const size_t eq = a.find('=');
+    const std::string name = eq == std::string::npos ? a : a.substr(0, eq);
     if (!optionsEnded && a == "--") {
       optionsEnded = true;
+    } else if (!optionsEnded && isOption(a) && valued.count(name)) {
+      if (args.values.count(name)) return "option '" + name + "' given twice";
+      if (eq == std::string::npos && i + 1 >= given.size())
+        return "option '" + name + "' needs a value (" + valued[name] + ")";
+      args.values[name] = eq == std::string::npos ? given[++i] : a.substr(eq + 1);
+      args.options.insert(name);
     } else if (!optionsEnded && isOption(a)) {
       if (!known.count(a)) return "unknown option '" + a + "'";
       args.options.insert(a);

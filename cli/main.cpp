@@ -71,6 +71,34 @@ const Command kCommands[] = {
      "/dev/serial/by-id come first: they stay the same when the adapter is plugged in\n"
      "again.\n",
      cmdPorts},
+    {"transponders", "SOURCE [--satellite POS]", "a transponder table as the list would hold it",
+     "Reads the transponders of SOURCE and prints them as the list would hold them,\n"
+     "one tab-separated line each, led by the file and line they come from and\n"
+     "followed by a note when the FEC was taken on the default; each one the list\n"
+     "cannot hold goes to standard error with its reason. SOURCE is an orbital\n"
+     "position such as 19.2E (every installed Linux DVB scan table whose name ends in\n"
+     "it, from /usr/share/dvb/dvb-s or the folder QUILL_SCAN_TABLES names), a scan\n"
+     "table file (dvbv5 or the legacy one-line form; the position from its name or\n"
+     "--satellite), an Enigma2 satellites.xml (--satellite picks a <sat>), or '-'.\n"
+     "A file named like a position is read as ./19.2E. Exit status: 0 the list can\n"
+     "hold some, 1 it can hold none, 2 SOURCE could not be read, 64 wrong arguments.\n",
+     cmdTransponders},
+    {"add-transponders",
+     "LIST SOURCE [--satellite POS] [--fec RATE] [--lnb TYPE] [--diseqc No|1-4] [--tone LNB|Off|On]",
+     "add a transponder table's transponders to a list",
+     "Adds the transponders of SOURCE (as for 'transponders') to the list LIST, after\n"
+     "its last entry in use; LIST is created when missing and replaced safely. Each\n"
+     "is named like \"11362 H 19.2E\"; TSID and ONID come from the source, else 0.\n"
+     "A transponder the list holds already (same position and polarisation, within\n"
+     "2 MHz) is skipped; one the list cannot hold (DVB-S2, FEC 3/5, 4/5, 8/9, 9/10,\n"
+     "below 800 MHz, above 30000 ksymbols/s, no memory left) is refused. One line per\n"
+     "transponder tells which. --fec is the FEC for AUTO or none (3/4), --lnb the LNB\n"
+     "type (by default \"5.15 C\" from 3400 to 4200 MHz, Universal from 10700 to\n"
+     "12750 MHz, none elsewhere), --diseqc (No) and --tone (LNB) the same for all.\n"
+     "Exit status: 0 the list holds every transponder of SOURCE it can hold; 1 SOURCE\n"
+     "holds none it can hold, or the list is full; 2 a file could not be read or\n"
+     "written; 64 wrong arguments.\n",
+     cmdAddTransponders},
     {"help", "[COMMAND]", "this text, or more about one command",
      "Prints the overview, or the usage and description of COMMAND.\n"
      "'quill-list COMMAND --help' does the same.\n",
@@ -79,7 +107,12 @@ const Command kCommands[] = {
 
 void printUsage(std::FILE* out) {
   std::fputs("usage:\n", out);
-  for (const Command& c : kCommands) std::fprintf(out, "%-42s %s\n", usageLine(c).c_str(), c.summary);
+  for (const Command& c : kCommands) {
+    const std::string line = usageLine(c);
+    // A usage line too long for the column has its summary on the next line.
+    if (line.size() > 42) std::fprintf(out, "%s\n%-42s %s\n", line.c_str(), "", c.summary);
+    else std::fprintf(out, "%-42s %s\n", line.c_str(), c.summary);
+  }
   std::fprintf(out, "%-42s %s\n", "  quill-list --trace FILE COMMAND ...", "the command, with a trace of the serial line in FILE");
   std::fprintf(out, "%-42s %s\n", "  quill-list --version", "print the version");
 }
@@ -121,7 +154,7 @@ std::vector<TraceExclusion> commandFiles(const Command& c, const Args& args) {
   std::vector<std::string> names;
   std::istringstream usage(c.arguments);
   for (std::string word; usage >> word;)
-    if (word[0] != '[') names.push_back(word);
+    if (word[0] != '[' && word.back() != ']') names.push_back(word);  // not an option's value
   std::vector<TraceExclusion> files;
   for (size_t i = 0; i < args.size() && i < names.size(); ++i)
     if (names[i] != "PORT" && args[i] != kStandardStream)

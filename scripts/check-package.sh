@@ -27,6 +27,8 @@ for field in Maintainer Section Description; do
 done
 [[ $depends == *libqt6widgets6* ]] || fail "Depends lacks the Qt libraries: $depends"
 [[ $depends != *lrzsz* ]] || fail "Depends names lrzsz: $depends"
+[[ $depends == *libpugixml* ]] || fail "Depends lacks pugixml (satellites.xml): $depends"
+[[ $(dpkg-deb -f "$deb" Recommends) == *dtv-scan-tables* ]] || fail "Recommends lacks dtv-scan-tables"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 expected=(

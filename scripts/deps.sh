@@ -10,6 +10,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build make pkg-config ccache
   qt6-base-dev libgl-dev
+  # satellites.xml is read with pugixml
+  libpugixml-dev
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-}" != editor ]; then
@@ -17,6 +19,8 @@ if [ "${1:-}" != editor ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     lrzsz socat
+    # the transponder tables the tests read when they are installed
+    dtv-scan-tables
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick

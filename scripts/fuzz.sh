@@ -16,7 +16,8 @@ fi
 shift
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_list_roundtrip fuzz_csv_roundtrip fuzz_link_operations fuzz_sim_parsers)
+  targets=(fuzz_list_roundtrip fuzz_csv_roundtrip fuzz_link_operations fuzz_sim_parsers
+           fuzz_transponder_sources)
 fi
 
 if [[ ! -f build/fuzz/build.ninja ]]; then
@@ -36,6 +37,7 @@ corpus_of() {
 seeds_of() {
   case $1 in
     fuzz_list_roundtrip | fuzz_csv_roundtrip) echo tests/table/fixtures ;;
+    fuzz_transponder_sources) echo tests/transponders/fixtures tests/transponders/fixtures/tables ;;
   esac
 }
 

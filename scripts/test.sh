@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test:
 #  1. the core libraries and their tests under AddressSanitizer and UBSan;
 #  2. the reader/writer fuzzer for about a minute; the CSV round trip, the
-#     link and the simulator fuzzers for half a minute each;
+#     link, the simulator and the transponder table fuzzers for half a
+#     minute each;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
 #     offscreen platform, one smoke run on Xvfb);
 #  4. the Windows build of the core and quill-list.exe, its tests under Wine.
@@ -27,6 +28,13 @@ mkdir -p build/fuzz/csv-corpus
 build/fuzz/fuzz/fuzz_csv_roundtrip -max_total_time=30 -max_len=4096 -print_final_stats=1 \
   build/fuzz/csv-corpus tests/table/fixtures 2>build/fuzz/csv.log || { tail -50 build/fuzz/csv.log; exit 1; }
 tail -3 build/fuzz/csv.log
+
+echo "== fuzzing the transponder table readers (dvbv5, legacy, satellites.xml)"
+mkdir -p build/fuzz/corpus-fuzz_transponder_sources
+build/fuzz/fuzz/fuzz_transponder_sources -max_total_time=30 -max_len=4096 -print_final_stats=1 \
+  build/fuzz/corpus-fuzz_transponder_sources tests/transponders/fixtures tests/transponders/fixtures/tables \
+  2>build/fuzz/transponders.log || { tail -50 build/fuzz/transponders.log; exit 1; }
+tail -3 build/fuzz/transponders.log
 
 echo "== fuzzing the link's operations and the simulator's parsers"
 # Longer runs outside CI: scripts/fuzz.sh MINUTES, on the same corpora.

@@ -1,0 +1,224 @@
+// Reading the sources: dvbv5 and legacy scan tables, satellites.xml, and the
+// installed tables of a position.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "channel_table.h"
+#include "entry_review.h"
+#include "scoped_env.h"
+#include "temp_folder.h"
+#include "test_files.h"
+#include "transponder_source.h"
+#include "transponders_test_support.h"
+
+namespace quilltest {
+namespace {
+
+using namespace quill;
+
+// "where: name" for a held transponder, "where: refused: reason" otherwise.
+std::vector<std::string> outline(const TransponderSet& set) {
+  std::vector<std::string> lines;
+  for (const Transponder& t : set.transponders)
+    lines.push_back(t.where + ": " + (t.refused ? "refused: " + t.reason : t.cells[ColName]));
+  return lines;
+}
+
+TEST(ScanTables, DvbV5SectionsAndLegacyLines) {
+  const TransponderSet set = readTransponderFile(transponderFixture("tables/Testsat-19.2E"), std::nullopt, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  const std::string f = transponderFixture("tables/Testsat-19.2E");
+  EXPECT_EQ(outline(set), (std::vector<std::string>{
+                              f + ":2: 11363 H 19.2E",
+                              f + ":10: 3700 L 19.2E",
+                              f + ":17: refused: DVB-S2: the meter's list holds DVB and DSS only",
+                              f + ":25: refused: frequency 12 MHz (12207 kHz) is below 800 MHz",
+                              f + ":31: refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only",
+                          }));
+  EXPECT_EQ(set.transponders[1].cells[ColLnbType], "13");
+  EXPECT_EQ(set.transponders[1].satellite, "Testsat");
+
+  const TransponderSet legacy = readTransponderFile(transponderFixture("tables/Legacy-13.0E"), std::nullopt, {});
+  const std::string l = transponderFixture("tables/Legacy-13.0E");
+  EXPECT_EQ(outline(legacy), (std::vector<std::string>{
+                                 l + ":2: 10719 V 13.0E",
+                                 l + ":3: refused: DVB-S2: the meter's list holds DVB and DSS only",
+                                 l + ":4: 11054 H 13.0E",
+                             }));
+  EXPECT_EQ(legacy.transponders[2].note, "FEC AUTO, taken as 3/4");
+}
+
+TEST(ScanTables, MalformedRowsAreRefusedWithTheirLine) {
+  std::string bytes = readFile(transponderFixture("malformed-1.0W"));
+  const TransponderSet set = readTransponderBytes(bytes, "malformed-1.0W", std::nullopt, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(outline(set), (std::vector<std::string>{
+                              "malformed-1.0W:1: refused: line 6: unknown key 'COLOUR'",
+                              "malformed-1.0W:7: refused: line 9: FREQUENCY has no value",
+                              "malformed-1.0W:12: refused: FREQUENCY '11x00000' is no whole number",
+                              "malformed-1.0W:17: refused: line 20: FREQUENCY is given twice",
+                              "malformed-1.0W:23: refused: line 23: '[CHANNEL' is no section header ([NAME])",
+                              "malformed-1.0W:25: refused: DELIVERY_SYSTEM 'DVBT' is neither DVBS nor DVBS2",
+                              "malformed-1.0W:30: refused: POLARIZATION 'SIDEWAYS' is none of HORIZONTAL, "
+                              "VERTICAL, LEFT, RIGHT",
+                              "malformed-1.0W:35: refused: no POLARIZATION",
+                              "malformed-1.0W:39: refused: line 40: 'just words' is no KEY = VALUE line",
+                              "malformed-1.0W:41: refused: a line S needs a frequency, a polarisation, a "
+                              "symbol rate and a FEC",
+                              "malformed-1.0W:42: refused: polarisation 'Q' is none of H, V, L, R",
+                          }));
+  // Lines outside any section, and a file that is no table at all.
+  const TransponderSet loose = readTransponderBytes("FREQUENCY = 1\nhello\n\x01\x02", "x-1E", std::nullopt, {});
+  EXPECT_EQ(outline(loose), (std::vector<std::string>{
+                                "x-1E:1: refused: 'FREQUENCY = 1' stands outside a [section]",
+                                "x-1E:2: refused: 'hello' is no transponder",
+                                "x-1E:3: refused: '?" "?' is no transponder",
+                            }));
+}
+
+TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
+  const std::string table = "S 10719000 V 27500000 3/4\n";
+  EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error,
+            "mine.conf: its name ends in no orbital position (such as 19.2E); name the position");
+  EXPECT_EQ(outline(readTransponderBytes(table, "mine.conf", -50, {})),
+            std::vector<std::string>{"mine.conf:1: 10719 V 5.0W"});
+  EXPECT_EQ(readTransponderBytes(table, "dir/Sat-19.2E", 130, {}).error,
+            "dir/Sat-19.2E: a table for 19.2E, not 13.0E");
+  EXPECT_TRUE(readTransponderBytes(table, "dir/Sat-19.2E", 192, {}).ok());
+}
+
+TEST(SatellitesXml, TransponderAttributesAndCodes) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  const std::string f = transponderFixture("satellites.xml");
+  const TransponderSet set = readTransponderFile(f, std::nullopt, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(outline(set), (std::vector<std::string>{
+                              f + ":5: 10744 H 19.2E",
+                              f + ":6: 10773 V 19.2E",
+                              f + ":7: 10788 L 19.2E",
+                              f + ":8: refused: FEC 3/5: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only",
+                              f + ":9: refused: DVB-S2: the meter's list holds DVB and DSS only",
+                              f + ":10: refused: polarization 4 is no code of it (0 to 3)",
+                              f + ":11: refused: symbol_rate 'fast' is no whole number",
+                              f + ":12: refused: no symbol_rate",
+                              f + ":13: refused: TSID 70000 is outside 0 to 65535",
+                              f + ":16: 3900 L 30.0W",
+                              f + ":19: refused: the position of its <sat> (" + f + ":18) is no position",
+                          }));
+  EXPECT_EQ(set.transponders[0].cells, (EntryCells{"10744 H 19.2E", "10744", "22000", "H", "5/6", "1051", "1",
+                                                   "19.2", "E", "No", "LNB", "0", "DVB"}));
+  EXPECT_EQ(set.transponders[1].note, "FEC AUTO, taken as 3/4");
+  EXPECT_EQ(set.transponders[2].cells[ColFEC], "6/7");
+  EXPECT_EQ(set.transponders[9].cells, (EntryCells{"3900 L 30.0W", "3900", "30000", "L", "3/4", "7", "318",
+                                                   "30.0", "W", "No", "LNB", "13", "DVB"}));
+  EXPECT_EQ(set.transponders[9].satellite, "Westsat (30.0W)");
+  ASSERT_EQ(set.xmlSatellites.size(), 3u);
+  EXPECT_EQ(set.xmlSatellites[1].positionTenths, -300);
+  EXPECT_FALSE(set.xmlSatellites[2].positionTenths.has_value());
+
+  const TransponderSet west = readTransponderFile(f, -300, {});
+  EXPECT_EQ(outline(west), std::vector<std::string>{f + ":16: 3900 L 30.0W"});
+  EXPECT_EQ(readTransponderFile(f, 130, {}).error, f + ": no <sat> at 13.0E");
+}
+
+TEST(SatellitesXml, BrokenXmlIsRefusedWithItsLine) {
+  if (!kSatellitesXmlSupported) {
+    EXPECT_NE(readTransponderFile(transponderFixture("satellites.xml"), std::nullopt, {}).error.find(
+                  "not supported in this build"),
+              std::string::npos);
+    GTEST_SKIP() << "this build reads no satellites.xml";
+  }
+  const std::string f = transponderFixture("broken.xml");
+  EXPECT_EQ(readTransponderFile(f, std::nullopt, {}).error,
+            f + ":5: broken XML: Start-end tags mismatch");
+  EXPECT_EQ(readTransponderBytes("<channels/>", "c.xml", std::nullopt, {}).error, "c.xml: no <satellites> element");
+  EXPECT_EQ(readTransponderBytes("\xEF\xBB\xBF <satellites>", "x.xml", std::nullopt, {}).error,
+            "x.xml:1: broken XML: Start-end tags mismatch");
+}
+
+TEST(InstalledTables, APositionReadsItsFilesInNameOrder) {
+  const std::string folder = transponderFixture("tables");
+  const TransponderSet set = readInstalledPosition(192, folder, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(outline(set),
+            (std::vector<std::string>{
+                "Testsat-19.2E:2: 11363 H 19.2E", "Testsat-19.2E:10: 3700 L 19.2E",
+                "Testsat-19.2E:17: refused: DVB-S2: the meter's list holds DVB and DSS only",
+                "Testsat-19.2E:25: refused: frequency 12 MHz (12207 kHz) is below 800 MHz",
+                "Testsat-19.2E:31: refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only",
+                "Testsat-B-19.2E:1: 11363 H 19.2E",
+                "Testsat-B-19.2E:7: refused: symbol rate 201500 ksymbols/s (201500000 symbols/s) is above 30000",
+            }));
+  // 13.0E is not 113.0E; 5W is 5.0W.
+  EXPECT_EQ(outline(readInstalledPosition(130, folder, {})).size(), 3u);
+  EXPECT_EQ(outline(readInstalledPosition(-50, folder, {})), std::vector<std::string>{"Westsat_5W:1: 12100 V 5.0W"});
+  EXPECT_EQ(readInstalledPosition(70, folder, {}).error, "no scan table for 7.0E in " + folder);
+  EXPECT_EQ(readInstalledPosition(192, "/nonexistent", {}).error,
+            "the scan tables in /nonexistent cannot be read (No such file or directory); the Debian package "
+            "dtv-scan-tables installs them");
+  {
+    ScopedEnv env(kScanTablesVariable, folder);
+    EXPECT_EQ(scanTablesFolder(), folder);
+  }
+  ScopedEnv unset(kScanTablesVariable, std::nullopt);
+  EXPECT_EQ(scanTablesFolder(), "/usr/share/dvb/dvb-s");
+}
+
+TEST(InstalledTables, ListingByPositionAndFilesThatAreNoTables) {
+  TempFolder dir;
+  writeFile(dir / "Good-19.2E", "S 11362000 H 22000000 2/3\nS2 11494000 V 22000000 2/3\n");
+  writeFile(dir / "Also-19.2E", "S 12000000 H 22000000 2/3\n");
+  writeFile(dir / "West-30.0W", "S 11000000 H 22000000 2/3\n");
+  ASSERT_EQ(::mkfifo((dir / "Pipe-19.2E").c_str(), 0600), 0);
+  const InstalledSatellites list = listInstalledSatellites(dir.path());
+  EXPECT_EQ(list.error, "");
+  ASSERT_EQ(list.problems.size(), 1u);
+  EXPECT_EQ(list.problems[0].rfind("Pipe-19.2E: ", 0), 0u) << list.problems[0];
+  ASSERT_EQ(list.satellites.size(), 2u);
+  EXPECT_EQ(list.satellites[0].positionTenths, -300);
+  EXPECT_EQ(list.satellites[1].positionTenths, 192);
+  EXPECT_EQ(list.satellites[1].names, (std::vector<std::string>{"Also", "Good"}));
+  EXPECT_EQ(list.satellites[1].transponders, 3);
+  EXPECT_EQ(list.satellites[1].usable, 2);
+  // The FIFO is told, never waited on; the other files are read.
+  const TransponderSet set = readInstalledPosition(192, dir.path(), {});
+  EXPECT_TRUE(set.ok());
+  EXPECT_EQ(set.problems.size(), 1u);
+  EXPECT_EQ(set.transponders.size(), 3u);
+}
+
+// Debian's dtv-scan-tables, when installed: every file is read, and every
+// transponder the list can hold is an entry the editor could have written.
+TEST(InstalledTables, TheInstalledPackage) {
+  const std::string folder = "/usr/share/dvb/dvb-s";
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0)
+    GTEST_SKIP() << folder << " is not there (the Debian package dtv-scan-tables installs it)";
+  const InstalledSatellites list = listInstalledSatellites(folder);
+  EXPECT_EQ(list.error, "");
+  EXPECT_TRUE(list.problems.empty());
+  size_t files = 0;
+  int usable = 0;
+  for (const InstalledSatellite& sat : list.satellites) {
+    files += sat.files.size();
+    usable += sat.usable;
+    const TransponderSet set = readInstalledPosition(sat.positionTenths, folder, {});
+    ASSERT_TRUE(set.ok()) << set.error;
+    for (const Transponder& t : set.transponders) {
+      if (t.refused) continue;
+      const EntryReview review = reviewEntry(t.cells);
+      EXPECT_TRUE(review.kept && review.changes.empty()) << t.where;
+      EXPECT_LE(t.cells[ColName].size(), 16u) << t.where;
+    }
+  }
+  std::printf("%zu files, %zu positions, %d transponders the list can hold\n", files, list.satellites.size(),
+              usable);
+  EXPECT_GT(files, 300u);
+  EXPECT_GT(usable, 1000);
+}
+
+}  // namespace
+}  // namespace quilltest

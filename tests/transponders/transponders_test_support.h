@@ -1,0 +1,12 @@
+// The fixtures of the transponder tests: small tables of our own.
+#pragma once
+
+#include <string>
+
+namespace quilltest {
+
+inline std::string transponderFixture(const std::string& name) {
+  return std::string(QUILL_SOURCE_DIR) + "/tests/transponders/fixtures/" + name;
+}
+
+}  // namespace quilltest

@@ -1,0 +1,202 @@
+#include "dvbv5_table.h"
+
+#include <array>
+#include <map>
+
+namespace quill {
+
+namespace {
+
+// The keys of a DVB-S or DVB-S2 entry; the list uses the first five.
+constexpr std::array<const char*, 12> kKnownKeys = {
+    "DELIVERY_SYSTEM", "FREQUENCY", "POLARIZATION", "SYMBOL_RATE", "INNER_FEC", "MODULATION",
+    "ROLLOFF",         "STREAM_ID", "INVERSION",    "PLS_CODE",    "PLS_MODE",  "PILOT"};
+
+// A problem text quotes at most this much of a line.
+constexpr size_t kQuoteBytes = 40;
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+std::string quoted(std::string_view s) {
+  std::string q = "'";
+  for (char c : s.substr(0, kQuoteBytes)) q += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+  return q + (s.size() > kQuoteBytes ? "...'" : "'");
+}
+
+bool known(std::string_view key) {
+  for (const char* k : kKnownKeys)
+    if (key == k) return true;
+  return false;
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    const size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+    if (i > start) out.push_back(line.substr(start, i - start));
+  }
+  return out;
+}
+
+char polarisationOf(std::string_view word) {
+  if (word == "HORIZONTAL" || word == "H") return 'H';
+  if (word == "VERTICAL" || word == "V") return 'V';
+  if (word == "LEFT" || word == "L") return 'L';
+  if (word == "RIGHT" || word == "R") return 'R';
+  return 0;
+}
+
+// Both forms write "no FEC" as NONE.
+std::string fecOf(std::string_view word) { return word == "NONE" ? "" : std::string(word); }
+
+class TableReader {
+ public:
+  TableReader(const std::string& fileName, const std::string& satellite, int positionTenths)
+      : fileName_(fileName), satellite_(satellite), position_(positionTenths) {}
+
+  void line(int number, std::string_view text) {
+    text = trim(text);
+    if (text.empty() || text[0] == '#') return;
+    if (text[0] == '[') {
+      finishSection();
+      open_ = true;
+      sectionLine_ = number;
+      if (text.back() != ']') problem_ = "line " + std::to_string(number) + ": " + quoted(text) +
+                                         " is no section header ([NAME])";
+      return;
+    }
+    const std::vector<std::string_view> words = fields(text);
+    if (words[0] == "S" || words[0] == "S1" || words[0] == "S2") {
+      finishSection();
+      legacyLine(number, words);
+      return;
+    }
+    const size_t eq = text.find('=');
+    if (!open_) {
+      out_.push_back(lineProblem(number, eq == std::string_view::npos
+                                             ? quoted(text) + " is no transponder"
+                                             : quoted(text) + " stands outside a [section]"));
+      return;
+    }
+    if (!problem_.empty()) return;  // the first problem of a section is its reason
+    const std::string at = "line " + std::to_string(number) + ": ";
+    if (eq == std::string_view::npos) {
+      problem_ = at + quoted(text) + " is no KEY = VALUE line";
+      return;
+    }
+    const std::string_view key = trim(text.substr(0, eq)), value = trim(text.substr(eq + 1));
+    if (!known(key)) problem_ = at + "unknown key " + quoted(key);
+    else if (value.empty()) problem_ = at + std::string(key) + " has no value";
+    else if (!values_.emplace(std::string(key), std::string(value)).second)
+      problem_ = at + std::string(key) + " is given twice";
+  }
+
+  std::vector<SourceTransponder> finish() {
+    finishSection();
+    return std::move(out_);
+  }
+
+ private:
+  SourceTransponder blank(int number) const {
+    SourceTransponder s;
+    s.where = fileName_ + ":" + std::to_string(number);
+    s.satellite = satellite_;
+    s.positionTenths = position_;
+    return s;
+  }
+
+  SourceTransponder lineProblem(int number, std::string why) const {
+    SourceTransponder s = blank(number);
+    s.problem = std::move(why);
+    return s;
+  }
+
+  // A number the list needs; sets the problem when it is garbage.
+  int64_t number(SourceTransponder& s, const char* key, std::string_view text) {
+    int64_t value = 0;
+    if (!parseWholeNumber(text, value) && s.problem.empty())
+      s.problem = std::string(key) + " " + quoted(text) + " is no whole number";
+    return value;
+  }
+
+  void legacyLine(int number, const std::vector<std::string_view>& words) {
+    SourceTransponder s = blank(number);
+    // S: frequency, polarisation, symbol rate, FEC, then rolloff and
+    // modulation at most; S2 may add a stream id.
+    const size_t most = words[0] == "S2" ? 8 : 7;
+    if (words.size() < 5) s.problem = "a line " + std::string(words[0]) +
+                                      " needs a frequency, a polarisation, a symbol rate and a FEC";
+    else if (words.size() > most) s.problem = "a line " + std::string(words[0]) + " has " +
+                                              std::to_string(words.size() - 1) + " values, at most " +
+                                              std::to_string(most - 1);
+    if (s.problem.empty()) {
+      s.dvbS2 = words[0] == "S2";
+      s.frequencyKHz = this->number(s, "frequency", words[1]);
+      s.polarisation = polarisationOf(words[2]);
+      if (!s.polarisation && s.problem.empty())
+        s.problem = "polarisation " + quoted(words[2]) + " is none of H, V, L, R";
+      s.symbolRate = this->number(s, "symbol rate", words[3]);
+      s.fec = fecOf(words[4]);
+    }
+    out_.push_back(std::move(s));
+  }
+
+  void finishSection() {
+    if (!open_) return;
+    open_ = false;
+    SourceTransponder s = blank(sectionLine_);
+    s.problem = problem_;
+    for (const char* key : {"DELIVERY_SYSTEM", "FREQUENCY", "POLARIZATION", "SYMBOL_RATE"})
+      if (s.problem.empty() && !values_.count(key)) s.problem = std::string("no ") + key;
+    if (s.problem.empty()) {
+      const std::string& system = values_["DELIVERY_SYSTEM"];
+      s.dvbS2 = system == "DVBS2";
+      if (system != "DVBS" && system != "DVBS2")
+        s.problem = "DELIVERY_SYSTEM " + quoted(system) + " is neither DVBS nor DVBS2";
+      s.frequencyKHz = number(s, "FREQUENCY", values_["FREQUENCY"]);
+      s.symbolRate = number(s, "SYMBOL_RATE", values_["SYMBOL_RATE"]);
+      s.polarisation = polarisationOf(values_["POLARIZATION"]);
+      if (!s.polarisation && s.problem.empty())
+        s.problem = "POLARIZATION " + quoted(values_["POLARIZATION"]) +
+                    " is none of HORIZONTAL, VERTICAL, LEFT, RIGHT";
+      if (values_.count("INNER_FEC")) s.fec = fecOf(values_["INNER_FEC"]);
+    }
+    out_.push_back(std::move(s));
+    problem_.clear();
+    values_.clear();
+  }
+
+  const std::string& fileName_;
+  const std::string& satellite_;
+  const int position_;
+  std::vector<SourceTransponder> out_;
+  bool open_ = false;
+  int sectionLine_ = 0;
+  std::string problem_;
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace
+
+std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std::string& fileName,
+                                              const std::string& satellite, int positionTenths) {
+  TableReader reader(fileName, satellite, positionTenths);
+  int number = 0;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    reader.line(++number, bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  return reader.finish();
+}
+
+}  // namespace quill

@@ -1,0 +1,133 @@
+#include "transponder.h"
+
+#include <array>
+
+#include "channel_table.h"
+#include "list_codes.h"
+#include "orbital_position.h"
+
+namespace quill {
+
+const char* const kDvbS2Refusal = "DVB-S2: the meter's list holds DVB and DSS only";
+
+namespace {
+
+constexpr std::array<const char*, 4> kRatesTheListCannotHold = {"3/5", "4/5", "8/9", "9/10"};
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The LNB type index of "Universal" and "5.15 C".
+int lnbTypeIndex(const char* name) {
+  for (int i = 0; i < kLnbTypeCount; ++i)
+    if (std::string(kLnbTypeNames[i]) == name) return i;
+  return 0;
+}
+
+// Why the list cannot hold the transponder, or "".
+std::string refusal(const SourceTransponder& s, int64_t mhz, int64_t ksym) {
+  if (!s.problem.empty()) return s.problem;
+  if (s.dvbS2) return kDvbS2Refusal;
+  for (const char* rate : kRatesTheListCannotHold)
+    if (s.fec == rate) return "FEC " + s.fec + ": the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only";
+  bool known = s.fec.empty() || s.fec == "AUTO";
+  for (const char* rate : kFecTexts) known = known || s.fec == rate;
+  if (!known) return "FEC '" + s.fec + "' is no FEC rate";
+  if (mhz < kLowestFrequencyMHz)
+    return "frequency " + std::to_string(mhz) + " MHz (" + std::to_string(s.frequencyKHz) +
+           " kHz) is below " + std::to_string(kLowestFrequencyMHz) + " MHz";
+  if (mhz > kHighestFrequencyMHz)
+    return "frequency " + std::to_string(mhz) + " MHz (" + std::to_string(s.frequencyKHz) +
+           " kHz) is above " + std::to_string(kHighestFrequencyMHz) + " MHz";
+  if (ksym > kHighestSymbolRate)
+    return "symbol rate " + std::to_string(ksym) + " ksymbols/s (" + std::to_string(s.symbolRate) +
+           " symbols/s) is above " + std::to_string(kHighestSymbolRate);
+  if (ksym < 1)
+    return "symbol rate " + std::to_string(ksym) + " ksymbols/s (" + std::to_string(s.symbolRate) +
+           " symbols/s) is no rate";
+  if (s.polarisation != 'H' && s.polarisation != 'V' && s.polarisation != 'L' && s.polarisation != 'R')
+    return "no polarisation";
+  for (const auto& [name, value] : {std::pair{"TSID", s.tsid}, std::pair{"ONID", s.onid}})
+    if (value && (*value < 0 || *value > 65535))
+      return std::string(name) + " " + std::to_string(*value) + " is outside 0 to 65535";
+  return "";
+}
+
+}  // namespace
+
+int64_t thousandthsRounded(int64_t value) {
+  // Floor division, so that halves go up on both sides of zero.
+  const int64_t shifted = value + 500;
+  return shifted >= 0 ? shifted / 1000 : -((-shifted + 999) / 1000);
+}
+
+bool parseWholeNumber(std::string_view text, int64_t& value) {
+  size_t i = 0, end = text.size();
+  while (i < end && isBlank(text[i])) ++i;
+  while (end > i && isBlank(text[end - 1])) --end;
+  bool negative = false;
+  if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  if (i == end || end - i > 15) return false;
+  int64_t v = 0;
+  for (; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  value = negative ? -v : v;
+  return true;
+}
+
+Transponder refusedTransponder(std::string where, std::string satellite, int positionTenths,
+                               std::string reason) {
+  Transponder t;
+  t.where = std::move(where);
+  t.satellite = std::move(satellite);
+  t.positionTenths = positionTenths;
+  t.refused = true;
+  t.reason = std::move(reason);
+  return t;
+}
+
+Transponder convertTransponder(const SourceTransponder& s, const TransponderChoices& choices) {
+  const int64_t mhz = thousandthsRounded(s.frequencyKHz);
+  const int64_t ksym = thousandthsRounded(s.symbolRate);
+  std::string why = refusal(s, mhz, ksym);
+  int lnb = choices.lnbType;
+  if (why.empty() && lnb < 0) {
+    if (mhz >= kCBandLow && mhz <= kCBandHigh) lnb = lnbTypeIndex("5.15 C");
+    else if (mhz >= kKuBandLow && mhz <= kKuBandHigh) lnb = lnbTypeIndex("Universal");
+    else
+      why = std::to_string(mhz) + " MHz is in neither C band (3400 to 4200 MHz) nor Ku band "
+            "(10700 to 12750 MHz): no LNB type is taken for it unless one is chosen";
+  }
+  if (!why.empty()) return refusedTransponder(s.where, s.satellite, s.positionTenths, why);
+
+  Transponder t;
+  t.where = s.where;
+  t.satellite = s.satellite;
+  t.positionTenths = s.positionTenths;
+  t.frequencyMHz = static_cast<int>(mhz);
+  t.polarisation = s.polarisation;
+  std::string fec = s.fec;
+  if (fec.empty() || fec == "AUTO") {
+    t.note = (fec.empty() ? std::string("no FEC given") : "FEC AUTO") + ", taken as " + choices.fec;
+    fec = choices.fec;
+  }
+  EntryCells& c = t.cells;
+  const std::string pol(1, s.polarisation);
+  c[ColName] = std::to_string(mhz) + " " + pol + " " + positionText(s.positionTenths);
+  c[ColFreq] = std::to_string(mhz);
+  c[ColSR] = std::to_string(ksym);
+  c[ColHV] = pol;
+  c[ColFEC] = fec;
+  c[ColTSID] = std::to_string(s.tsid.value_or(0));
+  c[ColONID] = std::to_string(s.onid.value_or(0));
+  c[ColPos] = positionCell(s.positionTenths);
+  c[ColEW] = eastWestCell(s.positionTenths);
+  c[ColDiSEqC] = choices.diseqc;
+  c[Col22KHz] = choices.tone;
+  c[ColLnbType] = std::to_string(lnb);
+  c[ColSystem] = choices.system;
+  return t;
+}
+
+}  // namespace quill

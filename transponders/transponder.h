@@ -1,0 +1,78 @@
+// One transponder of a public table, as its source gives it and as the
+// channel list would hold it, with the reason when the list cannot.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "entry_review.h"
+
+namespace quill {
+
+// What the user chose for a batch of transponders.
+struct TransponderChoices {
+  std::string fec = "3/4";  // for a transponder whose FEC is AUTO or not given
+  int lnbType = -1;         // index into kLnbTypeNames; -1: by band (Universal or "5.15 C")
+  std::string diseqc = "No";
+  std::string tone = "LNB";
+  std::string system = "DVB";
+};
+
+// The values as a table gives them, in its units.
+struct SourceTransponder {
+  std::string where;      // "Astra-19.2E:12": file and line of the transponder
+  std::string satellite;  // "Astra-1KR", or the name of an XML <sat>
+  int positionTenths = 0;
+  // Set by the reader for what it could not read: the transponder is
+  // refused with it, whatever else it holds.
+  std::string problem;
+  bool dvbS2 = false;
+  int64_t frequencyKHz = 0;
+  int64_t symbolRate = 0;  // symbols/s
+  char polarisation = 0;   // 'H', 'V', 'L', 'R'
+  std::string fec;         // "1/2" ... "9/10", "AUTO", or "" when not given
+  std::optional<int64_t> tsid;
+  std::optional<int64_t> onid;
+};
+
+// A candidate entry of the list.
+struct Transponder {
+  std::string where;
+  std::string satellite;
+  int positionTenths = 0;
+  bool refused = false;
+  std::string reason;  // why it is refused
+  std::string note;    // what was taken on the user's word: "FEC AUTO taken as 3/4"
+  EntryCells cells;    // the entry as the list holds it (grid column order); empty when refused
+  int frequencyMHz = 0;
+  char polarisation = 0;
+};
+
+// The text a DVB-S2 transponder is refused with.
+extern const char* const kDvbS2Refusal;
+
+// The lowest frequency the list holds (MHz) and the highest symbol rate (ksymbols/s).
+constexpr int64_t kLowestFrequencyMHz = 800;
+constexpr int64_t kHighestSymbolRate = 30000;
+// Above any satellite band; keeps the name within its 16 characters.
+constexpr int64_t kHighestFrequencyMHz = 99999;
+// The bands an LNB type is taken for without the user's choice (MHz).
+constexpr int64_t kCBandLow = 3400, kCBandHigh = 4200;
+constexpr int64_t kKuBandLow = 10700, kKuBandHigh = 12750;
+
+// kHz to MHz, symbols/s to ksymbols/s: the nearest integer, halves up.
+int64_t thousandthsRounded(int64_t value);
+
+// Applies the list's rules to one transponder.
+Transponder convertTransponder(const SourceTransponder& source, const TransponderChoices& choices);
+
+// A refused candidate for something of a table that is no transponder.
+Transponder refusedTransponder(std::string where, std::string satellite, int positionTenths,
+                               std::string reason);
+
+// Reads a whole decimal number, optionally signed, with blanks around it;
+// nothing else may stand in the text. False for garbage or more than 15 digits.
+bool parseWholeNumber(std::string_view text, int64_t& value);
+
+}  // namespace quill
