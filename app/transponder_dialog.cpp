@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ namespace quill::app {
 // Scan tables have no extension, so no suffix is added to a typed name.
 const FileDialogSettings kAddTranspondersSettings{
     "Add transponders from a scan table or satellites.xml.", "",
-    "Scan tables and satellites.xml (*)|*|satellites.xml (*.xml)|*.XML", ""};
+    "Scan tables and satellites.xml|*|XML files|*.xml", ""};
 
 std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
                                           const std::vector<quill::Transponder>& transponders) {
@@ -245,6 +246,10 @@ void TransponderDialog::chooseFile() {
                                                : QStringLiteral("no position");
       xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, text(sat.name)),
                               sat.positionTenths ? QVariant(*sat.positionTenths) : QVariant());
+      // Its transponders would have no position to go by.
+      if (!sat.positionTenths)
+        if (auto* items = qobject_cast<QStandardItemModel*>(xmlSatellites_->model()))
+          items->item(xmlSatellites_->count() - 1)->setEnabled(false);
     }
     xmlSatellites_->setCurrentIndex(-1);
     if (set.xmlSatellites.size() == 1 && set.xmlSatellites.front().positionTenths) {
