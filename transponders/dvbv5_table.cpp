@@ -61,6 +61,9 @@ class TableReader {
   TableReader(const std::string& fileName, const std::string& satellite, int positionTenths)
       : fileName_(fileName), satellite_(satellite), position_(positionTenths) {}
 
+  // False once the table has given all it may.
+  bool full() const { return out_.size() >= kMaxTransponders; }
+
   void line(int number, std::string_view text) {
     text = trim(text);
     if (text.empty() || text[0] == '#') return;
@@ -195,6 +198,12 @@ std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std:
     if (end == std::string_view::npos) end = bytes.size();
     reader.line(++number, bytes.substr(start, end - start));
     start = end + 1;
+    if (reader.full()) {
+      std::vector<SourceTransponder> out = reader.finish();
+      out.resize(kMaxTransponders);
+      out.back().problem = tooManyTranspondersText();
+      return out;
+    }
   }
   return reader.finish();
 }

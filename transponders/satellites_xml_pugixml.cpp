@@ -2,6 +2,7 @@
 // a file refers to.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -13,6 +14,9 @@ namespace quill {
 const bool kSatellitesXmlSupported = true;
 
 namespace {
+
+// Four for each transponder the reader takes, with room for comments.
+constexpr size_t kMaxXmlTags = 4 * kMaxTransponders;
 
 constexpr std::array<const char*, 4> kPolarisations = {"H", "V", "L", "R"};
 constexpr std::array<const char*, 11> kFecCodes = {"AUTO", "1/2", "2/3", "3/4", "5/6", "7/8",
@@ -99,6 +103,17 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
   SatellitesXml xml;
   LineCounter lines(bytes);
   auto where = [&](ptrdiff_t offset) { return fileName + ":" + std::to_string(lines.lineOf(offset)); };
+  // The document's tree costs some 60 bytes an element: a file of nothing
+  // but tags would take gigabytes, so one with far more than any
+  // satellites.xml holds is refused before it is parsed.
+  size_t tags = 0;
+  for (const char* p = bytes.data(), *end = p + bytes.size();
+       (p = static_cast<const char*>(std::memchr(p, '<', end - p))) != nullptr; ++p)
+    if (++tags > kMaxXmlTags) {
+      xml.refused = where(p - bytes.data()) + ": more than " + std::to_string(kMaxXmlTags) +
+                    " XML tags, far more than any satellites.xml holds";
+      return xml;
+    }
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
   if (!parsed) {
@@ -120,8 +135,13 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
       s.positionTenths = static_cast<int>(tenths);
     xml.satellites.push_back(s);
     if (onlyPosition && s.positionTenths != onlyPosition) continue;
-    for (const pugi::xml_node t : sat.children("transponder"))
+    for (const pugi::xml_node t : sat.children("transponder")) {
       xml.transponders.push_back(transponderOf(t, s, where(t.offset_debug())));
+      if (xml.transponders.size() == kMaxTransponders) {
+        xml.transponders.back().problem = tooManyTranspondersText();
+        return xml;
+      }
+    }
   }
   return xml;
 }

@@ -54,6 +54,10 @@ std::string refusal(const SourceTransponder& s, int64_t mhz, int64_t ksym) {
 
 }  // namespace
 
+std::string tooManyTranspondersText() {
+  return "the file holds more than " + std::to_string(kMaxTransponders) + " transponders; the rest is not read";
+}
+
 int64_t thousandthsRounded(int64_t value) {
   // Floor division, so that halves go up on both sides of zero.
   const int64_t shifted = value + 500;

@@ -61,6 +61,13 @@ constexpr int64_t kHighestFrequencyMHz = 99999;
 constexpr int64_t kCBandLow = 3400, kCBandHigh = 4200;
 constexpr int64_t kKuBandLow = 10700, kKuBandHigh = 12750;
 
+// No table comes near this many transponders (the largest installed one
+// holds about 550, a full satellites.xml some thousands); a file with more
+// is read that far, so that no input can take the machine's memory.
+constexpr size_t kMaxTransponders = 50000;
+// "the file holds more than 50000 transponders; the rest is not read"
+std::string tooManyTranspondersText();
+
 // kHz to MHz, symbols/s to ksymbols/s: the nearest integer, halves up.
 int64_t thousandthsRounded(int64_t value);
 

@@ -34,9 +34,10 @@ struct TableFile {
 std::vector<TableFile> tableFiles(const std::string& folder, std::string& error) {
   std::vector<TableFile> files;
   std::error_code ec;
-  std::filesystem::directory_iterator it(folder, ec), end;
+  // Names are UTF-8 here as everywhere in the program, also on Windows.
+  std::filesystem::directory_iterator it(std::filesystem::u8path(folder), ec), end;
   for (; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = it->path().filename().u8string();
     if (const std::optional<int> p = positionOfFileName(name)) files.push_back({name, *p});
   }
   if (ec) {

@@ -79,6 +79,15 @@ TEST(ScanTables, MalformedRowsAreRefusedWithTheirLine) {
                             }));
 }
 
+TEST(ScanTables, AFileIsReadUpToItsLimit) {
+  std::string bytes;
+  for (size_t i = 0; i <= kMaxTransponders; ++i) bytes += "S 11000000 V 27500000 3/4\n";
+  const TransponderSet set = readTransponderBytes(bytes, "big-1E", std::nullopt, {});
+  ASSERT_EQ(set.transponders.size(), kMaxTransponders);
+  EXPECT_EQ(set.transponders.back().reason, "the file holds more than 50000 transponders; the rest is not read");
+  EXPECT_FALSE(set.transponders[kMaxTransponders - 2].refused);
+}
+
 TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
   const std::string table = "S 10719000 V 27500000 3/4\n";
   EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error,
@@ -135,6 +144,10 @@ TEST(SatellitesXml, BrokenXmlIsRefusedWithItsLine) {
   EXPECT_EQ(readTransponderFile(f, std::nullopt, {}).error,
             f + ":5: broken XML: Start-end tags mismatch");
   EXPECT_EQ(readTransponderBytes("<channels/>", "c.xml", std::nullopt, {}).error, "c.xml: no <satellites> element");
+  std::string deep(3 * 200001, 'a');
+  for (size_t i = 0; i < deep.size(); i += 3) deep[i] = '<';
+  EXPECT_EQ(readTransponderBytes(deep, "deep.xml", std::nullopt, {}).error,
+            "deep.xml:1: more than 200000 XML tags, far more than any satellites.xml holds");
   EXPECT_EQ(readTransponderBytes("\xEF\xBB\xBF <satellites>", "x.xml", std::nullopt, {}).error,
             "x.xml:1: broken XML: Start-end tags mismatch");
 }
