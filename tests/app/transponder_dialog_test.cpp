@@ -202,6 +202,7 @@ TEST_F(TransponderDialogTest, OkAddsTheCheckedOnesAfterTheLastEntryAsOneUndoStep
   const std::string old = cleanListBytes("Mine", 2);
   writeFile(dir.file("tuning.tmp"), old);
   TForm1 form;
+  EXPECT_EQ(form.findChild<QAction*>("AddTransponders1")->text(), "&Add transponders\u2026");
   whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<TransponderDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
