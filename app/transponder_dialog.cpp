@@ -315,7 +315,9 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
       item->setText(kNoteColumn, text(t.note));
       item->setText(kSourceColumn, text(t.where));
       if (t.refused) {
-        // Greyed: it cannot be checked.
+        // No entry to show: the line of the table names it instead. Greyed,
+        // it cannot be checked.
+        item->setText(quill::ColName, text(t.where));
         item->setFlags(Qt::ItemIsSelectable);
         item->setCheckState(0, Qt::Unchecked);
       } else {

@@ -117,9 +117,9 @@ TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) 
   ASSERT_EQ(preview->topLevelItemCount(), 5);
   EXPECT_EQ(outcomes(preview),
             (QStringList{"11362 H 19.2E | skipped: memory 0 holds it",
-                         " | refused: DVB-S2: the meter's list holds DVB and DSS only",
+                         "Alpha-19.2E:7 | refused: DVB-S2: the meter's list holds DVB and DSS only",
                          "12188 H 19.2E | added as memory 2", "10744 H 19.2E | added as memory 3",
-                         " | refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only"}));
+                         "Beta-19.2E:2 | refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only"}));
   for (int i : {1, 4}) {
     EXPECT_FALSE(preview->topLevelItem(i)->flags() & Qt::ItemIsEnabled) << i;
     EXPECT_EQ(preview->topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
