@@ -138,6 +138,19 @@ TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) 
   EXPECT_EQ(names, (std::vector<std::string>{"11362 H 19.2E", "10744 H 19.2E"}));
 }
 
+TEST_F(TransponderDialogTest, WhatDoesNotFitIsRefusedAsTheListIsFull) {
+  quill::ChannelTable table;
+  quill::loadListFromBytes(cleanListBytes("Full", quill::kEntryCount), table);
+  TransponderDialog dialog(table, *files);
+  pick(control<QTreeWidget>(dialog, "SatelliteList"), "5.0W");
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  EXPECT_EQ(outcomes(preview), QStringList{"11996 V 5.0W | refused: the list is full"});
+  EXPECT_TRUE(preview->topLevelItem(0)->data(0, Qt::ForegroundRole).isValid());  // greyed
+  EXPECT_EQ(control<QLabel>(dialog, "Summary")->text(),
+            "0 to add, 0 already in the list, 1 refused (1 of them: the list is full).");
+  EXPECT_FALSE(control<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
 TEST_F(TransponderDialogTest, SatellitesXmlGivesOneSatelliteUnderTheBatchChoices) {
   writeFile(dir.file("satellites.xml"), kTwoSatellites);
   answerFileDialog(dir.file("satellites.xml"));
