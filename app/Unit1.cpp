@@ -35,6 +35,7 @@
 #include "serial_ports_dialog.h"
 #include "slave_firmware_update.h"
 #include "text_export.h"
+#include "transponder_dialog.h"
 
 using quill::app::BoxAnswer;
 using quill::app::BoxButtons;
@@ -217,6 +218,8 @@ void TForm1::buildMenu() {
   import->addSeparator();
   addAction(import, "ImportCsv1", "", &TForm1::ImportCsv1Click)->setText("&Import CSV\u2026");
   addAction(import, "ExportCsv1", "", &TForm1::ExportCsv1Click)->setText("&Export CSV\u2026");
+  addAction(import, "AddTransponders1", "", &TForm1::AddTransponders1Click)
+      ->setText("&Add transponders\u2026");
 
   QMenu* entry = submenu("Entry", "&Entry");
   addAction(entry, "Inser1", "&Insert", &TForm1::Inser1Click);
@@ -561,6 +564,23 @@ void TForm1::ImportCsv1Click() {
 }
 
 void TForm1::ExportCsv1Click() { quill::app::exportCsvToChosenFile(*SaveDialog1, table_); }
+
+void TForm1::AddTransponders1Click() {
+  // An entry still open in the dialog is part of the list they go after.
+  if (entryEditor_) entryEditor_->commitOpenEntry();
+  quill::app::TransponderDialog dialog(table_, *OpenDialog1, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  int firstAdded = 0;
+  beginEdit();
+  {
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    for (const quill::AddOutcome& o : quill::app::addAsSaved(table_, dialog.checkedTransponders()))
+      if (o.kind == quill::AddKind::Added && firstAdded == 0) firstAdded = o.memory + 1;
+  }
+  writeWorkingFile();
+  endEdit();
+  if (firstAdded > 0) setCurrentRow(firstAdded);
+}
 
 // --- Grid and entries -------------------------------------------------------
 

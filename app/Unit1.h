@@ -84,6 +84,7 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void Print1Click();
   void ImportCsv1Click();
   void ExportCsv1Click();
+  void AddTransponders1Click();
   void Inser1Click();
   void Delete1Click();
   void Undo1Click();

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
     EXPECT_EQ(action->text(), caption);
   }
   const std::pair<const char*, QStringList> menus[] = {
-      {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1"}},
+      {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1", "AddTransponders1"}},
       {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1"}},
       {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81", "", "SerialPorts1"}},
       {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82", "", "SerialPorts2"}},

@@ -1,0 +1,416 @@
+#include "transponder_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "file_io.h"
+#include "list_codes.h"
+#include "list_reader.h"
+#include "list_writer.h"
+#include "message_box.h"
+#include "orbital_position.h"
+#include "satellites_xml.h"
+#include "window_text.h"
+
+namespace quill::app {
+
+// Scan tables have no extension, so no suffix is added to a typed name.
+const FileDialogSettings kAddTranspondersSettings{
+    "Add transponders from a scan table or satellites.xml.", "",
+    "Scan tables and satellites.xml|*|XML files|*.xml", ""};
+
+std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
+                                          const std::vector<quill::Transponder>& transponders) {
+  quill::loadListFromBytes(quill::serializeList(table), table);
+  return quill::addTransponders(table, transponders);
+}
+
+namespace {
+
+QString text(const std::string& bytes) { return messageText(bytes); }
+
+QString howToGetTables() {
+  return QStringLiteral("Install them with \u201capt install %1\u201d, or read a scan table or a "
+                        "satellites.xml of your own with \u201cFrom file\u2026\u201d.")
+      .arg(QString::fromLatin1(quill::kScanTablesPackage));
+}
+
+QString sentence(QString words) {
+  if (!words.isEmpty()) words[0] = words[0].toUpper();
+  return words + '.';
+}
+
+template <size_t N>
+QComboBox* choiceBox(QWidget* parent, const char* name, const std::array<const char*, N>& texts,
+                     const std::string& initial) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  for (const char* t : texts) box->addItem(QString::fromLatin1(t), QString::fromLatin1(t));
+  box->setCurrentIndex(std::max(0, box->findData(QString::fromStdString(initial))));
+  return box;
+}
+
+}  // namespace
+
+TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDialog& fileDialog,
+                                     QWidget* parent)
+    : QDialog(parent), table_(table), fileDialog_(fileDialog), tablesFolder_(quill::scanTablesFolder()) {
+  setObjectName(QStringLiteral("AddTransponders"));
+  setWindowTitle(QString::fromLatin1(kAddTranspondersCaption));
+  buildControls();
+  fillPicker();
+  refreshOutcomes();
+  resize(1000, 640);
+}
+
+void TransponderDialog::buildControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(
+      QStringLiteral("Satellites of the installed scan tables (%1):").arg(text(tablesFolder_)), this));
+  picker_ = new QTreeWidget(this);
+  picker_->setObjectName(QStringLiteral("SatelliteList"));
+  picker_->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
+                            QStringLiteral("Transponders"), QStringLiteral("Usable")});
+  picker_->setRootIsDecorated(false);
+  picker_->setSelectionMode(QAbstractItemView::SingleSelection);
+  picker_->header()->setSectionResizeMode(NamesColumn, QHeaderView::Stretch);
+  picker_->header()->setStretchLastSection(false);
+  connect(picker_, &QTreeWidget::itemSelectionChanged, this, &TransponderDialog::pickInstalled);
+  layout->addWidget(picker_, 1);
+  pickerNote_ = new QLabel(this);
+  pickerNote_->setObjectName(QStringLiteral("ScanTablesNote"));
+  pickerNote_->setWordWrap(true);
+  pickerNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(pickerNote_);
+
+  auto* fileRow = new QHBoxLayout;
+  auto* fromFile = new QPushButton(QStringLiteral("From &file\u2026"), this);
+  fromFile->setObjectName(QStringLiteral("FromFile"));
+  fromFile->setAutoDefault(false);
+  connect(fromFile, &QPushButton::clicked, this, &TransponderDialog::chooseFile);
+  fileRow->addWidget(fromFile);
+  fileLabel_ = new QLabel(this);
+  fileLabel_->setObjectName(QStringLiteral("FileName"));
+  fileRow->addWidget(fileLabel_, 1);
+  xmlSatellites_ = new QComboBox(this);
+  xmlSatellites_->setObjectName(QStringLiteral("FileSatellite"));
+  xmlSatellites_->setPlaceholderText(QStringLiteral("Choose one satellite of the file"));
+  xmlSatellites_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  xmlSatellites_->hide();
+  connect(xmlSatellites_, &QComboBox::currentIndexChanged, this, &TransponderDialog::pickXmlSatellite);
+  fileRow->addWidget(xmlSatellites_);
+  filePosition_ = new QLineEdit(this);
+  filePosition_->setObjectName(QStringLiteral("FilePosition"));
+  filePosition_->setPlaceholderText(QStringLiteral("Its position, such as 19.2E"));
+  filePosition_->hide();
+  connect(filePosition_, &QLineEdit::textChanged, this, &TransponderDialog::typedPosition);
+  fileRow->addWidget(filePosition_);
+  layout->addLayout(fileRow);
+
+  const quill::TransponderChoices defaults;
+  auto* form = new QFormLayout;
+  lnbType_ = new QComboBox(this);
+  lnbType_->setObjectName(QStringLiteral("LnbType"));
+  lnbType_->addItem(QStringLiteral("By band: Universal, or 5.15 C in C band"), -1);
+  for (int i = 0; i < quill::kLnbTypeCount; ++i)
+    lnbType_->addItem(QString::fromLatin1(quill::kLnbTypeNames[i]), i);
+  lnbType_->setCurrentIndex(std::max(0, lnbType_->findData(defaults.lnbType)));
+  form->addRow(QStringLiteral("LNB type"), lnbType_);
+  diseqc_ = choiceBox(this, "DiSEqC", quill::kDiseqcTexts, defaults.diseqc);
+  form->addRow(QStringLiteral("DiSEqC input"), diseqc_);
+  tone_ = choiceBox(this, "Tone", std::array<const char*, 3>{"LNB", "Off", "On"}, defaults.tone);
+  form->addRow(QStringLiteral("22 kHz"), tone_);
+  autoFec_ = choiceBox(this, "AutoFec", quill::kFecTexts, defaults.fec);
+  form->addRow(QStringLiteral("FEC for \u201cAUTO\u201d"), autoFec_);
+  for (QComboBox* box : {lnbType_, diseqc_, tone_, autoFec_})
+    connect(box, &QComboBox::currentIndexChanged, this, &TransponderDialog::reload);
+  layout->addLayout(form);
+
+  preview_ = new QTreeWidget(this);
+  preview_->setObjectName(QStringLiteral("Preview"));
+  QStringList headers;
+  for (const char* h : quill::kColumnHeaders) headers << QString::fromLatin1(h);
+  headers << QStringLiteral("Outcome") << QStringLiteral("Note") << QStringLiteral("From");
+  preview_->setHeaderLabels(headers);
+  preview_->setRootIsDecorated(false);
+  preview_->setUniformRowHeights(true);
+  preview_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(preview_, &QTreeWidget::itemChanged, this, &TransponderDialog::itemChanged);
+  layout->addWidget(preview_, 3);
+
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("Summary"));
+  summary_->setWordWrap(true);
+  layout->addWidget(summary_);
+  buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons_->setObjectName(QStringLiteral("Buttons"));
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(buttons_);
+}
+
+void TransponderDialog::fillPicker() {
+  installed_ = quill::listInstalledSatellites(tablesFolder_);
+  for (const quill::InstalledSatellite& sat : installed_.satellites) {
+    QStringList names;
+    for (const std::string& n : sat.names) names << text(n);
+    auto* item = new QTreeWidgetItem(
+        picker_, {text(quill::positionText(sat.positionTenths)), names.join(QStringLiteral(", ")),
+                  QString::number(sat.transponders), QString::number(sat.usable)});
+    item->setData(PositionColumn, Qt::UserRole, sat.positionTenths);
+    item->setToolTip(NamesColumn, text(tablesFolder_) + ": " +
+                                      QString::fromStdString([&] {
+                                        std::string files;
+                                        for (const std::string& f : sat.files)
+                                          files += (files.empty() ? "" : ", ") + f;
+                                        return files;
+                                      }()));
+    for (int c : {CountColumn, UsableColumn}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  QStringList note;
+  if (!installed_.error.empty()) {
+    note << sentence(text(installed_.error)) << howToGetTables();
+  } else if (installed_.satellites.empty()) {
+    note << QStringLiteral("%1 holds no scan table whose name ends in an orbital position (such as "
+                           "Astra-19.2E).")
+                .arg(text(tablesFolder_))
+         << howToGetTables();
+  }
+  for (const std::string& p : installed_.problems)
+    note << QStringLiteral("Left out: %1").arg(text(p));
+  pickerNote_->setText(note.join('\n'));
+  pickerNote_->setVisible(!note.isEmpty());
+}
+
+void TransponderDialog::pickInstalled() {
+  const QList<QTreeWidgetItem*> picked = picker_->selectedItems();
+  if (picked.isEmpty()) return;
+  installedPosition_ = picked.first()->data(PositionColumn, Qt::UserRole).toInt();
+  file_.reset();
+  leftOut_.clear();
+  fileLabel_->clear();
+  xmlSatellites_->hide();
+  filePosition_->hide();
+  reload();
+}
+
+void TransponderDialog::chooseFile() {
+  const QString folder = text(tablesFolder_);
+  quill::app::applySettings(fileDialog_, kAddTranspondersSettings,
+                            QFileInfo(folder).isDir() ? folder : QString());
+  const std::optional<QString> chosen = quill::app::runFileDialog(fileDialog_);
+  if (!chosen) return;
+  FileSource source;
+  source.path = toLocalPath(*chosen);
+  source.name = toLocalPath(QFileInfo(*chosen).fileName());
+  const quill::FileResult read = quill::readWholeFile(source.path, source.bytes);
+  if (!read.ok) {
+    showFileError(QStringLiteral("The transponders could not be read from"), *chosen, read.reason);
+    return;
+  }
+  source.xml = quill::looksLikeXml(source.bytes);
+  quill::TransponderSet set;
+  if (source.xml) {
+    set = quill::readTransponderBytes(source.bytes, source.name, std::nullopt, choices());
+    if (set.ok() && set.xmlSatellites.empty()) set.error = "it holds no satellite (<sat>)";
+    if (!set.ok()) {
+      showFileError(QStringLiteral("No transponders could be read from"), *chosen, set.error);
+      return;
+    }
+  }
+
+  {
+    const QSignalBlocker quiet(picker_);
+    picker_->clearSelection();
+  }
+  installedPosition_.reset();
+  leftOut_.clear();
+  fileLabel_->setText(*chosen);
+  {
+    const QSignalBlocker quiet(xmlSatellites_);
+    xmlSatellites_->clear();
+    for (const quill::XmlSatellite& sat : set.xmlSatellites) {
+      const QString where = sat.positionTenths ? text(quill::positionText(*sat.positionTenths))
+                                               : QStringLiteral("no position");
+      xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, text(sat.name)),
+                              sat.positionTenths ? QVariant(*sat.positionTenths) : QVariant());
+      // Its transponders would have no position to go by.
+      if (!sat.positionTenths)
+        if (auto* items = qobject_cast<QStandardItemModel*>(xmlSatellites_->model()))
+          items->item(xmlSatellites_->count() - 1)->setEnabled(false);
+    }
+    xmlSatellites_->setCurrentIndex(-1);
+    if (set.xmlSatellites.size() == 1 && set.xmlSatellites.front().positionTenths) {
+      xmlSatellites_->setCurrentIndex(0);
+      source.position = set.xmlSatellites.front().positionTenths;
+    }
+  }
+  xmlSatellites_->setVisible(source.xml);
+  const bool nameHasPosition = quill::positionOfFileName(source.name).has_value();
+  {
+    const QSignalBlocker quiet(filePosition_);
+    filePosition_->clear();
+  }
+  source.needsPosition = source.xml || !nameHasPosition;
+  filePosition_->setVisible(!source.xml && !nameHasPosition);
+  file_ = std::move(source);
+  reload();
+}
+
+void TransponderDialog::pickXmlSatellite() {
+  if (!file_) return;
+  const QVariant position = xmlSatellites_->currentData();
+  file_->position = position.isValid() ? std::optional<int>(position.toInt()) : std::nullopt;
+  leftOut_.clear();
+  reload();
+}
+
+void TransponderDialog::typedPosition() {
+  if (!file_) return;
+  file_->position = quill::parsePosition(cellBytes(filePosition_->text().trimmed()));
+  leftOut_.clear();
+  reload();
+}
+
+quill::TransponderChoices TransponderDialog::choices() const {
+  quill::TransponderChoices c;
+  c.lnbType = lnbType_->currentData().toInt();
+  c.diseqc = diseqc_->currentData().toString().toStdString();
+  c.tone = tone_->currentData().toString().toStdString();
+  c.fec = autoFec_->currentData().toString().toStdString();
+  return c;
+}
+
+void TransponderDialog::reload() {
+  quill::TransponderSet set;
+  if (installedPosition_) {
+    set = quill::readInstalledPosition(*installedPosition_, tablesFolder_, choices());
+  } else if (file_ && (file_->position || !file_->needsPosition)) {
+    set = quill::readTransponderBytes(file_->bytes, file_->name, file_->position, choices());
+  }
+  showTransponders(set);
+}
+
+void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
+  transponders_ = set.transponders;
+  {
+    const QSignalBlocker quiet(preview_);
+    preview_->clear();
+    for (size_t i = 0; i < transponders_.size(); ++i) {
+      const quill::Transponder& t = transponders_[i];
+      auto* item = new QTreeWidgetItem(preview_);
+      for (int c = 0; c < quill::kColumnCount; ++c) item->setText(c, cellText(t.cells[c]));
+      item->setText(kNoteColumn, text(t.note));
+      item->setText(kSourceColumn, text(t.where));
+      if (t.refused) {
+        // No entry to show: the line of the table names it instead. Greyed,
+        // it cannot be checked.
+        item->setText(quill::ColName, text(t.where));
+        item->setFlags(Qt::ItemIsSelectable);
+        item->setCheckState(0, Qt::Unchecked);
+      } else {
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, leftOut_.count(i) ? Qt::Unchecked : Qt::Checked);
+      }
+    }
+  }
+  QStringList problems;
+  if (!set.ok()) problems << sentence(text(set.error));
+  for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(text(p));
+  problems_ = problems.join('\n');
+  refreshOutcomes();
+}
+
+void TransponderDialog::refreshOutcomes() {
+  quill::ChannelTable list = table_;
+  list.setChangeListener({});  // a scratch copy: the grid must not hear of it
+  const std::vector<quill::AddOutcome> outcomes = addAsSaved(list, checkedTransponders());
+
+  const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
+  int refused = 0, leftOut = 0, firstMemory = -1, lastMemory = -1;
+  size_t next = 0;
+  {
+    const QSignalBlocker quiet(preview_);
+    for (int i = 0; i < preview_->topLevelItemCount(); ++i) {
+      QTreeWidgetItem* item = preview_->topLevelItem(i);
+      const quill::Transponder& t = transponders_[i];
+      std::string outcome;
+      bool added = false;
+      if (t.refused) {
+        outcome = "refused: " + t.reason;
+        ++refused;
+      } else if (item->checkState(0) == Qt::Checked) {
+        const quill::AddOutcome& o = outcomes[next++];
+        outcome = quill::describeOutcome(o);
+        added = o.kind == quill::AddKind::Added;
+        if (added) {
+          if (firstMemory < 0) firstMemory = o.memory;
+          lastMemory = o.memory;
+        }
+      } else {
+        outcome = "left out";
+        ++leftOut;
+      }
+      item->setText(kOutcomeColumn, text(outcome));
+      item->setToolTip(kOutcomeColumn, text(outcome));
+      const bool dim = !added && item->checkState(0) == Qt::Checked;
+      for (int c = 0; c < preview_->columnCount(); ++c)
+        item->setData(c, Qt::ForegroundRole, dim ? QVariant(grey) : QVariant());
+    }
+  }
+
+  const quill::AddSummary sum = quill::summarize(outcomes);
+  QString line;
+  if (transponders_.empty()) {
+    line = file_ && file_->xml && !file_->position
+               ? QStringLiteral("Choose one satellite of the file.")
+           : file_ && file_->needsPosition && !file_->position
+               ? QStringLiteral("The file's name ends in no orbital position: type the satellite's "
+                                "position, such as 19.2E.")
+           : !installedPosition_ && !file_
+               ? QStringLiteral("Pick a satellite, or a file with \u201cFrom file\u2026\u201d.")
+               : QStringLiteral("No transponders.");
+  } else {
+    line = QStringLiteral("%1 to add").arg(sum.added);
+    if (sum.added > 0)
+      line += firstMemory == lastMemory ? QStringLiteral(" as memory %1").arg(firstMemory)
+                                        : QStringLiteral(" as memories %1 to %2").arg(firstMemory).arg(lastMemory);
+    line += QStringLiteral(", %1 already in the list, %2 refused").arg(sum.skipped).arg(refused + sum.full);
+    if (sum.full > 0) line += QStringLiteral(" (%1 of them: %2)").arg(sum.full).arg(quill::kListFullText);
+    if (leftOut > 0) line += QStringLiteral(", %1 left out").arg(leftOut);
+    line += '.';
+  }
+  if (!problems_.isEmpty()) line = problems_ + '\n' + line;
+  summary_->setText(line);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(sum.added > 0);
+}
+
+void TransponderDialog::itemChanged(QTreeWidgetItem* item, int column) {
+  if (column != 0) return;
+  const int index = preview_->indexOfTopLevelItem(item);
+  if (index < 0) return;
+  if (item->checkState(0) == Qt::Checked) leftOut_.erase(static_cast<size_t>(index));
+  else leftOut_.insert(static_cast<size_t>(index));
+  refreshOutcomes();
+}
+
+std::vector<quill::Transponder> TransponderDialog::checkedTransponders() const {
+  std::vector<quill::Transponder> checked;
+  for (int i = 0; i < preview_->topLevelItemCount(); ++i)
+    if (preview_->topLevelItem(i)->checkState(0) == Qt::Checked) checked.push_back(transponders_[i]);
+  return checked;
+}
+
+}  // namespace quill::app

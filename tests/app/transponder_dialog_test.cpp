@@ -1,0 +1,244 @@
+// "Add transponders…" on the offscreen platform, with scan tables and a
+// satellites.xml of the test's own: the picker, the preview with its check
+// boxes and batch choices, and the add through the menu as one undo step.
+#include "transponder_dialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "Unit1.h"
+#include "app_test_support.h"
+#include "file_dialogs.h"
+#include "list_reader.h"
+#include "list_writer.h"
+#include "scoped_env.h"
+
+namespace quilltest {
+
+namespace {
+
+using quill::app::TransponderDialog;
+
+const char* const kAlpha =  // dvbv5 form
+    "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 11362000\n\tPOLARIZATION = HORIZONTAL\n"
+    "\tSYMBOL_RATE = 22000000\n\tINNER_FEC = 2/3\n"
+    "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS2\n\tFREQUENCY = 11494000\n\tPOLARIZATION = VERTICAL\n"
+    "\tSYMBOL_RATE = 22000000\n\tINNER_FEC = 2/3\n"
+    "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = 12188000\n\tPOLARIZATION = HORIZONTAL\n"
+    "\tSYMBOL_RATE = 27500000\n\tINNER_FEC = AUTO\n";
+const char* const kBeta = "S 10744000 H 22000000 5/6\nS 12603000 H 22000000 8/9\n";  // legacy form
+const char* const kGamma = "S 11996000 V 27500000 3/4\n";
+
+const char* const kTwoSatellites =
+    "<?xml version=\"1.0\"?>\n<satellites>\n"
+    " <sat name=\"Eastsat\" flags=\"0\" position=\"130\">\n"
+    "  <transponder frequency=\"11034000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\" system=\"0\"/>\n"
+    " </sat>\n"
+    " <sat name=\"Westsat\" flags=\"0\" position=\"-300\">\n"
+    "  <transponder frequency=\"3900000\" symbol_rate=\"30000000\" polarization=\"2\" fec_inner=\"3\" system=\"0\"/>\n"
+    "  <transponder frequency=\"11000000\" symbol_rate=\"30000000\" polarization=\"0\" fec_inner=\"3\" system=\"0\"/>\n"
+    " </sat>\n</satellites>\n";
+
+class TransponderDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApp(); }
+  void SetUp() override {
+    writeFile(tables.file("Alpha-19.2E"), kAlpha);
+    writeFile(tables.file("Beta-19.2E"), kBeta);
+    writeFile(tables.file("Gamma_5.0W"), kGamma);
+  }
+  void TearDown() override { quill::app::setFileDialogHook({}); }
+
+  template <class T>
+  static T* control(QWidget& dialog, const char* name) {
+    T* found = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  // Each row's chosen columns, joined by " | ".
+  static QStringList rows(const QTreeWidget* tree, std::initializer_list<int> columns) {
+    QStringList out;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+      QStringList cells;
+      for (int c : columns) cells << tree->topLevelItem(i)->text(c);
+      out << cells.join(" | ");
+    }
+    return out;
+  }
+  static QStringList outcomes(const QTreeWidget* preview) {
+    return rows(preview, {quill::ColName, TransponderDialog::kOutcomeColumn});
+  }
+  static void pick(QTreeWidget* picker, const QString& position) {
+    const auto found = picker->findItems(position, Qt::MatchExactly, TransponderDialog::PositionColumn);
+    ASSERT_EQ(found.size(), 1) << position.toStdString();
+    picker->setCurrentItem(found.first());
+  }
+  static void answerFileDialog(const std::string& path) {
+    quill::app::setFileDialogHook([path](QFileDialog&) { return QString::fromStdString(path); });
+  }
+
+  CurrentTempFolder dir{"quill-app"};
+  TempFolder tables{"quill-tables"};
+  ScopedEnv tablesVariable{"QUILL_SCAN_TABLES", tables.path()};
+  std::unique_ptr<QFileDialog> files{quill::app::makeOpenDialog(nullptr)};
+};
+
+TEST_F(TransponderDialogTest, PickerListsPositionsWestToEastWithNamesAndCounts) {
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  using P = TransponderDialog::PickerColumn;
+  EXPECT_EQ(rows(control<QTreeWidget>(dialog, "SatelliteList"),
+                 {P::PositionColumn, P::NamesColumn, P::CountColumn, P::UsableColumn}),
+            (QStringList{"5.0W | Gamma | 1 | 1", "19.2E | Alpha, Beta | 5 | 3"}));
+  EXPECT_TRUE(control<QLabel>(dialog, "ScanTablesNote")->isHidden());
+  EXPECT_FALSE(control<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) {
+  quill::ChannelTable table;
+  const std::array<const char*, quill::kColumnCount> held = {
+      "Held", "11363", "22000", "H", "2/3", "1", "1", "19.2", "E", "No", "LNB", "0", "DVB"};
+  for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, 1, held[c]);
+  // Row 2 is empty, as an unsaved edit can leave it: the save closes the gap,
+  // so the preview names the memories the entries end up in.
+  for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, 3, held[c]);
+  table.setCell(quill::ColFreq, 3, "10000");
+  TransponderDialog dialog(table, *files);
+  pick(control<QTreeWidget>(dialog, "SatelliteList"), "19.2E");
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  ASSERT_EQ(preview->topLevelItemCount(), 5);
+  EXPECT_EQ(outcomes(preview),
+            (QStringList{"11362 H 19.2E | skipped: memory 0 holds it",
+                         "Alpha-19.2E:7 | refused: DVB-S2: the meter's list holds DVB and DSS only",
+                         "12188 H 19.2E | added as memory 2", "10744 H 19.2E | added as memory 3",
+                         "Beta-19.2E:2 | refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only"}));
+  for (int i : {1, 4}) {
+    EXPECT_FALSE(preview->topLevelItem(i)->flags() & Qt::ItemIsEnabled) << i;
+    EXPECT_EQ(preview->topLevelItem(i)->checkState(0), Qt::Unchecked) << i;
+  }
+  EXPECT_EQ(rows(preview, {quill::ColFEC, quill::ColLnbType, TransponderDialog::kNoteColumn,
+                           TransponderDialog::kSourceColumn})[2],
+            "3/4 | 0 | FEC AUTO, taken as 3/4 | Alpha-19.2E:13");
+
+  preview->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(outcomes(preview)[2], "12188 H 19.2E | left out");
+  EXPECT_EQ(outcomes(preview)[3], "10744 H 19.2E | added as memory 2");
+  EXPECT_EQ(control<QLabel>(dialog, "Summary")->text(),
+            "1 to add as memory 2, 1 already in the list, 2 refused, 1 left out.");
+  std::vector<std::string> names;
+  for (const quill::Transponder& t : dialog.checkedTransponders()) names.push_back(t.cells[quill::ColName]);
+  EXPECT_EQ(names, (std::vector<std::string>{"11362 H 19.2E", "10744 H 19.2E"}));
+}
+
+TEST_F(TransponderDialogTest, WhatDoesNotFitIsRefusedAsTheListIsFull) {
+  quill::ChannelTable table;
+  quill::loadListFromBytes(cleanListBytes("Full", quill::kEntryCount), table);
+  TransponderDialog dialog(table, *files);
+  pick(control<QTreeWidget>(dialog, "SatelliteList"), "5.0W");
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  EXPECT_EQ(outcomes(preview), QStringList{"11996 V 5.0W | refused: the list is full"});
+  EXPECT_TRUE(preview->topLevelItem(0)->data(0, Qt::ForegroundRole).isValid());  // greyed
+  EXPECT_EQ(control<QLabel>(dialog, "Summary")->text(),
+            "0 to add, 0 already in the list, 1 refused (1 of them: the list is full).");
+  EXPECT_FALSE(control<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+TEST_F(TransponderDialogTest, SatellitesXmlGivesOneSatelliteUnderTheBatchChoices) {
+  writeFile(dir.file("satellites.xml"), kTwoSatellites);
+  answerFileDialog(dir.file("satellites.xml"));
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  control<QPushButton>(dialog, "FromFile")->click();
+  auto* satellite = control<QComboBox>(dialog, "FileSatellite");
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  ASSERT_EQ(satellite->count(), 2);
+  EXPECT_EQ(satellite->itemText(1), "30.0W  Westsat");
+  EXPECT_EQ(preview->topLevelItemCount(), 0);
+  EXPECT_EQ(control<QLabel>(dialog, "Summary")->text(), "Choose one satellite of the file.");
+
+  satellite->setCurrentIndex(1);
+  const std::initializer_list<int> batch = {quill::ColName, quill::ColDiSEqC, quill::Col22KHz,
+                                            quill::ColLnbType};
+  EXPECT_EQ(rows(preview, batch), (QStringList{"3900 L 30.0W | No | LNB | 13", "11000 H 30.0W | No | LNB | 0"}));
+  auto* lnb = control<QComboBox>(dialog, "LnbType");
+  lnb->setCurrentIndex(lnb->findText("10.6"));
+  control<QComboBox>(dialog, "DiSEqC")->setCurrentText("2");
+  control<QComboBox>(dialog, "Tone")->setCurrentText("On");
+  EXPECT_EQ(rows(preview, batch), (QStringList{"3900 L 30.0W | 2 | On | 4", "11000 H 30.0W | 2 | On | 4"}));
+
+  control<QComboBox>(dialog, "AutoFec")->setCurrentText("5/6");
+  satellite->setCurrentIndex(0);
+  EXPECT_EQ(rows(preview, {quill::ColName, quill::ColFEC, TransponderDialog::kSourceColumn}),
+            QStringList{"11034 V 13.0E | 5/6 | satellites.xml:4"});
+}
+
+TEST_F(TransponderDialogTest, WithoutTablesThePickerSaysHowToGetThemAndFilesStillWork) {
+  ScopedEnv none("QUILL_SCAN_TABLES", dir.file("no-tables"));
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  EXPECT_EQ(control<QTreeWidget>(dialog, "SatelliteList")->topLevelItemCount(), 0);
+  auto* note = control<QLabel>(dialog, "ScanTablesNote");
+  EXPECT_FALSE(note->isHidden());
+  for (const char* part : {"no-tables cannot be read", "apt install dtv-scan-tables", "From file"})
+    EXPECT_TRUE(note->text().contains(part)) << part << "\n" << note->text().toStdString();
+
+  // A table whose name gives its position, then one whose name does not.
+  writeFile(dir.file("Gamma_5.0W"), kGamma);
+  writeFile(dir.file("mine.conf"), kGamma);
+  QStringList titles;
+  for (const char* name : {"Gamma_5.0W", "mine.conf"}) {
+    quill::app::setFileDialogHook([&, name](QFileDialog& shown) {
+      titles << shown.windowTitle();
+      return QString::fromStdString(dir.file(name));
+    });
+    control<QPushButton>(dialog, "FromFile")->click();
+  }
+  EXPECT_EQ(titles, QStringList(2, quill::app::kAddTranspondersSettings.title));
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  auto* position = control<QLineEdit>(dialog, "FilePosition");
+  EXPECT_FALSE(position->isHidden());
+  EXPECT_EQ(preview->topLevelItemCount(), 0);
+  position->setText("7E");
+  EXPECT_EQ(outcomes(preview), QStringList{"11996 V 7.0E | added as memory 0"});
+  EXPECT_TRUE(control<QDialogButtonBox>(dialog, "Buttons")->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+TEST_F(TransponderDialogTest, OkAddsTheCheckedOnesAfterTheLastEntryAsOneUndoStep) {
+  const std::string old = cleanListBytes("Mine", 2);
+  writeFile(dir.file("tuning.tmp"), old);
+  TForm1 form;
+  EXPECT_EQ(form.findChild<QAction*>("AddTransponders1")->text(), "&Add transponders\u2026");
+  whenModalShows([&](QWidget* modal) {
+    auto* dialog = qobject_cast<TransponderDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    pick(control<QTreeWidget>(*dialog, "SatelliteList"), "19.2E");
+    control<QTreeWidget>(*dialog, "Preview")->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    control<QDialogButtonBox>(*dialog, "Buttons")->button(QDialogButtonBox::Ok)->click();
+  });
+  form.findChild<QAction*>("AddTransponders1")->trigger();
+
+  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 2");
+  EXPECT_EQ(form.table().cell(quill::ColName, 3), "12188 H 19.2E");
+  EXPECT_EQ(form.table().cell(quill::ColName, 4), "10744 H 19.2E");
+  EXPECT_FALSE(form.table().entryInUse(5));
+  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
+  EXPECT_EQ(form.unsavedField(), "");
+
+  form.findChild<QAction*>("Undo1")->trigger();
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
+  EXPECT_FALSE(form.table().entryInUse(3));
+  EXPECT_FALSE(form.findChild<QAction*>("Undo1")->isEnabled());
+}
+
+}  // namespace
+
+}  // namespace quilltest
