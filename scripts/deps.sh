@@ -17,6 +17,8 @@ if [ "${1:-}" != editor ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     lrzsz socat
+    # the spreadsheet round trip of the CSV export
+    libreoffice-calc-nogui
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick

@@ -11,6 +11,7 @@
 #include "entry_form.h"
 #include "entry_review.h"
 #include "field_reader.h"
+#include "list_codes.h"
 
 namespace quill {
 
@@ -66,6 +67,97 @@ bool plainNumber(const std::string& text) {
     if (!digits()) return false;
   }
   return i == text.size();
+}
+
+// Canonical numbers come back from a spreadsheet as they went in: no '+', no
+// leading zero, no trailing zero after the point, and few enough digits that
+// it does not show them in exponent form. A position may lose its ".0": the
+// import reads it back to the same tenths.
+bool keptAsNumber(const std::string& text, int column) {
+  if (!plainNumber(text)) return false;
+  if (column == ColPos) return true;
+  const std::size_t sign = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  const std::string_view whole =
+      std::string_view(text).substr(sign, point == std::string::npos ? point : point - sign);
+  if (text[0] == '+' || (whole.size() > 1 && whole[0] == '0') || text == "-0") return false;
+  if (point != std::string::npos && text.back() == '0') return false;
+  return text.size() - sign - (point == std::string::npos ? 0 : 1) <= 10;
+}
+
+bool asciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// 1 to 12 for an English month name or its first three letters, else 0.
+int monthOf(std::string word) {
+  for (char& c : word) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  static const char* const months[] = {"january", "february", "march",     "april",
+                                       "may",     "june",     "july",      "august",
+                                       "september", "october", "november", "december"};
+  for (int m = 0; m < 12; ++m)
+    if (word == months[m] || (word.size() == 3 && word == std::string_view(months[m]).substr(0, 3)))
+      return m + 1;
+  return 0;
+}
+
+// What a spreadsheet takes for a number, date, time, percentage or truth
+// value when it opens the file: 3/4, 12:30, 1e5, 5%, Mar 4, TRUE.
+bool spreadsheetReadsAsValue(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  if (upper == "TRUE" || upper == "FALSE") return true;
+  bool digit = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (asciiLetter(c)) {
+      const std::size_t from = i;
+      while (i < text.size() && asciiLetter(text[i])) ++i;
+      const std::string word = text.substr(from, i - from);
+      if (word != "e" && word != "E" && monthOf(word) == 0) return false;
+      continue;
+    }
+    if (c >= '0' && c <= '9')
+      digit = true;
+    else if (std::string_view("+-/.,:%$() ").find(c) == std::string_view::npos)
+      return false;
+    ++i;
+  }
+  return digit;
+}
+
+// ="3/4": a formula whose value is the text, the one form that both common
+// spreadsheets show as the text itself and keep as text.
+std::string textFormula(const std::string& text) {
+  std::string out = "=\"";
+  for (char c : text) {
+    if (c == '"') out.push_back('"');
+    out.push_back(c);
+  }
+  return out + "\"";
+}
+
+// The cell as it goes into the file: guarded, as a text formula, or as it is.
+std::string exportedCell(std::string cell, int column) {
+  if (startsLikeFormula(cell) && !plainNumber(cell))
+    cell.insert(0, 1, '\'');
+  else if (spreadsheetReadsAsValue(cell) && !keptAsNumber(cell, column))
+    cell = textFormula(cell);
+  return cell;
+}
+
+// The cell a spreadsheet field stands for: the export's guard taken away, or
+// the text of a text formula.
+std::string spreadsheetCell(std::string field) {
+  if (!field.empty() && field[0] == '\'') return field.erase(0, 1);
+  if (field.size() < 3 || field.compare(0, 2, "=\"") != 0 || field.back() != '"') return field;
+  std::string text;
+  for (std::size_t i = 2; i + 1 < field.size(); ++i) {
+    if (field[i] == '"') {
+      if (field[i + 1] != '"' || i + 2 == field.size()) return field;
+      ++i;
+    }
+    text.push_back(field[i]);
+  }
+  return text;
 }
 
 // ---- import: bytes to records, one at a time ----
@@ -172,6 +264,63 @@ class RecordReader {
   std::size_t i_ = 0;
   int line_ = 1;
 };
+
+// ---- import: what spreadsheets make of our cells ----
+
+// The FEC rate whose two numbers a spreadsheet took for a day and a month:
+// 03/04/26, 4/3/2026, 2026-03-04, 04.03.26, 4-Mar. Which of the two is the
+// day depends on the spreadsheet's locale, so the smaller one is the
+// numerator. Nothing when the text is no such date.
+std::optional<std::string> fecFromDate(std::string_view text) {
+  std::vector<std::string> parts;
+  bool named = false;
+  int month = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto digit = [&](std::size_t k) { return text[k] >= '0' && text[k] <= '9'; };
+    const std::size_t from = i;
+    if (digit(i)) {
+      while (i < text.size() && digit(i)) ++i;
+      parts.emplace_back(text.substr(from, i - from));
+    } else if (asciiLetter(text[i])) {
+      while (i < text.size() && asciiLetter(text[i])) ++i;
+      month = monthOf(std::string(text.substr(from, i - from)));
+      if (named || month == 0) return std::nullopt;
+      named = true;
+      parts.emplace_back();
+    } else if (std::string_view("/-. ").find(text[i]) != std::string_view::npos && i > 0 &&
+               i + 1 < text.size()) {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
+  const auto year = [](const std::string& p) { return p.size() == 2 || p.size() == 4; };
+  const auto dayOrMonth = [](const std::string& p) { return !p.empty() && p.size() <= 2; };
+  std::vector<std::string> pair = parts;
+  if (parts.size() == 3) {
+    if (parts[0].size() == 4)
+      pair.erase(pair.begin());  // y-m-d
+    else if (year(parts[2]))
+      pair.pop_back();  // d/m/y or m/d/y
+    else
+      return std::nullopt;
+  }
+  int numbers[2];
+  for (int k = 0; k < 2; ++k) {
+    if (pair[k].empty())
+      numbers[k] = month;
+    else if (dayOrMonth(pair[k]))
+      numbers[k] = std::stoi(pair[k]);
+    else
+      return std::nullopt;
+  }
+  const int n = std::min(numbers[0], numbers[1]);
+  if (std::max(numbers[0], numbers[1]) != n + 1) return std::nullopt;
+  const std::string rate = std::to_string(n) + "/" + std::to_string(n + 1);
+  if (std::find(kFecTexts.begin(), kFecTexts.end(), rate) == kFecTexts.end()) return std::nullopt;
+  return rate;
+}
 
 // ---- import: characters ----
 
@@ -299,7 +448,8 @@ constexpr std::size_t kMaxHeaderFields = 256;
 
 class Importer {
  public:
-  Importer(CsvImport& out, bool utf8) : out_(out), utf8_(utf8) {}
+  Importer(CsvImport& out, bool utf8, bool pasted)
+      : out_(out), utf8_(utf8), pasted_(pasted), readMemory_(!pasted) {}
 
   // Finds the header with one of the separators; false when none has one.
   bool parse(std::string_view text) {
@@ -325,11 +475,11 @@ class Importer {
       reader_.emplace(reader);
       return true;
     }
-    return false;
+    return pasted_ && withoutHeader(text);
   }
 
   void read() {
-    if (!checkHeader()) return;
+    if (!header_.fields.empty() && !checkHeader()) return;
     if (description_) readDescription(*description_);
     Record record;
     while (reader_->next(record)) readRow(record);
@@ -337,6 +487,27 @@ class Importer {
   }
 
  private:
+  // Cells copied without their header row stand in grid order, after the
+  // memory number when the first row has a field for it.
+  bool withoutHeader(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string_view first = text.substr(0, end);
+    char sep = '\t';
+    for (char candidate : {';', ',', '\t'})
+      if (first.find(candidate) != std::string_view::npos) sep = candidate;
+    RecordReader reader(text, sep);
+    reader.limitFields(kColumnCount + 1);
+    Record record;
+    if (!nextNonBlank(reader, record)) return false;
+    out_.separator = sep;
+    description_.reset();
+    if (record.fieldCount == kColumnCount + 1) columns_.push_back(kMemoryColumn);
+    for (int c = 0; c < kColumnCount; ++c) columns_.push_back(c);
+    reader_.emplace(text, sep);
+    reader_->limitFields(columns_.size());
+    return true;
+  }
+
   static bool nextNonBlank(RecordReader& reader, Record& record) {
     while (reader.next(record))
       if (!record.blank()) return true;
@@ -382,16 +553,16 @@ class Importer {
   // cells are read.
   bool leftOutUnread(const Record& r) {
     bool values = false;
-    std::string_view memoryCell, freqCell;
+    std::string memoryCell, freqCell;
     for (std::size_t i = 0; i < r.fields.size(); ++i) {
       if (!columns_[i]) continue;
-      std::string_view field = r.fields[i];
-      if (!field.empty() && field[0] == '\'') field.remove_prefix(1);
-      if (*columns_[i] == kMemoryColumn)
-        memoryCell = field;
-      else
+      const std::string& field = r.fields[i];
+      if (*columns_[i] == kMemoryColumn) {
+        if (readMemory_) memoryCell = spreadsheetCell(field);
+      } else {
         values = values || !field.empty();
-      if (*columns_[i] == ColFreq) freqCell = field;
+      }
+      if (*columns_[i] == ColFreq) freqCell = spreadsheetCell(field);
     }
     if (!values) return false;
     // Digits are ASCII, so the bytes as they stand tell whether it is kept.
@@ -399,13 +570,12 @@ class Importer {
       rejectFor(r.line, headerOf(ColFreq), [&] {
         std::string why;
         EntryCells cells;
-        cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(std::string(freqCell))
-                               : std::string(freqCell);
+        cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(freqCell) : freqCell;
         return reviewEntry(cells).changes.front().reason;
       });
       return true;
     }
-    const std::string memoryText(memoryCell);
+    const std::string& memoryText = memoryCell;
     if (trimmed(memoryText).empty()) {
       if (numbered_ + unnumbered_.size() < static_cast<std::size_t>(kEntryCount)) return false;
       rejectFor(r.line, kMemoryHeader, [] { return "no free memory left"; });
@@ -518,12 +688,11 @@ class Importer {
       }
       auto text = cellText(r, r.fields[i], *columns_[i]);
       if (!text) return;
-      // The guard the export puts before a cell a spreadsheet would compute.
-      if (!text->empty() && (*text)[0] == '\'') text->erase(0, 1);
-      if (*columns_[i] == kMemoryColumn)
-        memoryCell = std::move(*text);
-      else
+      *text = spreadsheetCell(std::move(*text));
+      if (*columns_[i] != kMemoryColumn)
         cells[*columns_[i]] = std::move(*text);
+      else if (readMemory_)
+        memoryCell = std::move(*text);
     }
     if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) {
       // A memory number alone is how an empty memory looks.
@@ -546,6 +715,11 @@ class Importer {
     // A spreadsheet set to a decimal comma writes 19,2.
     std::string& pos = cells[ColPos];
     if (pos.find('.') == std::string::npos) std::replace(pos.begin(), pos.end(), ',', '.');
+    std::optional<std::string> fecDate;
+    if (std::find(kFecTexts.begin(), kFecTexts.end(), cells[ColFEC]) == kFecTexts.end()) {
+      fecDate = fecFromDate(cells[ColFEC]);
+      if (fecDate) cells[ColFEC] = *fecDate;
+    }
     // The LNB type may be given by its name, as the dialog lists it.
     const std::string lnbType = trimmed(cells[ColLnbType]);
     for (int t = 0; t < kLnbTypeCount; ++t)
@@ -562,6 +736,12 @@ class Importer {
     Pending entry{r.line, reviewEntry(cells)};
     if (!entry.review.kept)
       return reject(r.line, headerOf(ColFreq), entry.review.changes.front().reason);
+    if (fecDate) {
+      auto& changes = entry.review.changes;
+      const auto after = std::find_if(changes.begin(), changes.end(),
+                                      [](const FieldChange& c) { return c.column > ColFEC; });
+      changes.insert(after, {ColFEC, "read as " + *fecDate + "; a spreadsheet had made it a date"});
+    }
     if (memory) {
       placed_[*memory] = std::move(entry);
       ++numbered_;
@@ -612,6 +792,8 @@ class Importer {
 
   CsvImport& out_;
   bool utf8_;
+  bool pasted_;
+  bool readMemory_;  // memory numbers place the entries; pasted ones go in text order
   std::optional<RecordReader> reader_;
   std::optional<Record> description_;
   Record header_;
@@ -625,26 +807,43 @@ class Importer {
 
 }  // namespace
 
+namespace {
+
+void appendRows(std::string& out, const ChannelTable& table, const std::vector<int>& memories,
+                char sep) {
+  const char* const eol = "\r\n";
+  out += kMemoryHeader;
+  for (const char* header : kColumnHeaders) out += sep + std::string(header);
+  out += eol;
+  for (int memory : memories) {
+    const int row = memory + 1;
+    if (!table.entryInUse(row)) continue;
+    out += std::to_string(memory);
+    for (int c = 0; c < kColumnCount; ++c)
+      out += sep + csvField(latin1ToUtf8(exportedCell(table.cell(c, row), c)));
+    out += eol;
+  }
+}
+
+}  // namespace
+
 std::string exportCsv(const ChannelTable& table) {
   const std::string eol = "\r\n";
-  std::string out =
+  std::string out = kUtf8ByteOrderMark;
+  out +=
       csvField(latin1ToUtf8(table.description().empty()
                                 ? std::string(kCsvDescriptionPrefix)
                                 : std::string(kCsvDescriptionPrefix) + " " + table.description()));
   out += eol;
-  out += kMemoryHeader;
-  for (const char* header : kColumnHeaders) out += std::string(",") + header;
-  out += eol;
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!table.entryInUse(row)) continue;
-    out += std::to_string(row - 1);
-    for (int c = 0; c < kColumnCount; ++c) {
-      std::string cell = table.cell(c, row);
-      if (startsLikeFormula(cell) && !plainNumber(cell)) cell.insert(0, 1, '\'');
-      out += ',' + csvField(latin1ToUtf8(cell));
-    }
-    out += eol;
-  }
+  std::vector<int> memories(kEntryCount);
+  for (int m = 0; m < kEntryCount; ++m) memories[m] = m;
+  appendRows(out, table, memories, ',');
+  return out;
+}
+
+std::string exportRows(const ChannelTable& table, const std::vector<int>& memories, char separator) {
+  std::string out;
+  appendRows(out, table, memories, separator);
   return out;
 }
 
@@ -658,7 +857,9 @@ std::string describeProblem(const CsvProblem& p) {
   return out + ": " + p.reason;
 }
 
-CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
+namespace {
+
+CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) {
   CsvImport result;
   const auto startsWith = [&](std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
@@ -668,7 +869,7 @@ CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
     return result;
   }
   bool utf8 = encoding != CsvEncoding::Latin1;
-  if (startsWith("\xEF\xBB\xBF")) {
+  if (startsWith(kUtf8ByteOrderMark)) {
     bytes.remove_prefix(3);
     utf8 = true;
   }
@@ -682,13 +883,24 @@ CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
     }
   }
   result.latin1 = !utf8;
-  Importer importer(result, utf8);
+  Importer importer(result, utf8, pasted);
   if (!importer.parse(bytes)) {
-    result.refused = "no header row with a Freq column: this is not a channel list in CSV";
+    result.refused = pasted ? "no entries to paste"
+                            : "no header row with a Freq column: this is not a channel list in CSV";
     return result;
   }
   importer.read();
   return result;
+}
+
+}  // namespace
+
+CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
+  return importText(bytes, encoding, false);
+}
+
+CsvImport importPastedRows(std::string_view bytes, CsvEncoding encoding) {
+  return importText(bytes, encoding, true);
 }
 
 void acceptCsvImport(const CsvImport& import, ChannelTable& table) {

@@ -1,6 +1,7 @@
 // The channel table as a CSV file for spreadsheets, and back.
 //
-// Export: UTF-8 (the cells' 8-bit texts read as Latin-1), CR LF line ends,
+// Export: UTF-8 (the cells' 8-bit texts read as Latin-1) after a byte order
+// mark, which is how a spreadsheet knows it is UTF-8; CR LF line ends,
 // commas, RFC 4180 quoting. The first line is the description, as one field
 // "# description: <text>", so that a spreadsheet shows and keeps it in its
 // first cell and the list without entries still has it. Then the header row,
@@ -8,9 +9,14 @@
 // number (0 to 299) and its cells as the grid shows them. A cell that begins
 // with = + - @ ' TAB or CR and is not a plain number gets one ' in front, so
 // that no spreadsheet runs it as a formula; the import takes one ' away again.
+// A cell a spreadsheet would turn into a date or a number that is not the
+// cell's text (the FEC rate 3/4, a name 007) is written as the text formula
+// ="3/4", which spreadsheets show and keep as the text; the import reads the
+// text back. Plain numbers stay numbers.
 //
 // Import: also ';' and TAB separators, a BOM, Latin-1 files. Columns are found
-// by their headers, in any order. Every row goes through the entry dialog's
+// by their headers, in any order. A FEC rate that a spreadsheet made a date
+// (03/04/26, 2026-04-03) is read as the rate and reported. Every row goes through the entry dialog's
 // commit rules, so the result is a list the editor could have written. Rows
 // without a memory number take the free memories in file order.
 //
@@ -28,6 +34,7 @@
 namespace quill {
 
 constexpr const char* kCsvDescriptionPrefix = "# description:";
+constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Rows whose problems are told one by one; beyond them only their number.
 constexpr int kCsvDetailRows = 100;
@@ -37,6 +44,11 @@ constexpr int kCsvDetailRows = 100;
 constexpr std::size_t kCsvMaxCellBytes = 1024;
 
 std::string exportCsv(const ChannelTable& table);
+
+// The header row and the rows of those memories that are in use, in the
+// given order, cells as the export writes them; no byte order mark and no
+// description. With TAB, what a spreadsheet pastes as columns.
+std::string exportRows(const ChannelTable& table, const std::vector<int>& memories, char separator);
 
 enum class CsvEncoding { Detect, Utf8, Latin1 };
 
@@ -77,6 +89,13 @@ std::string moreRowsText(int rows);
 // Utf8 reads a file that is not all UTF-8 too: the rows with bytes that are
 // not UTF-8 are left out.
 CsvImport importCsv(std::string_view bytes, CsvEncoding encoding = CsvEncoding::Detect);
+
+// Rows pasted from the clipboard, through the same rules: TAB-, comma- or
+// semicolon-separated, with the header row or without it (then the 13 grid
+// columns in order, after a Memory column when the first row has 14 fields).
+// Memory numbers are not read: the entries take memories 0 upward in the
+// order of the text.
+CsvImport importPastedRows(std::string_view bytes, CsvEncoding encoding = CsvEncoding::Detect);
 
 // Replaces rows 1 to 300 and the description with what the import read.
 void acceptCsvImport(const CsvImport& import, ChannelTable& table);

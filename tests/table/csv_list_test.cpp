@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "entry_form.h"
 #include "list_codes.h"
 #include "list_reader.h"
@@ -21,9 +23,9 @@ const char* const kHeader =
 TEST(ExportCsv, FormatExample) {
   ChannelTable table;
   ASSERT_TRUE(loadList(fixturePath("format_example.lst"), table).opened);
-  EXPECT_EQ(exportCsv(table), std::string("# description: Sample list\r\n") + kHeader +
-                                  "0,Sample A,11778,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
-                                  "1,Sample B,12515,22000,H21,5/6,7,318,5.0,W,No,Off,3,DSS\r\n");
+  EXPECT_EQ(exportCsv(table), std::string("\xEF\xBB\xBF# description: Sample list\r\n") + kHeader +
+                                  "0,Sample A,11778,27500,V,\"=\"\"3/4\"\"\",1051,1,19.2,E,2,On,0,DVB\r\n"
+                                  "1,Sample B,12515,22000,H21,\"=\"\"5/6\"\"\",7,318,5.0,W,No,Off,3,DSS\r\n");
 }
 
 // Every cell a spreadsheet would compute gets the guard, and only those.
@@ -33,10 +35,10 @@ TEST(ExportCsv, FormulaGuardOnEveryCellButPlainNumbers) {
                     "\rOn", "'3", "=DVB"});
   setRow(table, 2, {"A", "11778", "-", "V", "3/4", "-1.", "+1.5", "-0.5"});
   const std::string csv = exportCsv(table);
-  EXPECT_NE(csv.find("\r\n0,-5,11778,'=1+1,'+V,'@x,-5,+12,-12.5,'-E,\"'\tNo\",\"'\rOn\",''3,'=DVB\r\n"),
+  EXPECT_NE(csv.find("\r\n0,-5,11778,'=1+1,'+V,'@x,-5,\"=\"\"+12\"\"\",-12.5,'-E,\"'\tNo\",\"'\rOn\",''3,'=DVB\r\n"),
             std::string::npos)
       << csv;
-  EXPECT_NE(csv.find("\r\n1,A,11778,'-,V,3/4,'-1.,+1.5,-0.5,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\n1,A,11778,'-,V,\"=\"\"3/4\"\"\",'-1.,\"=\"\"+1.5\"\"\",-0.5,"), std::string::npos) << csv;
   // The import takes the guard away again.
   const CsvImport import = importCsv(csv);
   ASSERT_TRUE(import.readable());
@@ -61,11 +63,95 @@ TEST(ExportCsv, QuotesLatin1AndFormulaGuard) {
   setRow(table, 3, {" x", "11778"});
   setRow(table, 4, {"\xff", "11778"});
   const std::string csv = exportCsv(table);
-  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\"# description: Caf\xc3\xa9, \"\"best\"\"\"");
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\xEF\xBB\xBF\"# description: Caf\xc3\xa9, \"\"best\"\"\"");
   EXPECT_NE(csv.find("\r\n0,'=SUM(A1),11778,"), std::string::npos);
   EXPECT_NE(csv.find("\r\n1,\"a,b;c\",11778,"), std::string::npos);
   EXPECT_NE(csv.find("\r\n2,\" x\",11778,"), std::string::npos);
   EXPECT_NE(csv.find("\r\n3,\xc3\xbf,11778,"), std::string::npos);
+}
+
+// What a spreadsheet would make a date, a number or a truth value goes out as
+// a text formula; what it keeps, as it is.
+TEST(ExportCsv, CellsASpreadsheetWouldChangeAreWrittenAsText) {
+  struct Case {
+    int column;
+    const char* cell;
+    const char* field;
+  };
+  const std::vector<Case> cases = {
+      {ColFEC, "7/8", "\"=\"\"7/8\"\"\""},   {ColName, "007", "\"=\"\"007\"\"\""},
+      {ColName, "12:30", "\"=\"\"12:30\"\"\""}, {ColName, "Mar 4", "\"=\"\"Mar 4\"\"\""},
+      {ColName, "true", "\"=\"\"true\"\"\""},  {ColName, "1e5", "\"=\"\"1e5\"\"\""},
+      {ColName, "50%", "\"=\"\"50%\"\"\""},    {ColName, "19.20", "\"=\"\"19.20\"\"\""},
+      {ColName, "12345678901", "\"=\"\"12345678901\"\"\""},
+      {ColTSID, "+12", "\"=\"\"+12\"\"\""},    {ColName, "123", "123"},
+      {ColName, "BBC 1", "BBC 1"},               {ColName, "Sky 3/4", "Sky 3/4"},
+      {ColPos, "5.0", "5.0"},                    {ColPos, "-12.5", "-12.5"},
+      {ColName, "-1/2", "'-1/2"},                {ColSR, "-5", "-5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    ChannelTable table;
+    setRow(table, 1, {"A", "11778"});
+    table.setCell(c.column, 1, c.cell);
+    const std::string csv = exportCsv(table);
+    const std::size_t row = csv.find("\r\n0,");
+    ASSERT_NE(row, std::string::npos);
+    std::string fields = csv.substr(row + 2);
+    fields = fields.substr(0, fields.size() - 2);
+    std::vector<std::string> expected(kColumnCount + 1);
+    expected[0] = "0";
+    expected[1 + ColName] = "A";
+    expected[1 + ColFreq] = "11778";
+    expected[1 + c.column] = c.field;
+    std::string line;
+    for (const std::string& f : expected) line += (line.empty() ? "" : ",") + f;
+    EXPECT_EQ(fields, line);
+    // The import reads the cell back (a TSID as the dialog stores it).
+    EXPECT_EQ(importCsv(csv).table.cell(c.column, 1), c.column == ColTSID ? "12" : c.cell);
+  }
+}
+
+// A FEC rate a spreadsheet turned into a date, in whichever date form it
+// wrote it, is read as the rate and reported; a position it wrote as a whole
+// number is the position.
+TEST(ImportCsv, SpreadsheetDatesAndNumbersAreReadBack) {
+  struct Case {
+    const char* fec;
+    const char* pos;
+    const char* storedFec;
+    const char* storedPos;
+    std::vector<std::string> changed;
+  };
+  const std::string note = "line 2, FEC: read as ";
+  const std::vector<Case> cases = {
+      {"03/04/26", "-5", "3/4", "-5.0", {note + "3/4; a spreadsheet had made it a date"}},
+      {"4/3/2026", "19", "3/4", "19.0", {note + "3/4; a spreadsheet had made it a date"}},
+      {"2026-03-04", "19.2", "3/4", "19.2", {note + "3/4; a spreadsheet had made it a date"}},
+      {"2026-08-07", "5", "7/8", "5.0", {note + "7/8; a spreadsheet had made it a date"}},
+      {"01.02.26", "5", "1/2", "5.0", {note + "1/2; a spreadsheet had made it a date"}},
+      {"06/07/2026", "5", "6/7", "5.0", {note + "6/7; a spreadsheet had made it a date"}},
+      {"2/3/26", "5", "2/3", "5.0", {note + "2/3; a spreadsheet had made it a date"}},
+      {"6-May", "5", "5/6", "5.0", {note + "5/6; a spreadsheet had made it a date"}},
+      {"04-Mar-26", "5", "3/4", "5.0", {note + "3/4; a spreadsheet had made it a date"}},
+      {"=\"3/4\"", "5", "3/4", "5.0", {}},
+      {"3/4", "-5", "3/4", "-5.0", {}},
+      {"04/05/26", "5", "1/2", "5.0",
+       {"line 2, FEC: '04/05/26' is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fec);
+    const CsvImport import =
+        importCsv("Memory,Name,Freq,SR,FEC,TSID,ONID,Pos,E/W\n0,A,11778,27500,\"" +
+                  std::regex_replace(std::string(c.fec), std::regex("\""), "\"\"") + "\",1,1," +
+                  c.pos + ",E\n");
+    ASSERT_EQ(import.entries, 1);
+    EXPECT_EQ(import.table.cell(ColFEC, 1), c.storedFec);
+    EXPECT_EQ(import.table.cell(ColPos, 1), c.storedPos);
+    std::vector<std::string> changed;
+    for (const CsvProblem& p : import.changed) changed.push_back(describeProblem(p));
+    EXPECT_EQ(changed, c.changed);
+  }
 }
 
 // The list as the editor writes it after each entry went through the dialog.

@@ -1,0 +1,306 @@
+#include "list_edits.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "entry_form.h"
+#include "entry_review.h"
+#include "leading_number.h"
+
+namespace quill {
+
+namespace {
+
+using Rows = std::vector<EntryCells>;  // memory 0 first
+
+Rows rowsOf(const ChannelTable& table) {
+  Rows rows;
+  rows.reserve(kEntryCount);
+  for (int m = 0; m < kEntryCount; ++m) rows.push_back(entryCells(table, m + 1));
+  return rows;
+}
+
+bool inUse(const ChannelTable& table, int memory) { return table.entryInUse(memory + 1); }
+
+ListEdit unchanged(const ChannelTable& table, const Selection& selection) {
+  ListEdit edit;
+  edit.table.setDescription(table.description());
+  for (int row = 1; row <= kEntryCount; ++row)
+    for (int c = 0; c < kColumnCount; ++c) edit.table.setCell(c, row, table.cell(c, row));
+  edit.selection = normalizedSelection(selection);
+  return edit;
+}
+
+// `rows` may be short (the rest is empty) but not longer than the table.
+ListEdit edited(const ChannelTable& table, const Rows& rows, const Selection& selection) {
+  ListEdit edit;
+  edit.table.setDescription(table.description());
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (m >= static_cast<int>(rows.size())) {
+      edit.changed = edit.changed || entryCells(table, m + 1) != EntryCells{};
+      continue;
+    }
+    for (int c = 0; c < kColumnCount; ++c) {
+      edit.changed = edit.changed || table.cell(c, m + 1) != rows[m][c];
+      edit.table.setCell(c, m + 1, rows[m][c]);
+    }
+  }
+  edit.selection = normalizedSelection(selection);
+  return edit;
+}
+
+int lastInUse(const ChannelTable& table) {
+  for (int m = kEntryCount - 1; m >= 0; --m)
+    if (inUse(table, m)) return m;
+  return -1;
+}
+
+// The block of selected rows put back into the others at `target`, clamped
+// to right after the last entry in use among the others.
+ListEdit placeBlock(const ChannelTable& table, const Selection& given, int target) {
+  const Selection selection = normalizedSelection(given);
+  if (selection.empty()) return unchanged(table, given);
+  Rows block, rest;
+  int end = 0;  // just after the last entry in use in `rest`
+  for (int m = 0, s = 0; m < kEntryCount; ++m) {
+    if (s < static_cast<int>(selection.size()) && selection[s] == m) {
+      block.push_back(entryCells(table, m + 1));
+      ++s;
+      continue;
+    }
+    rest.push_back(entryCells(table, m + 1));
+    if (inUse(table, m)) end = static_cast<int>(rest.size());
+  }
+  target = std::clamp(target, 0, end);
+  rest.insert(rest.begin() + target, block.begin(), block.end());
+  Selection after;
+  for (int k = 0; k < static_cast<int>(block.size()); ++k) after.push_back(target + k);
+  return edited(table, rest, after);
+}
+
+std::string lowered(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+struct SortValue {
+  int64_t number = 0;
+  std::string text;
+  bool operator<(const SortValue& o) const {
+    return number != o.number ? number < o.number : text < o.text;
+  }
+};
+
+SortValue sortValue(const ChannelTable& table, int row, SortKey key) {
+  // The choice columns read as the entry dialog reads them.
+  const EntryFields f = fieldsFromRow(table, row);
+  switch (key) {
+    case SortKey::Name:
+      return {0, lowered(table.cell(ColName, row))};
+    case SortKey::Freq:
+      return {leadingInt(table.cell(ColFreq, row)), {}};
+    case SortKey::SR:
+      return {leadingInt(table.cell(ColSR, row)), {}};
+    case SortKey::Polarisation:
+      return {f.polarisation, {}};
+    case SortKey::Position:
+      return {int64_t{positionTenths(table.cell(ColPos, row))} * (f.east ? 1 : -1), {}};
+    case SortKey::DiSEqC:
+      return {f.diseqc, {}};
+    case SortKey::System:
+      return {f.dss ? 1 : 0, {}};
+  }
+  return {};
+}
+
+// The columns each field writes.
+std::vector<int> fieldColumns(EntryField field) {
+  switch (field) {
+    case EntryField::DiSEqC: return {ColDiSEqC};
+    case EntryField::Tone22kHz: return {Col22KHz};
+    case EntryField::LnbType: return {ColLnbType};
+    case EntryField::System: return {ColSystem};
+    case EntryField::Position: return {ColPos, ColEW};
+    case EntryField::SymbolRate: return {ColSR};
+    case EntryField::Fec: return {ColFEC};
+    case EntryField::Polarisation: return {ColHV};
+  }
+  return {};
+}
+
+void setValue(EntryFields& f, EntryField field, const FieldValue& v) {
+  switch (field) {
+    case EntryField::DiSEqC: f.diseqc = v.choice; break;
+    case EntryField::Tone22kHz: f.tone = v.choice; break;
+    case EntryField::LnbType: f.lnbType = v.choice; break;
+    case EntryField::System: f.dss = v.choice == 1; break;
+    case EntryField::Position:
+      f.pos = v.text;
+      f.east = v.east;
+      break;
+    case EntryField::SymbolRate: f.sr = v.text; break;
+    case EntryField::Fec: f.fec = v.choice; break;
+    case EntryField::Polarisation: f.polarisation = v.choice; break;
+  }
+}
+
+}  // namespace
+
+Selection normalizedSelection(Selection memories) {
+  memories.erase(std::remove_if(memories.begin(), memories.end(),
+                                [](int m) { return m < 0 || m >= kEntryCount; }),
+                 memories.end());
+  std::sort(memories.begin(), memories.end());
+  memories.erase(std::unique(memories.begin(), memories.end()), memories.end());
+  return memories;
+}
+
+void applyListEdit(const ListEdit& edit, ChannelTable& table) {
+  for (int row = 1; row <= kEntryCount; ++row)
+    for (int c = 0; c < kColumnCount; ++c)
+      if (table.cell(c, row) != edit.table.cell(c, row)) table.setCell(c, row, edit.table.cell(c, row));
+  if (table.description() != edit.table.description())
+    table.setDescription(edit.table.description());
+}
+
+Selection compactedSelection(const ChannelTable& table, const Selection& selection) {
+  Selection after;
+  int before = 0;  // entries in use before memory m
+  for (int m = 0, s = 0; m < kEntryCount && s < static_cast<int>(selection.size()); ++m) {
+    if (selection[s] == m) {
+      if (inUse(table, m)) after.push_back(before);
+      ++s;
+    }
+    if (inUse(table, m)) ++before;
+  }
+  return after;
+}
+
+ListEdit moveUp(const ChannelTable& table, const Selection& given) {
+  const Selection selection = normalizedSelection(given);
+  if (selection.empty() || selection.front() == 0) return unchanged(table, given);
+  Rows rows = rowsOf(table);
+  Selection after;
+  for (int m : selection) {
+    std::swap(rows[m - 1], rows[m]);
+    after.push_back(m - 1);
+  }
+  return edited(table, rows, after);
+}
+
+ListEdit moveDown(const ChannelTable& table, const Selection& given) {
+  const Selection selection = normalizedSelection(given);
+  if (selection.empty() || selection.back() >= lastInUse(table)) return unchanged(table, given);
+  Rows rows = rowsOf(table);
+  Selection after;
+  for (auto m = selection.rbegin(); m != selection.rend(); ++m) {
+    std::swap(rows[*m], rows[*m + 1]);
+    after.push_back(*m + 1);
+  }
+  return edited(table, rows, after);
+}
+
+ListEdit moveToMemory(const ChannelTable& table, const Selection& selection, int memory) {
+  return placeBlock(table, selection, memory);
+}
+
+ListEdit moveToGap(const ChannelTable& table, const Selection& given, int gap) {
+  const Selection selection = normalizedSelection(given);
+  const auto before = std::lower_bound(selection.begin(), selection.end(), gap) - selection.begin();
+  return placeBlock(table, selection, gap - static_cast<int>(before));
+}
+
+ListEdit sortEntries(const ChannelTable& table, const Selection& given, SortKey key,
+                     bool descending) {
+  const Selection selection = normalizedSelection(given);
+  std::vector<int> slots;
+  for (int m = 0; m < kEntryCount; ++m)
+    if (inUse(table, m) && (selection.size() < 2 ||
+                            std::binary_search(selection.begin(), selection.end(), m)))
+      slots.push_back(m);
+  std::vector<std::pair<SortValue, int>> order;
+  for (int m : slots) order.push_back({sortValue(table, m + 1, key), m});
+  std::stable_sort(order.begin(), order.end(), [descending](const auto& a, const auto& b) {
+    return descending ? b.first < a.first : a.first < b.first;
+  });
+  Rows rows = rowsOf(table);
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    rows[slots[i]] = entryCells(table, order[i].second + 1);
+  return edited(table, rows, selection);
+}
+
+ListEdit setField(const ChannelTable& table, const Selection& given, EntryField field,
+                  const FieldValue& value) {
+  const Selection selection = normalizedSelection(given);
+  Rows rows = rowsOf(table);
+  ChannelTable scratch;
+  for (int m : selection) {
+    if (!inUse(table, m)) continue;
+    for (int c = 0; c < kColumnCount; ++c) scratch.setCell(c, 1, rows[m][c]);
+    EntryFields f = fieldsFromRow(scratch, 1);
+    setValue(f, field, value);
+    // Only the field's own cells are taken: the frequency just has to let
+    // the commit write them.
+    if (!commitKeeps(f.freq)) f.freq = std::to_string(kMinFrequency);
+    commitFields(scratch, 1, f);
+    for (int c : fieldColumns(field)) rows[m][c] = scratch.cell(c, 1);
+  }
+  return edited(table, rows, selection);
+}
+
+ListEdit deleteEntries(const ChannelTable& table, const Selection& given) {
+  const Selection selection = normalizedSelection(given);
+  if (selection.empty()) return unchanged(table, given);
+  Rows rest;
+  for (int m = 0; m < kEntryCount; ++m)
+    if (!std::binary_search(selection.begin(), selection.end(), m))
+      rest.push_back(entryCells(table, m + 1));
+  return edited(table, rest, {selection.front()});
+}
+
+std::string copyEntries(const ChannelTable& table, const Selection& selection) {
+  return exportRows(table, normalizedSelection(selection), '\t');
+}
+
+PasteEdit pasteEntries(const ChannelTable& table, std::string_view text, int memory,
+                       CsvEncoding encoding) {
+  PasteEdit paste;
+  paste.rows = importPastedRows(text, encoding);
+  const int at = std::clamp(memory, 0, kEntryCount - 1);
+  if (!paste.rows.readable() || paste.rows.entries == 0) {
+    paste.edit = unchanged(table, {at});
+    return paste;
+  }
+  Rows rows;
+  for (int m = 0; m < at; ++m) rows.push_back(entryCells(table, m + 1));
+  for (int m = 0; m < kEntryCount; ++m)
+    if (paste.rows.table.entryInUse(m + 1)) rows.push_back(entryCells(paste.rows.table, m + 1));
+  const int pastedEnd = static_cast<int>(rows.size());
+  for (int m = at; m < kEntryCount; ++m)
+    if (inUse(table, m)) rows.push_back(entryCells(table, m + 1));
+  if (rows.size() > static_cast<std::size_t>(kEntryCount)) {
+    paste.pushedOut = static_cast<int>(rows.size()) - kEntryCount;
+    rows.resize(kEntryCount);
+  }
+  Selection pasted;
+  for (int m = at; m < std::min(pastedEnd, kEntryCount); ++m) pasted.push_back(m);
+  paste.edit = edited(table, rows, pasted);
+  return paste;
+}
+
+std::vector<int> findEntries(const ChannelTable& table, std::string_view text) {
+  std::vector<int> found;
+  if (text.empty()) return found;
+  const std::string wanted = lowered(text);
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (!inUse(table, m)) continue;
+    if (lowered(table.cell(ColName, m + 1)).find(wanted) != std::string::npos ||
+        lowered(table.cell(ColFreq, m + 1)).find(wanted) != std::string::npos)
+      found.push_back(m);
+  }
+  return found;
+}
+
+}  // namespace quill
