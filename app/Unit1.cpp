@@ -667,6 +667,8 @@ void TForm1::buildListEditMenu(QMenu* entry) {
     void (TForm1::*handler)();
     QList<QKeySequence> keys;
   };
+  // Plain keys, not the platform's standard ones: those add Shift+Del and
+  // Ctrl+Ins, which are the grid's Delete (with its question) and Insert.
   const Item items[] = {
       {nullptr, nullptr, nullptr, {}},
       {"MoveUp1", "Mov&e up", &TForm1::MoveUp1Click, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
@@ -675,11 +677,11 @@ void TForm1::buildListEditMenu(QMenu* entry) {
       {"Sort1", "S&ort\u2026", &TForm1::Sort1Click, {}},
       {"SetForSelected1", "Set for se&lected\u2026", &TForm1::SetForSelected1Click, {}},
       {nullptr, nullptr, nullptr, {}},
-      {"Cut1", "Cu&t", &TForm1::Cut1Click, {QKeySequence::Cut}},
-      {"Copy1", "&Copy", &TForm1::Copy1Click, {QKeySequence::Copy}},
-      {"Paste1", "&Paste", &TForm1::Paste1Click, {QKeySequence::Paste}},
+      {"Cut1", "Cu&t", &TForm1::Cut1Click, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+      {"Copy1", "&Copy", &TForm1::Copy1Click, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+      {"Paste1", "&Paste", &TForm1::Paste1Click, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
       {nullptr, nullptr, nullptr, {}},
-      {"Find1", "&Find\u2026", &TForm1::Find1Click, {QKeySequence::Find}},
+      {"Find1", "&Find\u2026", &TForm1::Find1Click, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
       {"FindNext1", "Find &next", &TForm1::FindNext1Click, {QKeySequence(Qt::Key_F3)}},
       {"FindPrevious1", "Find pre&vious", &TForm1::FindPrevious1Click,
        {QKeySequence(Qt::SHIFT | Qt::Key_F3)}},
