@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "entry_form.h"
 #include "list_codes.h"
 #include "list_reader.h"
@@ -141,10 +139,10 @@ TEST(ImportCsv, SpreadsheetDatesAndNumbersAreReadBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fec);
-    const CsvImport import =
-        importCsv("Memory,Name,Freq,SR,FEC,TSID,ONID,Pos,E/W\n0,A,11778,27500,\"" +
-                  std::regex_replace(std::string(c.fec), std::regex("\""), "\"\"") + "\",1,1," +
-                  c.pos + ",E\n");
+    std::string fec = "\"";
+    for (const char* k = c.fec; *k; ++k) fec += *k == '"' ? std::string("\"\"") : std::string(1, *k);
+    const CsvImport import = importCsv("Memory,Name,Freq,SR,FEC,TSID,ONID,Pos,E/W\n0,A,11778,27500," +
+                                       fec + "\",1,1," + c.pos + ",E\n");
     ASSERT_EQ(import.entries, 1);
     EXPECT_EQ(import.table.cell(ColFEC, 1), c.storedFec);
     EXPECT_EQ(import.table.cell(ColPos, 1), c.storedPos);
