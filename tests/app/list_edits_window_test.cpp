@@ -146,6 +146,20 @@ TEST_F(ListEditsWindowTest, CtrlUpAndDownMoveTheSelectionWhichFollows) {
   EXPECT_EQ(names(4), (Names{"Mux 1", "Mux 3", "Mux 4", "Mux 2"}));
 }
 
+// An entry open in the dialog is committed before the move, so it moves with
+// its row instead of landing later in the row that takes its place.
+TEST_F(ListEditsWindowTest, AnOpenEntryMovesWithItsRow) {
+  open(3);
+  key(Qt::Key_Return);
+  ASSERT_TRUE(dialog->isVisible());
+  dialog->Edit2->setText("12345");
+  item("MoveDown1")->trigger();
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_EQ(form->table().cell(quill::ColFreq, 2), "12345");
+  EXPECT_EQ(name(1), "Mux 1");
+  expectWritten();
+}
+
 TEST_F(ListEditsWindowTest, MoveSortAndSetTakeTheirChoicesFromTheirDialogs) {
   open(6);
   struct Case {
