@@ -117,6 +117,7 @@ void ChannelGridView::dropEvent(QDropEvent* event) {
   const int gap = gapAt(event->position().toPoint());
   event->setDropAction(Qt::MoveAction);
   event->accept();
+  stopAutoScroll();
   setState(NoState);
   viewport()->update();
   onDrop_(gap);
