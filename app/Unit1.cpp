@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "csv_commands.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
+#include "find_bar.h"
 #include "grid_commands.h"
 #include "file_io.h"
 #include "list_check.h"
@@ -154,7 +156,16 @@ void TForm1::buildComponents() {
   StringGrid1->verticalHeader()->setDefaultSectionSize(quill::app::scaled(24, scale_));
   StringGrid1->setDoubleClickHandler([this] { StringGrid1DblClick(); });
   StringGrid1->setKeyHandler([this](int key) { StringGrid1KeyDown(key); });
+  StringGrid1->setCommandKeyHandler([this](const QKeyEvent& e) { return runListCommandKey(e); });
+  StringGrid1->setDropHandler([this](int gap) { StringGrid1Drop(gap); });
   setCentralWidget(StringGrid1);
+  findBar_ = new quill::app::FindBar(
+      {[this]() -> const quill::ChannelTable& { return table_; }, [this] { return currentMemory(); },
+       [this](int memory) { setCurrentRow(memory + 1); },
+       [this] { StringGrid1->setFocus(Qt::OtherFocusReason); }},
+      this);
+  addToolBar(Qt::BottomToolBarArea, findBar_);
+  findBar_->hide();
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
@@ -230,6 +241,7 @@ void TForm1::buildMenu() {
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
   for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
+  buildListEditMenu(entry);
 
   int number = 0;
   for (const MeterOperationRow& operation : kMeterOperations) {
@@ -619,6 +631,10 @@ void TForm1::StringGrid1DblClick() {
 }
 
 void TForm1::StringGrid1KeyDown(int key) {
+  if (key == GridCommands::kKeyDelete && selectedMemories().size() > 1) {
+    listCommands_.deleteSelected(true);
+    return;
+  }
   if (gridCommands_) gridCommands_->StringGrid1KeyDown(key);
 }
 
@@ -627,6 +643,10 @@ void TForm1::Inser1Click() {
 }
 
 void TForm1::Delete1Click() {
+  if (selectedMemories().size() > 1) {
+    listCommands_.deleteSelected(false);
+    return;
+  }
   if (gridCommands_) gridCommands_->DeleteEntry(currentRow());
 }
 
@@ -657,6 +677,98 @@ void TForm1::restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelT
   }
   refreshEditState();
 }
+
+// --- Commands on the selected entries ----------------------------------------
+
+void TForm1::buildListEditMenu(QMenu* entry) {
+  struct Item {
+    const char* name;
+    const char* caption;
+    void (TForm1::*handler)();
+    QList<QKeySequence> keys;
+  };
+  // Plain keys, not the platform's standard ones: those add Shift+Del and
+  // Ctrl+Ins, which are the grid's Delete (with its question) and Insert.
+  const Item items[] = {
+      {nullptr, nullptr, nullptr, {}},
+      {"MoveUp1", "Mov&e up", &TForm1::MoveUp1Click, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+      {"MoveDown1", "Move do&wn", &TForm1::MoveDown1Click, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+      {"MoveToMemory1", "&Move to memory\u2026", &TForm1::MoveToMemory1Click, {}},
+      {"Sort1", "S&ort\u2026", &TForm1::Sort1Click, {}},
+      {"SetForSelected1", "Set for se&lected\u2026", &TForm1::SetForSelected1Click, {}},
+      {nullptr, nullptr, nullptr, {}},
+      {"Cut1", "Cu&t", &TForm1::Cut1Click, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+      {"Copy1", "&Copy", &TForm1::Copy1Click, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+      {"Paste1", "&Paste", &TForm1::Paste1Click, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+      {nullptr, nullptr, nullptr, {}},
+      {"Find1", "&Find\u2026", &TForm1::Find1Click, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+      {"FindNext1", "Find &next", &TForm1::FindNext1Click, {QKeySequence(Qt::Key_F3)}},
+      {"FindPrevious1", "Find pre&vious", &TForm1::FindPrevious1Click,
+       {QKeySequence(Qt::SHIFT | Qt::Key_F3)}},
+  };
+  for (const Item& item : items) {
+    if (!item.name) {
+      entry->addSeparator();
+      continue;
+    }
+    QAction* action = addAction(entry, item.name, "", item.handler);
+    action->setText(QString::fromUtf8(item.caption));
+    action->setShortcuts(item.keys);
+    if (!item.keys.isEmpty()) listActions_.push_back(action);
+  }
+}
+
+bool TForm1::runListCommandKey(const QKeyEvent& event) {
+  const QKeySequence pressed(event.keyCombination());
+  for (QAction* action : listActions_) {
+    if (!action->shortcuts().contains(pressed)) continue;
+    action->trigger();
+    return true;
+  }
+  return false;
+}
+
+const quill::ChannelTable& TForm1::tableToEdit() {
+  // An entry open in the dialog is part of the list the command works on.
+  if (entryEditor_) entryEditor_->commitOpenEntry();
+  return table_;
+}
+
+quill::Selection TForm1::selectedMemories() const {
+  quill::Selection selection = StringGrid1->selectedMemories();
+  if (selection.empty()) selection.push_back(currentMemory());
+  return selection;
+}
+
+void TForm1::applyListEdit(const quill::ListEdit& edit) {
+  if (!edit.changed) {
+    StringGrid1->selectMemories(edit.selection);
+    return;
+  }
+  beginEdit();
+  {
+    // One reset of the view for the whole change, not one per row.
+    quill::app::ChannelTableModel::BulkChange bulk(*model_);
+    quill::applyListEdit(edit, table_);
+  }
+  const quill::Selection after = quill::compactedSelection(table_, edit.selection);
+  const bool written = writeWorkingFile();
+  endEdit();
+  StringGrid1->selectMemories(written ? after : edit.selection);
+}
+
+void TForm1::MoveUp1Click() { listCommands_.moveUp(); }
+void TForm1::MoveDown1Click() { listCommands_.moveDown(); }
+void TForm1::MoveToMemory1Click() { listCommands_.moveToMemory(); }
+void TForm1::Sort1Click() { listCommands_.sort(); }
+void TForm1::SetForSelected1Click() { listCommands_.setForSelected(); }
+void TForm1::Cut1Click() { listCommands_.cut(); }
+void TForm1::Copy1Click() { listCommands_.copy(); }
+void TForm1::Paste1Click() { listCommands_.paste(); }
+void TForm1::StringGrid1Drop(int gap) { listCommands_.moveToGap(gap); }
+void TForm1::Find1Click() { findBar_->open(); }
+void TForm1::FindNext1Click() { findBar_->next(); }
+void TForm1::FindPrevious1Click() { findBar_->previous(); }
 
 // --- The port items ---------------------------------------------------------
 

@@ -11,10 +11,12 @@
 #include "channel_table.h"
 #include "edit_history.h"
 #include "entry_dialog_host.h"
+#include "list_edit_commands.h"
 #include "window_text.h"
 
 class QAction;
 class QFileDialog;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -29,12 +31,15 @@ struct LoadResult;
 namespace app {
 class ChannelGridView;
 class ChannelTableModel;
+class FindBar;
 class QtEventHost;
 class QtLinkUi;
 }  // namespace app
 }  // namespace quill
 
-class TForm1 : public QMainWindow, public quill::EntryDialogHost {
+class TForm1 : public QMainWindow,
+               public quill::EntryDialogHost,
+               public quill::app::ListEditHost {
   Q_OBJECT
 
  public:
@@ -93,6 +98,21 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void About1Click();
   void StringGrid1DblClick();
   void StringGrid1KeyDown(int key);
+  // The Entry menu's commands on the selected entries.
+  void MoveUp1Click();
+  void MoveDown1Click();
+  void MoveToMemory1Click();
+  void Sort1Click();
+  void SetForSelected1Click();
+  void Cut1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void Find1Click();
+  void FindNext1Click();
+  void FindPrevious1Click();
+  // Selected rows dropped in the gap before memory `gap`.
+  void StringGrid1Drop(int gap);
+  quill::app::FindBar* findBar() const { return findBar_; }
 
   void OnCOM11Click();
   void OnCOM21Click();
@@ -131,6 +151,13 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   void beginEdit() override;
   void endEdit() override;
 
+  // The list commands' view of this window.
+  const quill::ChannelTable& tableToEdit() override;
+  quill::Selection selectedMemories() const override;
+  int currentMemory() const override { return currentRow() - 1; }
+  void applyListEdit(const quill::ListEdit& edit) override;
+  QWidget* dialogParent() override { return this; }
+
   // The grid holds entries or a description that writing would change in
   // the working file (a commit without Ok, an insert not yet written).
   bool gridDiffersFromFile() const;
@@ -152,6 +179,9 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
  private:
   void buildComponents();
   void buildMenu();
+  void buildListEditMenu(QMenu* entry);
+  // A key on the grid that is a list command's shortcut runs that command.
+  bool runListCommandKey(const QKeyEvent& event);
   QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
   // "Serial ports…" at the end of each port menu; the tips follow its choices.
   void SerialPortsClick();
@@ -197,6 +227,9 @@ class TForm1 : public QMainWindow, public quill::EntryDialogHost {
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;
   std::unique_ptr<GridCommands> gridCommands_;
+  quill::app::ListEditCommands listCommands_{*this};
+  quill::app::FindBar* findBar_ = nullptr;
+  std::vector<QAction*> listActions_;  // with shortcuts the grid hands on
   quill::EntryEditor* entryEditor_ = nullptr;
   int operationDepth_ = 0;
   std::function<void()> exitHandler_;

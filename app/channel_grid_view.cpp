@@ -2,9 +2,12 @@
 
 #include "grid_commands.h"
 
+#include <QDropEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace quill::app {
 
@@ -40,6 +43,13 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // Rows dragged within the grid move; the indicator shows the gap they land in.
+  setDragEnabled(true);
+  setAcceptDrops(true);
+  setDropIndicatorShown(true);
+  setDragDropOverwriteMode(false);
+  setDragDropMode(QAbstractItemView::InternalMove);
+  setDefaultDropAction(Qt::MoveAction);
   // The header row belongs to the grid: a double click there opens the current row too.
   connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
     if (onDoubleClick_) onDoubleClick_();
@@ -47,6 +57,10 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
 }
 
 void ChannelGridView::keyPressEvent(QKeyEvent* event) {
+  if (onCommandKey_ && onCommandKey_(*event)) {
+    event->accept();
+    return;
+  }
   const int key = gridCommandKey(event->key());
   if (key != 0 && onKey_) {
     event->accept();
@@ -59,6 +73,54 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
 void ChannelGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton && onDoubleClick_) onDoubleClick_();
+}
+
+std::vector<int> ChannelGridView::selectedMemories() const {
+  std::vector<int> memories;
+  if (!selectionModel()) return memories;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) memories.push_back(index.row());
+  std::sort(memories.begin(), memories.end());
+  return memories;
+}
+
+void ChannelGridView::selectMemories(const std::vector<int>& memories) {
+  if (memories.empty() || !model() || !selectionModel()) return;
+  const int lastColumn = model()->columnCount() - 1;
+  QItemSelection selection;
+  for (std::size_t i = 0; i < memories.size();) {
+    std::size_t j = i;
+    while (j + 1 < memories.size() && memories[j + 1] == memories[j] + 1) ++j;
+    selection.select(model()->index(memories[i], 0), model()->index(memories[j], lastColumn));
+    i = j + 1;
+  }
+  const QModelIndex old = currentIndex();
+  const QModelIndex first = model()->index(memories.front(), old.isValid() ? old.column() : 0);
+  selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  scrollTo(first);
+}
+
+int ChannelGridView::gapAt(const QPoint& point) const {
+  const QModelIndex index = indexAt(point);
+  if (!index.isValid()) return point.y() < 0 ? 0 : model()->rowCount();
+  const QRect rect = visualRect(index);
+  return point.y() < rect.center().y() ? index.row() : index.row() + 1;
+}
+
+void ChannelGridView::dropEvent(QDropEvent* event) {
+  // Only rows of this grid move; the move itself is the list command's, so
+  // the view neither inserts nor removes rows of its own.
+  if (event->source() != this || !onDrop_) {
+    event->ignore();
+    return;
+  }
+  const int gap = gapAt(event->position().toPoint());
+  event->setDropAction(Qt::MoveAction);
+  event->accept();
+  stopAutoScroll();
+  setState(NoState);
+  viewport()->update();
+  onDrop_(gap);
 }
 
 }  // namespace quill::app

@@ -4,6 +4,7 @@
 
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 namespace quill::app {
 
@@ -17,6 +18,22 @@ class ChannelGridView final : public QTableView {
 
   void setDoubleClickHandler(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
   void setKeyHandler(std::function<void(int key)> handler) { onKey_ = std::move(handler); }
+  // Keys of the list commands (Ctrl+C, Ctrl+Up, ...) reach the handler before
+  // the view's own meaning of them (one cell's text copied, the cursor moved);
+  // true when it took the key.
+  void setCommandKeyHandler(std::function<bool(const QKeyEvent&)> handler) {
+    onCommandKey_ = std::move(handler);
+  }
+  // Selected rows dropped in the gap before memory `gap` (0 to 300).
+  void setDropHandler(std::function<void(int gap)> handler) { onDrop_ = std::move(handler); }
+
+  // Memory numbers (0 to 299) of the selected rows, rising.
+  std::vector<int> selectedMemories() const;
+  // Selects these memories; the first becomes current and is scrolled to.
+  void selectMemories(const std::vector<int>& memories);
+  // The gap a drop at this viewport point lands in: before the row under it
+  // when in its upper half, after it otherwise; 300 below the last row.
+  int gapAt(const QPoint& point) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -24,10 +41,13 @@ class ChannelGridView final : public QTableView {
   // Delete or Enter act on an entry the user did not pick.
   void keyboardSearch(const QString&) override {}
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   std::function<void()> onDoubleClick_;
   std::function<void(int)> onKey_;
+  std::function<bool(const QKeyEvent&)> onCommandKey_;
+  std::function<void(int)> onDrop_;
 };
 
 }  // namespace quill::app

@@ -29,6 +29,8 @@ class ChannelTableModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // Rows are dragged and dropped between rows, never onto one.
+  Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
 
   // Cells a list check found wrong get a tint and their reasons as tooltip.
   // A finding without a field marks its whole entry, one about the whole list

@@ -5,6 +5,7 @@
 
 #include "channel_table_model.h"
 #include "file_io.h"
+#include "list_edits.h"
 #include "message_box.h"
 #include "window_text.h"
 
@@ -55,6 +56,22 @@ QString importSummary(const quill::CsvImport& import, const QString& file) {
     return text + "\n\nNothing is left to import; the channel list stays as it is.";
   if (import.entries == 0) text += " The file holds no entries.";
   text += "\n\nOK replaces the channel list with the imported one; Cancel leaves it as it is.";
+  return text;
+}
+
+QString pasteSummary(const quill::PasteEdit& paste) {
+  const quill::CsvImport& rows = paste.rows;
+  QString text = counted(rows.entries, "entry", "entries") + " read from the clipboard.";
+  if (rows.rejectedRows > 0)
+    text += ' ' + counted(rows.rejectedRows, "row was", "rows were") + " left out.";
+  if (rows.changedValues > 0)
+    text += ' ' + counted(rows.changedValues, "value was", "values were") +
+            " changed to what the editor stores.";
+  if (rows.entries == 0) return text + "\n\nNothing is left to paste; the channel list stays as it is.";
+  if (paste.pushedOut > 0)
+    text += ' ' + counted(paste.pushedOut, "entry at the end of the list is", "entries at the end of the list are") +
+            " pushed past memory 299 and lost.";
+  text += "\n\nOK pastes the entries at the current row; Cancel leaves the channel list as it is.";
   return text;
 }
 

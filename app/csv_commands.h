@@ -11,6 +11,10 @@
 
 class QFileDialog;
 
+namespace quill {
+struct PasteEdit;
+}
+
 namespace quill::app {
 
 extern const FileDialogSettings kExportCsvSettings;
@@ -28,6 +32,9 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog);
 // The summary box: how many entries, then what was left out or changed.
 QString importSummary(const quill::CsvImport& import, const QString& file);
 QStringList importDetails(const quill::CsvImport& import);
+// The same for rows pasted into the list, with the entries the paste would
+// push past the last memory.
+QString pasteSummary(const quill::PasteEdit& paste);
 
 // The question before a file that is not all UTF-8 is imported: Yes reads it
 // as Latin-1, No as UTF-8 without the rows it cannot read, Cancel not at all.

@@ -26,6 +26,8 @@ if [ "${1:-}" != editor ]; then
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick
+    # the list smoke run reads and fills the X clipboard
+    xclip
     # the Debian package: building it, its icons, and checking what it holds
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
   )

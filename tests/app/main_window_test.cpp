@@ -185,7 +185,9 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
   }
   const std::pair<const char*, QStringList> menus[] = {
       {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1", "AddTransponders1"}},
-      {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1"}},
+      {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1", "", "MoveUp1", "MoveDown1", "MoveToMemory1",
+                 "Sort1", "SetForSelected1", "", "Cut1", "Copy1", "Paste1", "", "Find1", "FindNext1",
+                 "FindPrevious1"}},
       {"File1", {"OnCOM11", "OnCOM21", "OnCOM31", "OnCOM41", "OnCOM51", "OnCOM61", "OnCOM71", "OnCOM81", "", "SerialPorts1"}},
       {"UpdateFirmware1", {"OnCOM12", "OnCOM22", "OnCom32", "OnCOM42", "OnCOM52", "OnCOM62", "OnCOM72", "OnCOM82", "", "SerialPorts2"}},
       {"UpdateSlaveFirmware1", {"OnCOM13", "OnCOM23", "OnCOM33", "OnCOM43", "OnCOM53", "OnCOM63", "OnCOM73", "OnCOM83", "", "SerialPorts3"}}};

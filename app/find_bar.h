@@ -1,0 +1,52 @@
+// The bar below the grid that finds entries by Name or Freq: hidden until
+// asked for, Enter and F3 go to the next match, Shift+F3 to the previous one,
+// Esc closes it.
+#pragma once
+
+#include <QToolBar>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace quill {
+class ChannelTable;
+}
+
+namespace quill::app {
+
+// A tool bar of the bottom edge, so the grid above it keeps the client area
+// down to the status bar while it is hidden.
+class FindBar final : public QToolBar {
+  Q_OBJECT
+ public:
+  struct Grid {
+    std::function<const quill::ChannelTable&()> table;
+    std::function<int()> currentMemory;
+    std::function<void(int memory)> goTo;
+    std::function<void()> leave;  // the bar closed: the grid takes the keys again
+  };
+  FindBar(Grid grid, QWidget* parent);
+
+  // Shows the bar with its text selected, ready for typing.
+  void open();
+  void next();
+  void previous();
+  // "3 of 12", "No match", or empty while there is no text.
+  QString countText() const;
+
+  QLineEdit* FindText = nullptr;
+  QLabel* FindCount = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Goes to the first match at or after the current row (from = 0), after
+  // it (1), or the last one before it (-1), wrapping round the list.
+  void go(int from);
+
+  Grid grid_;
+};
+
+}  // namespace quill::app
