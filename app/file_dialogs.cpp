@@ -11,7 +11,7 @@
 namespace quill::app {
 
 namespace {
-FileDialogHook& hook() {
+FileDialogHook& fileDialogHook() {
   static FileDialogHook instance;
   return instance;
 }
@@ -103,8 +103,8 @@ void applySettings(QFileDialog& dialog, const FileDialogSettings& settings,
 
 std::optional<QString> runFileDialog(QFileDialog& dialog) {
   std::optional<QString> chosen;
-  if (hook()) {
-    chosen = hook()(dialog);
+  if (fileDialogHook()) {
+    chosen = fileDialogHook()(dialog);
   } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
     chosen = dialog.selectedFiles().first();
   }
@@ -116,7 +116,7 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
   return chosen;
 }
 
-void setFileDialogHook(FileDialogHook h) { hook() = std::move(h); }
+void setFileDialogHook(FileDialogHook h) { fileDialogHook() = std::move(h); }
 
 std::string toLocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 

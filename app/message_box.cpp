@@ -20,7 +20,7 @@
 namespace quill::app {
 
 namespace {
-MessageBoxHook& hook() {
+MessageBoxHook& messageBoxHook() {
   static MessageBoxHook instance;
   return instance;
 }
@@ -96,7 +96,7 @@ bool askYesDefaultNo(const QString& caption, const QString& text) {
   return box.exec() == QMessageBox::Yes;
 }
 
-void setMessageBoxHook(MessageBoxHook h) { hook() = std::move(h); }
+void setMessageBoxHook(MessageBoxHook h) { messageBoxHook() = std::move(h); }
 
 void showFileError(const QString& what, const QString& path, const std::string& reason) {
   showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3").arg(what, path, messageText(reason)));
@@ -104,7 +104,7 @@ void showFileError(const QString& what, const QString& path, const std::string& 
 
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons) {
   if (buttons == BoxButtons::SendAnywayCancel) return showDetailBox(caption, text, {}, buttons);
-  if (hook()) return hook()(caption, text, buttons);
+  if (messageBoxHook()) return messageBoxHook()(caption, text, buttons);
   const auto standard = buttons == BoxButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                          : QMessageBox::Ok;
   QMessageBox box(QMessageBox::NoIcon, caption, text, standard, nullptr);
@@ -116,8 +116,8 @@ bool showMessageBox(const QString& caption, const QString& text, BoxButtons butt
 
 bool showDetailBox(const QString& caption, const QString& text, const QStringList& details,
                    BoxButtons buttons) {
-  if (hook())
-    return hook()(caption, details.isEmpty() ? text : text + "\n\n" + details.join('\n'), buttons);
+  if (messageBoxHook())
+    return messageBoxHook()(caption, details.isEmpty() ? text : text + "\n\n" + details.join('\n'), buttons);
   QDialog box(nullptr);
   box.setObjectName(kMessageBoxName);
   box.setWindowTitle(caption);

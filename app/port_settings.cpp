@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "port_names.h"
+#include "port_settings_file.h"
 
 namespace quill::app {
 namespace {

@@ -1,5 +1,5 @@
 // The COMn → device choices kept in the user's settings through Qt's
-// settings class (the file quill-list reads too, see port_names.h).
+// settings class (the file quill-list reads too, see port_settings_file.h).
 #pragma once
 
 #include <QString>

@@ -39,7 +39,6 @@ std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
 
 namespace {
 
-QString text(const std::string& bytes) { return messageText(bytes); }
 
 QString howToGetTables() {
   return QStringLiteral("Install them with \u201capt install %1\u201d, or read a scan table or a "
@@ -78,7 +77,7 @@ TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDial
 void TransponderDialog::buildControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(
-      QStringLiteral("Satellites of the installed scan tables (%1):").arg(text(tablesFolder_)), this));
+      QStringLiteral("Satellites of the installed scan tables (%1):").arg(messageText(tablesFolder_)), this));
   picker_ = new QTreeWidget(this);
   picker_->setObjectName(QStringLiteral("SatelliteList"));
   picker_->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
@@ -165,12 +164,12 @@ void TransponderDialog::fillPicker() {
   installed_ = quill::listInstalledSatellites(tablesFolder_);
   for (const quill::InstalledSatellite& sat : installed_.satellites) {
     QStringList names;
-    for (const std::string& n : sat.names) names << text(n);
+    for (const std::string& n : sat.names) names << messageText(n);
     auto* item = new QTreeWidgetItem(
-        picker_, {text(quill::positionText(sat.positionTenths)), names.join(QStringLiteral(", ")),
+        picker_, {messageText(quill::positionText(sat.positionTenths)), names.join(QStringLiteral(", ")),
                   QString::number(sat.transponders), QString::number(sat.usable)});
     item->setData(PositionColumn, Qt::UserRole, sat.positionTenths);
-    item->setToolTip(NamesColumn, text(tablesFolder_) + ": " +
+    item->setToolTip(NamesColumn, messageText(tablesFolder_) + ": " +
                                       QString::fromStdString([&] {
                                         std::string files;
                                         for (const std::string& f : sat.files)
@@ -181,15 +180,15 @@ void TransponderDialog::fillPicker() {
   }
   QStringList note;
   if (!installed_.error.empty()) {
-    note << sentence(text(installed_.error)) << howToGetTables();
+    note << sentence(messageText(installed_.error)) << howToGetTables();
   } else if (installed_.satellites.empty()) {
     note << QStringLiteral("%1 holds no scan table whose name ends in an orbital position (such as "
                            "Astra-19.2E).")
-                .arg(text(tablesFolder_))
+                .arg(messageText(tablesFolder_))
          << howToGetTables();
   }
   for (const std::string& p : installed_.problems)
-    note << QStringLiteral("Left out: %1").arg(text(p));
+    note << QStringLiteral("Left out: %1").arg(messageText(p));
   pickerNote_->setText(note.join('\n'));
   pickerNote_->setVisible(!note.isEmpty());
 }
@@ -207,7 +206,7 @@ void TransponderDialog::pickInstalled() {
 }
 
 void TransponderDialog::chooseFile() {
-  const QString folder = text(tablesFolder_);
+  const QString folder = messageText(tablesFolder_);
   quill::app::applySettings(fileDialog_, kAddTranspondersSettings,
                             QFileInfo(folder).isDir() ? folder : QString());
   const std::optional<QString> chosen = quill::app::runFileDialog(fileDialog_);
@@ -242,9 +241,9 @@ void TransponderDialog::chooseFile() {
     const QSignalBlocker quiet(xmlSatellites_);
     xmlSatellites_->clear();
     for (const quill::XmlSatellite& sat : set.xmlSatellites) {
-      const QString where = sat.positionTenths ? text(quill::positionText(*sat.positionTenths))
+      const QString where = sat.positionTenths ? messageText(quill::positionText(*sat.positionTenths))
                                                : QStringLiteral("no position");
-      xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, text(sat.name)),
+      xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, messageText(sat.name)),
                               sat.positionTenths ? QVariant(*sat.positionTenths) : QVariant());
       // Its transponders would have no position to go by.
       if (!sat.positionTenths)
@@ -312,12 +311,12 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
       const quill::Transponder& t = transponders_[i];
       auto* item = new QTreeWidgetItem(preview_);
       for (int c = 0; c < quill::kColumnCount; ++c) item->setText(c, cellText(t.cells[c]));
-      item->setText(kNoteColumn, text(t.note));
-      item->setText(kSourceColumn, text(t.where));
+      item->setText(kNoteColumn, messageText(t.note));
+      item->setText(kSourceColumn, messageText(t.where));
       if (t.refused) {
         // No entry to show: the line of the table names it instead. Greyed,
         // it cannot be checked.
-        item->setText(quill::ColName, text(t.where));
+        item->setText(quill::ColName, messageText(t.where));
         item->setFlags(Qt::ItemIsSelectable);
         item->setCheckState(0, Qt::Unchecked);
       } else {
@@ -327,8 +326,8 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
     }
   }
   QStringList problems;
-  if (!set.ok()) problems << sentence(text(set.error));
-  for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(text(p));
+  if (!set.ok()) problems << sentence(messageText(set.error));
+  for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(messageText(p));
   problems_ = problems.join('\n');
   refreshOutcomes();
 }
@@ -363,8 +362,8 @@ void TransponderDialog::refreshOutcomes() {
         outcome = "left out";
         ++leftOut;
       }
-      item->setText(kOutcomeColumn, text(outcome));
-      item->setToolTip(kOutcomeColumn, text(outcome));
+      item->setText(kOutcomeColumn, messageText(outcome));
+      item->setToolTip(kOutcomeColumn, messageText(outcome));
       const bool dim = !added && item->checkState(0) == Qt::Checked;
       for (int c = 0; c < preview_->columnCount(); ++c)
         item->setData(c, Qt::ForegroundRole, dim ? QVariant(grey) : QVariant());

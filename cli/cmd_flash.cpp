@@ -9,6 +9,7 @@
 #include "port_check.h"
 #include "real_time_event_host.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "read_only_file.h"
 #include "serial_link.h"
 #include "terminal_ui.h"

@@ -15,6 +15,7 @@
 #include "real_time_event_host.h"
 #include "scratch_folder.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "serial_link.h"
 #include "terminal_ui.h"
 

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "serial_link.h"
 #include "serial_port.h"
 #include "terminal_ui.h"

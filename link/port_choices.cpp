@@ -8,6 +8,7 @@
 
 #include "file_io.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 
 namespace quill {
 namespace {

@@ -20,6 +20,7 @@
 #include "app_test_support.h"
 #include "fake_serial_tree.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "port_settings.h"
 #include "scoped_env.h"
 

@@ -16,6 +16,7 @@
 #include "app_test_support.h"
 #include "editor_application.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "port_settings.h"
 #include "scoped_env.h"
 #include "serial_trace.h"

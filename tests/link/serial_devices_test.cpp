@@ -7,6 +7,7 @@
 
 #include "fake_serial_tree.h"
 #include "port_names.h"
+#include "port_settings_file.h"
 #include "scoped_env.h"
 
 namespace quilltest {

@@ -1,0 +1,33 @@
+// The file that keeps the port choices of "Serial ports…" between runs:
+// where it is, and how it is read without Qt and without ever waiting.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quill {
+
+// The user's settings file that keeps the choices (the editor writes it with
+// Qt's settings class): $XDG_CONFIG_HOME/quill-editor/quill-editor.conf, group
+// kPortSettingsGroup, keys COM1..COM8.
+std::string portSettingsPath();
+inline constexpr const char* kPortSettingsGroup = "ports";
+
+// The settings file is read only when it is a regular file of at most this
+// size: a FIFO there would hold the start, a huge file delay it.
+inline constexpr uint64_t kMaxPortSettingsBytes = 1u << 20;
+
+// Reads the settings file into `text` without ever waiting. Empty when it was
+// read or is absent (text empty then), otherwise why it may not be read:
+// "Not a regular file: it is a FIFO (named pipe)", "it is larger than 1 MiB".
+std::string readPortSettings(const std::string& settingsPath, std::string& text);
+// "the settings file PATH is not read (WHY); COM1 to COM8 open their default devices"
+std::string portSettingsNotReadText(const std::string& settingsPath, const std::string& why);
+
+// Reads the choices from that file without Qt (quill-list), each value as
+// Qt's settings class reads it. A missing file or one that may not be read
+// leaves every port at its default: the result is portSettingsNotReadText
+// then, and empty otherwise.
+std::string loadPortChoices(const std::string& settingsPath = portSettingsPath());
+
+}  // namespace quill
