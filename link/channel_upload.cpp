@@ -142,7 +142,7 @@ UploadReport Upload::end(bool greeted) {
   const std::string restart = greeted ? "the meter restarts." : "the meter did not greet after its restart.";
   std::string outcome;
   if (listStored_) {
-    outcome = "Channel list sent to the meter on " + port_ + " (" + EntriesText(entries_) + ")";
+    outcome = "Channel list sent to the meter on " + port_ + " (" + entryCountText(entries_) + ")";
     if (!favouritesStored_) outcome += ", but the meter did not take the favourites list";
     outcome += "; " + restart;
   } else {
@@ -167,7 +167,7 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   // Every early end closes the port: one left open keeps other programs out
   // and reports its loss later, in the middle of other work.
   std::string why;
-  if (!WriteFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
+  if (!writeFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
     return finish({false, "cannot write " + favouritesFile + ": " + why, true}, "", false,
                   "Cannot write " + favouritesFile + ": " + why + "; nothing was sent to the meter on " + port_ +
                       ".");

@@ -4,14 +4,14 @@
 
 namespace quill {
 
-std::string FavouritesText(int count) {
+std::string favouritesText(int count) {
   std::string text = "\"Fav\";" + std::to_string(count) + ";";
   for (int i = 0; i < count; ++i) text += std::to_string(i) + ";";
   return text;
 }
 
-bool WriteFavouritesFile(const std::string& path, int count, std::string* error) {
-  FileResult written = replaceFileContents(path, FavouritesText(count));
+bool writeFavouritesFile(const std::string& path, int count, std::string* error) {
+  FileResult written = replaceFileContents(path, favouritesText(count));
   if (!written.ok && error) *error = written.reason;
   return written.ok;
 }

@@ -7,10 +7,10 @@
 namespace quill {
 
 // "\"Fav\";3;0;1;2;" for three; no line end.
-std::string FavouritesText(int count);
+std::string favouritesText(int count);
 
 // Replaces the file at `path` only once the whole text is on disk.
 // false with a reason when it cannot be written; an old file then stays.
-bool WriteFavouritesFile(const std::string& path, int count, std::string* error);
+bool writeFavouritesFile(const std::string& path, int count, std::string* error);
 
 }  // namespace quill

@@ -4,7 +4,7 @@
 
 namespace quill {
 
-std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
+std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
                                                const std::string& confirmText, FirmwareReport* report) {
   if (!link.isOpen()) {
@@ -24,7 +24,7 @@ std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-FirmwareImage OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb) {
+FirmwareImage openFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb) {
   FirmwareImage image;
   const FileResult opened = image.file.open(path);
   if (!opened.ok) {

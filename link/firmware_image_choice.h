@@ -15,7 +15,7 @@ class SerialLink;
 
 // The chosen path. Without one the run is over: no port, or the user
 // cancelled (port closed, status line cleared); *report says which.
-std::optional<std::string> ChooseFirmwareImage(SerialLink& link, LinkUi& ui,
+std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
                                                const std::string& confirmText, FirmwareReport* report);
 
@@ -29,6 +29,6 @@ struct FirmwareImage {
 // empty, so a FIFO or a device named as the image can neither hang the update
 // nor stream for ever. When it cannot be used the user has been told, and the
 // problem says why ("cannot <failedVerb> PATH: why", "PATH is empty").
-FirmwareImage OpenFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb);
+FirmwareImage openFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb);
 
 }  // namespace quill

@@ -112,7 +112,7 @@ Found find(const std::vector<Line>& lines, std::string_view section, std::string
 
 }  // namespace
 
-std::string SetIniValue(const std::string& text, const std::string& section,
+std::string setIniValue(const std::string& text, const std::string& section,
                         const std::string& key, const std::string& value) {
   std::vector<Line> lines = splitLines(text);
   std::string_view eol = "\r\n";
@@ -158,7 +158,7 @@ std::string SetIniValue(const std::string& text, const std::string& section,
   return out;
 }
 
-bool GetIniValue(const std::string& text, const std::string& section, const std::string& key,
+bool getIniValue(const std::string& text, const std::string& section, const std::string& key,
                  std::string* value) {
   std::vector<Line> lines = splitLines(text);
   Found f = find(lines, section, key);
@@ -169,7 +169,7 @@ bool GetIniValue(const std::string& text, const std::string& section, const std:
   return true;
 }
 
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
+bool writeIniValue(const std::string& path, const std::string& section, const std::string& key,
                    const std::string& value, std::string* error) {
   // A file that exists but cannot be read must not be replaced by one key.
   // Read without waiting: a FIFO in its place is refused, not waited on.
@@ -181,7 +181,7 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
       return false;
     }
   }
-  FileResult written = replaceFileContents(path, SetIniValue(old, section, key, value));
+  FileResult written = replaceFileContents(path, setIniValue(old, section, key, value));
   if (!written.ok && error) *error = written.reason;
   return written.ok;
 }

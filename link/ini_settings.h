@@ -11,18 +11,18 @@ namespace quill {
 // the first matching section is replaced; a missing key is added after the
 // section's last non-blank line, a missing section at the end of the text.
 // New lines take the text's own line end (CR LF when the text has none yet).
-std::string SetIniValue(const std::string& text, const std::string& section,
+std::string setIniValue(const std::string& text, const std::string& section,
                         const std::string& key, const std::string& value);
 
 // Reads the first value of `key` in `section`, or nothing. For the stand-in
 // programmer of the tests and for checks; values are trimmed.
-bool GetIniValue(const std::string& text, const std::string& section,
+bool getIniValue(const std::string& text, const std::string& section,
                  const std::string& key, std::string* value);
 
 // Updates the file at `path` (created when missing), replacing it only once
 // the new contents are completely on disk. false with a reason on failure;
 // the old file then stays as it was.
-bool WriteIniValue(const std::string& path, const std::string& section,
+bool writeIniValue(const std::string& path, const std::string& section,
                    const std::string& key, const std::string& value, std::string* error);
 
 }  // namespace quill

@@ -15,7 +15,7 @@ std::string minutesSeconds(int64_t ms) {
 
 }  // namespace
 
-std::string ProgressLabel(const Progress& p) {
+std::string progressLabel(const Progress& p) {
   if (p.total == 0) return p.step;
   std::string text = p.step.empty() ? "" : p.step + " ";
   text += std::to_string(p.done) + " of " + std::to_string(p.total) + " bytes";

@@ -11,7 +11,7 @@
 namespace quill {
 
 // Where a long step stands. The user interface puts it in words (see
-// ProgressLabel) or draws it; the operations only count.
+// progressLabel) or draws it; the operations only count.
 struct Progress {
   std::string step;        // what runs, e.g. "Sending channel list."; may be empty
   uint64_t done = 0;       // bytes done
@@ -21,7 +21,7 @@ struct Progress {
 
 // "Sending channel list. 128 of 512 bytes (25%)", "9468 of 10000 bytes (94%),
 // about 0:02 left", or the step alone when there is no byte count.
-std::string ProgressLabel(const Progress& progress);
+std::string progressLabel(const Progress& progress);
 
 struct OpenFileRequest {
   std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)

@@ -95,7 +95,7 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = ChooseFirmwareImage(
+  const std::optional<std::string> chosen = chooseFirmwareImage(
       link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
@@ -103,7 +103,7 @@ FirmwareReport MainUpdate::run() {
   ui_.setMainWindowEnabled(false);
   port_ = link_.deviceName();
 
-  FirmwareImage opened = OpenFirmwareImage(ui_, path, "read");
+  FirmwareImage opened = openFirmwareImage(ui_, path, "read");
   if (!opened.ok()) return fileEnd(opened.problem);
   image_ = std::move(opened.file);
   const uint64_t length = image_.size();
@@ -133,7 +133,7 @@ FirmwareReport MainUpdate::run() {
     if (!readChunk(chunk, chunk.size(), path)) return fileEnd("cannot read " + path);
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
-    link_.SendBytesAndDrain(chunk.data(), chunk.size());
+    link_.sendBytesAndDrain(chunk.data(), chunk.size());
     if (link_.portLost()) return end(false, kPortLostProblem);
     sent += chunk.size();
     const uint64_t left = length - sent;
@@ -152,7 +152,7 @@ FirmwareReport MainUpdate::run() {
   if (sent < length) {
     const size_t rest = static_cast<size_t>(length - sent);
     if (!readChunk(chunk, rest, path)) return fileEnd("cannot read " + path);
-    link_.SendBytesAndDrain(chunk.data(), rest);
+    link_.sendBytesAndDrain(chunk.data(), rest);
     sent = length;
     if (link_.portLost()) return end(false, kPortLostProblem);
   }

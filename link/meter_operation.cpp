@@ -55,7 +55,7 @@ bool MeterOperation::contactMeter(std::string* problem) {
   return false;
 }
 
-std::string EntriesText(int count) {
+std::string entryCountText(int count) {
   return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }
 

@@ -35,7 +35,7 @@ constexpr const char* kNoContactProblem = "no contact with the instrument";
 constexpr const char* kContactingText = "Contacting Instrument.";
 
 // "1 entry", "12 entries".
-std::string EntriesText(int count);
+std::string entryCountText(int count);
 
 // While it lives, the progress window's Cancel ends the link's current wait
 // (WaitForText, Pause) within about 100 ms.

@@ -172,7 +172,7 @@ std::string lockFileName(const std::string& devicePath) {
   return "LCK.." + name;
 }
 
-std::optional<PortHolder> FindPortHolder(const std::string& devicePath,
+std::optional<PortHolder> findPortHolder(const std::string& devicePath,
                                          const std::vector<std::string>& lockFolders) {
   struct stat info {};
   if (::stat(devicePath.c_str(), &info) == 0 && S_ISCHR(info.st_mode)) {

@@ -23,7 +23,7 @@ std::vector<std::string> defaultLockFolders();
 // Our own process, a lock file of a dead process, and the process holding
 // the master side of a pseudo-terminal (the line's far end) do not count.
 // Processes whose descriptors we may not see are missed.
-std::optional<PortHolder> FindPortHolder(const std::string& devicePath,
+std::optional<PortHolder> findPortHolder(const std::string& devicePath,
                                          const std::vector<std::string>& lockFolders);
 
 // The cause line for a port held by `holder`.

@@ -15,10 +15,10 @@ namespace quill {
 // Where start() would find `program`: itself when it holds a '/', otherwise
 // the first executable file of that name in a folder on PATH (an empty entry
 // is the current folder; no PATH means the system's default folders).
-std::optional<std::string> FindProgram(const std::string& program);
+std::optional<std::string> findProgram(const std::string& program);
 
-// Said when FindProgram() finds nothing.
-std::string ProgrammerNotFoundText(const std::string& program);
+// Said when findProgram() finds nothing.
+std::string programmerNotFoundText(const std::string& program);
 
 class ProgrammerProcess {
  public:

@@ -39,7 +39,7 @@ bool isExecutableFile(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> FindProgram(const std::string& program) {
+std::optional<std::string> findProgram(const std::string& program) {
   if (program.empty()) return std::nullopt;
   if (program.find('/') != std::string::npos)
     return isExecutableFile(program) ? std::optional<std::string>(program) : std::nullopt;
@@ -56,7 +56,7 @@ std::optional<std::string> FindProgram(const std::string& program) {
   }
 }
 
-std::string ProgrammerNotFoundText(const std::string& program) {
+std::string programmerNotFoundText(const std::string& program) {
   return "The outside programmer '" + program + "' was not found" +
          (program.find('/') == std::string::npos ? " on PATH." : ".");
 }

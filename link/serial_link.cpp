@@ -22,7 +22,7 @@ SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
   timer2_->setName("Timer2");
   timer1_->setHandler([this] { Timer1Timer(); });
   timer2_->setHandler([this] { Timer2Timer(); });
-  if (inputWatch_) inputWatch_->setHandler([this] { InputArrived(); });
+  if (inputWatch_) inputWatch_->setHandler([this] { inputArrived(); });
 }
 
 SerialLink::~SerialLink() { closeQuietly(); }
@@ -106,7 +106,7 @@ bool SerialLink::SendText(const std::string& text) {
   return SendBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-bool SerialLink::SendBytesAndDrain(const uint8_t* bytes, size_t count) {
+bool SerialLink::sendBytesAndDrain(const uint8_t* bytes, size_t count) {
   if (!SendBytes(bytes, count)) return false;
   if (!port_->drain()) {
     lostConnection();
@@ -150,7 +150,7 @@ void SerialLink::Timer1Timer() {
   watchInput();
 }
 
-void SerialLink::InputArrived() {
+void SerialLink::inputArrived() {
   // Only while the poller runs; and a descriptor that wakes us with nothing
   // to read (a hang-up the driver has not reported yet) is left to the ticks.
   if (!timer1_->isActive() || !isOpen() || !poll()) inputWatch_->stop();

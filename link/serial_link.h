@@ -53,7 +53,7 @@ class SerialLink {
   bool SendBytes(const uint8_t* bytes, size_t count);
   bool SendText(const std::string& text);
   // Writes and waits until the driver has put every byte on the line (firmware chunks).
-  bool SendBytesAndDrain(const uint8_t* bytes, size_t count);
+  bool sendBytesAndDrain(const uint8_t* bytes, size_t count);
 
   // Returns false at once while the port is lost.
   bool WaitForText(const std::string& pattern, uint32_t timeoutMs);
@@ -109,7 +109,7 @@ class SerialLink {
 
  private:
   // The poller's work when the host reports input between ticks.
-  void InputArrived();
+  void inputArrived();
   void Timer2Timer();
   void WatchIncoming(uint8_t byte);
   // The port failed under us: closes it and tells the user why, in its words.

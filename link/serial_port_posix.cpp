@@ -108,7 +108,7 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   // Programs that take no flock (and root, whom TIOCEXCL does not stop) are
   // seen by their open descriptors or their lock file. Opening a terminal
   // someone else has open changes neither its settings nor its modem lines.
-  if (std::optional<PortHolder> holder = FindPortHolder(devicePath, lockFolders_)) {
+  if (std::optional<PortHolder> holder = findPortHolder(devicePath, lockFolders_)) {
     ::close(fd);
     openError_ = OpenError::InUse;
     lastError_ = portHeldText(devicePath, holder);
@@ -267,7 +267,7 @@ bool PosixSerialPort::notSerial() {
 // Refused by TIOCEXCL or flock: name the holder when we can see it.
 bool PosixSerialPort::held(const std::string& devicePath) {
   openError_ = OpenError::InUse;
-  lastError_ = portHeldText(devicePath, FindPortHolder(devicePath, lockFolders_));
+  lastError_ = portHeldText(devicePath, findPortHolder(devicePath, lockFolders_));
   return false;
 }
 

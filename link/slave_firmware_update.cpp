@@ -95,12 +95,12 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
 FirmwareReport SlaveUpdate::run() {
   // Found missing only after the meter was switched to pass-through, it would
   // leave the meter waiting for a programmer that never comes.
-  if (link_.isOpen() && !FindProgram(programmer_.command)) {
-    ui_.showMessage("ERROR", ProgrammerNotFoundText(programmer_.command));
+  if (link_.isOpen() && !findProgram(programmer_.command)) {
+    ui_.showMessage("ERROR", programmerNotFoundText(programmer_.command));
     return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
   }
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = ChooseFirmwareImage(
+  const std::optional<std::string> chosen = chooseFirmwareImage(
       link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, confirmText(),
       &stopped);
   if (!chosen) return stopped;
@@ -109,7 +109,7 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  if (const std::string problem = OpenFirmwareImage(ui_, path, "open").problem; !problem.empty()) {
+  if (const std::string problem = openFirmwareImage(ui_, path, "open").problem; !problem.empty()) {
     FirmwareReport report = end(false, problem);
     report.fileProblem = true;
     return report;
@@ -133,8 +133,8 @@ FirmwareReport SlaveUpdate::run() {
   std::string why;
   // COMport is what the Windows programmer reads; COMdevice is for a native
   // programmer or a wrapper that has to open the device itself.
-  if (!WriteIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
-      !WriteIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
+  if (!writeIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
+      !writeIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
     ui_.showMessage("ERROR", "Can't write the settings file '" + programmer_.settingsFile +
                                  "': " + why + ".");
     return end(false, "cannot write " + programmer_.settingsFile + ": " + why);

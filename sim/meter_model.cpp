@@ -23,7 +23,7 @@ constexpr const char* kBootText = "\r\nBooting...\r\nMounting /flash\r\n";
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 // A name the shell may create directly in /flash: no folders, no way out.
-bool IsFlashName(const std::string& name) {
+bool isFlashName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos &&
          name.find("..") == std::string::npos && name != ".";
 }
@@ -37,7 +37,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 }  // namespace
 
-const char* MeterModeName(MeterMode mode) {
+const char* meterModeName(MeterMode mode) {
   switch (mode) {
     case MeterMode::Console: return "console";
     case MeterMode::Shell: return "shell";
@@ -249,7 +249,7 @@ void MeterModel::runCommand(const std::string& line, int64_t nowMs) {
     if (words.size() != 2) {
       sayText(nowMs, std::string("rx: usage: rx FILE\r\n") + meter::kShellPrompt);
     } else if (words[1].rfind(kFlashPrefix, 0) != 0 ||
-               !IsFlashName(words[1].substr(std::string(kFlashPrefix).size()))) {
+               !isFlashName(words[1].substr(std::string(kFlashPrefix).size()))) {
       sayText(nowMs, "rx: " + words[1] + ": Permission denied\r\n" + meter::kShellPrompt);
       log_.push_back("refused rx to " + words[1]);
     } else {
@@ -289,7 +289,7 @@ void MeterModel::finishReceive(int64_t nowMs) {
   record.naks = receiver_->naksSent();
   record.bytes = receiver_->data().size();
   transfers_.push_back(record);
-  log_.push_back("rx " + receivePath_ + ": " + XmodemStateName(record.outcome) + ", " +
+  log_.push_back("rx " + receivePath_ + ": " + xmodemStateName(record.outcome) + ", " +
                  std::to_string(record.bytes) + " bytes");
   // A broken transfer leaves no file behind, as the shell's rx does.
   if (record.outcome == XmodemReceiver::State::Complete) {

@@ -32,7 +32,7 @@ enum class MeterMode {
   LoaderFlashing, // image complete, greeting follows
 };
 
-const char* MeterModeName(MeterMode mode);
+const char* meterModeName(MeterMode mode);
 
 struct MeterOptions {
   std::string flashDir;          // stands for /flash; empty: files are kept in memory only

@@ -24,7 +24,7 @@
 namespace {
 
 volatile sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void onSignal(int) { g_stop = 1; }
 
 int64_t MonotonicMs() {
   timespec ts{};
@@ -34,7 +34,7 @@ int64_t MonotonicMs() {
 
 // Removes the link only while it still points at our device: someone may have
 // replaced it since.
-void RemoveLink(const std::string& link, const std::string& device) {
+void removeLink(const std::string& link, const std::string& device) {
   if (link.empty()) return;
   char target[4096];
   const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
@@ -43,7 +43,7 @@ void RemoveLink(const std::string& link, const std::string& device) {
   if (device == target) unlink(link.c_str());
 }
 
-bool MakeLink(const std::string& link, const std::string& device) {
+bool makeLink(const std::string& link, const std::string& device) {
   struct stat st{};
   if (lstat(link.c_str(), &st) == 0) {
     if (!S_ISLNK(st.st_mode)) {
@@ -60,7 +60,7 @@ bool MakeLink(const std::string& link, const std::string& device) {
 }
 
 // Bytes written to the master wait in the slave's input queue until read.
-int UnreadBySlave(int slave) {
+int unreadBySlave(int slave) {
   int n = 0;
   if (ioctl(slave, FIONREAD, &n) != 0) return 0;
   return n;
@@ -71,7 +71,7 @@ int UnreadBySlave(int slave) {
 int main(int argc, char** argv) {
   using namespace quill::sim;
   std::string error;
-  const auto parsed = ParseSimArgs(std::vector<std::string>(argv + 1, argv + argc), &error);
+  const auto parsed = parseSimArgs(std::vector<std::string>(argv + 1, argv + argc), &error);
   if (!parsed) {
     std::fprintf(stderr, "quill-sim: %s\n%s", error.c_str(), kSimUsage);
     return 2;
@@ -117,11 +117,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "quill-sim: no name for the pseudo-terminal\n");
     return 1;
   }
-  if (!opt.linkPath.empty() && !MakeLink(opt.linkPath, device)) return 1;
+  if (!opt.linkPath.empty() && !makeLink(opt.linkPath, device)) return 1;
 
   // Signals are blocked except inside ppoll, so none is lost between checks.
   struct sigaction sa{};
-  sa.sa_handler = OnSignal;
+  sa.sa_handler = onSignal;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     if (opt.verbose)
       for (const std::string& line : model.takeLog())
         std::fprintf(stderr, "quill-sim %lld ms [%s]: %s\n", static_cast<long long>(t),
-                     MeterModeName(model.mode()), line.c_str());
+                     meterModeName(model.mode()), line.c_str());
 
     size_t allowed = pending.size();
     if (opt.baudPace) {
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     // (written bytes reach the slave's queue a little later, not at once).
     const bool greeted = opt.exitAfterWelcome && model.welcomeCount() > 0;
     if (greeted && pending.empty() && !model.nextEventMs()) {
-      if (UnreadBySlave(slave) != 0) quietSinceMs = -1;
+      if (unreadBySlave(slave) != 0) quietSinceMs = -1;
       else if (quietSinceMs < 0) quietSinceMs = t;
       else if (t - quietSinceMs >= 200) break;
     }
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  RemoveLink(opt.linkPath, device);
+  removeLink(opt.linkPath, device);
   close(master);
   close(slave);
   return status;

@@ -39,7 +39,7 @@ const char* const kSimUsage =
 
 namespace {
 
-bool ToNumber(const std::string& text, long long min, long long max, long long* out) {
+bool toNumber(const std::string& text, long long min, long long max, long long* out) {
   if (text.empty()) return false;
   errno = 0;
   char* end = nullptr;
@@ -51,7 +51,7 @@ bool ToNumber(const std::string& text, long long min, long long max, long long* 
 
 }  // namespace
 
-std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& args,
+std::optional<SimProgramOptions> parseSimArgs(const std::vector<std::string>& args,
                                               std::string* error) {
   SimProgramOptions o;
   MeterOptions& m = o.meter;
@@ -102,7 +102,7 @@ std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& ar
     } else if (auto n = numbers.find(a); n != numbers.end()) {
       long long v = 0;
       const Number& number = n->second;
-      if (i + 1 >= args.size() || !ToNumber(args[i + 1], number.min, number.max, &v)) {
+      if (i + 1 >= args.size() || !toNumber(args[i + 1], number.min, number.max, &v)) {
         *error = a + " needs a whole number from " + std::to_string(number.min) + " to " +
                  std::to_string(number.max);
         return std::nullopt;

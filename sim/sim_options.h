@@ -25,7 +25,7 @@ struct SimProgramOptions {
 };
 
 // nullopt and a reason in *error when the arguments make no sense.
-std::optional<SimProgramOptions> ParseSimArgs(const std::vector<std::string>& args,
+std::optional<SimProgramOptions> parseSimArgs(const std::vector<std::string>& args,
                                               std::string* error);
 
 extern const char* const kSimUsage;

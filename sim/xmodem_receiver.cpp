@@ -120,7 +120,7 @@ std::optional<int64_t> XmodemReceiver::nextDeadlineMs() const {
   return deadlineMs_;
 }
 
-const char* XmodemStateName(XmodemReceiver::State state) {
+const char* xmodemStateName(XmodemReceiver::State state) {
   switch (state) {
     case XmodemReceiver::State::Starting: return "starting";
     case XmodemReceiver::State::Receiving: return "receiving";

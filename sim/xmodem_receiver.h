@@ -72,6 +72,6 @@ class XmodemReceiver {
   int64_t deadlineMs_ = 0;
 };
 
-const char* XmodemStateName(XmodemReceiver::State state);
+const char* xmodemStateName(XmodemReceiver::State state);
 
 }  // namespace quill::sim

@@ -214,7 +214,7 @@ TEST_F(SerialLinkTest, SendDoesNotPumpAndDrainWaitsForTheLine) {
   EXPECT_TRUE(link.SendText("+++TERMX\r"));
   EXPECT_EQ(link.fillCount(), 0u);
   const uint8_t chunk[3] = {1, 2, 3};
-  EXPECT_TRUE(link.SendBytesAndDrain(chunk, 3));
+  EXPECT_TRUE(link.sendBytesAndDrain(chunk, 3));
   EXPECT_EQ(device.drainCount(), 1);
   EXPECT_EQ(device.writtenText(), std::string("+++TERMX\r") + "\x01\x02\x03");
 }

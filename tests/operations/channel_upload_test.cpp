@@ -63,7 +63,7 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
   UploadReport report = u.run();
   EXPECT_TRUE(report.ok) << report.problem;
 
-  const std::string favourites = FavouritesText(300);
+  const std::string favourites = favouritesText(300);
   EXPECT_EQ(readFile("favourites.lst"), favourites);
   auto& files = u.meter.model().files();
   ASSERT_EQ(files.count("/flash/tuning.csv"), 1u);

@@ -43,11 +43,11 @@ TEST(Favourites, CountsEntriesInUseInEveryRow) {
 }
 
 TEST(Favourites, TextIsOneLineOfIndices) {
-  EXPECT_EQ(FavouritesText(0), "\"Fav\";0;");
-  EXPECT_EQ(FavouritesText(3), "\"Fav\";3;0;1;2;");
+  EXPECT_EQ(favouritesText(0), "\"Fav\";0;");
+  EXPECT_EQ(favouritesText(3), "\"Fav\";3;0;1;2;");
   std::string full = "\"Fav\";300;";
   for (int i = 0; i < 300; ++i) full += std::to_string(i) + ";";
-  EXPECT_EQ(FavouritesText(300), full);
+  EXPECT_EQ(favouritesText(300), full);
 }
 
 TEST(Favourites, FileReplacesAnOldOneAndReportsFailure) {
@@ -55,9 +55,9 @@ TEST(Favourites, FileReplacesAnOldOneAndReportsFailure) {
   const std::string path = dir.path() + "/favourites.lst";
   writeFile(path, "old and longer than the new text");
   std::string error;
-  ASSERT_TRUE(WriteFavouritesFile(path, 2, &error)) << error;
+  ASSERT_TRUE(writeFavouritesFile(path, 2, &error)) << error;
   EXPECT_EQ(readFile(path), "\"Fav\";2;0;1;");
-  EXPECT_FALSE(WriteFavouritesFile(dir.path() + "/no/such/folder/favourites.lst", 2, &error));
+  EXPECT_FALSE(writeFavouritesFile(dir.path() + "/no/such/folder/favourites.lst", 2, &error));
   EXPECT_FALSE(error.empty());
 }
 

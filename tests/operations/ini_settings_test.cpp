@@ -47,9 +47,9 @@ const IniCase kCases[] = {
 TEST(IniSettings, SetsOneKeyAndKeepsTheRest) {
   for (const IniCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(SetIniValue(c.before, "PIC", "COMport", "COM3"), c.after);
+    EXPECT_EQ(setIniValue(c.before, "PIC", "COMport", "COM3"), c.after);
     std::string value;
-    ASSERT_TRUE(GetIniValue(c.after, "pic", "COMPORT", &value));
+    ASSERT_TRUE(getIniValue(c.after, "pic", "COMPORT", &value));
     EXPECT_EQ(value, "COM3");
   }
 }
@@ -58,10 +58,10 @@ TEST(IniSettings, FileIsCreatedOrUpdatedInPlaceOfTheOld) {
   TempFolder dir;
   const std::string path = dir.path() + "/tinybld.ini";
   std::string error;
-  ASSERT_TRUE(WriteIniValue(path, "PIC", "COMport", "COM4", &error)) << error;
+  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM4", &error)) << error;
   EXPECT_EQ(readFile(path), "[PIC]\r\nCOMport=COM4\r\n");
   writeFile(path, "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM1\r\n");
-  ASSERT_TRUE(WriteIniValue(path, "PIC", "COMport", "COM2", &error)) << error;
+  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM2", &error)) << error;
   EXPECT_EQ(readFile(path), "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM2\r\n");
 }
 
@@ -72,7 +72,7 @@ TEST(IniSettings, UnwritableFolderFailsWithAReasonAndKeepsTheFile) {
   writeFile(path, "[PIC]\nCOMport=COM1\n");
   chmod(dir.path().c_str(), 0500);
   std::string error;
-  EXPECT_FALSE(WriteIniValue(path, "PIC", "COMport", "COM2", &error));
+  EXPECT_FALSE(writeIniValue(path, "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
   chmod(dir.path().c_str(), 0700);
   EXPECT_EQ(readFile(path), "[PIC]\nCOMport=COM1\n");
@@ -81,7 +81,7 @@ TEST(IniSettings, UnwritableFolderFailsWithAReasonAndKeepsTheFile) {
 TEST(IniSettings, PathThatIsAFolderFailsWithAReason) {
   TempFolder dir;
   std::string error;
-  EXPECT_FALSE(WriteIniValue(dir.path(), "PIC", "COMport", "COM2", &error));
+  EXPECT_FALSE(writeIniValue(dir.path(), "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
 }
 

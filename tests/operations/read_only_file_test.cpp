@@ -70,7 +70,7 @@ TEST(FirmwareImageChoice, OnlyAnOpenedImageHoldsADescriptorAndItClosesItself) {
     SCOPED_TRACE(c.name);
     RecordingUi ui;
     {
-      FirmwareImage image = OpenFirmwareImage(ui, dir / c.name, "read");
+      FirmwareImage image = openFirmwareImage(ui, dir / c.name, "read");
       EXPECT_EQ(image.problem, c.problem);
       EXPECT_EQ(image.ok(), c.opens);
       EXPECT_EQ(image.file.isOpen(), c.opens);

@@ -85,7 +85,7 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   UploadReport report = SendChannelList(link, ui, table, pty.file("tuning.tmp"));
   EXPECT_TRUE(report.ok) << report.problem;
   EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile("tuning.tmp")));
-  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(FavouritesText(300)));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(favouritesText(300)));
   EXPECT_TRUE(ui.messages().empty());
   EXPECT_FALSE(link.isOpen());
 }
@@ -122,7 +122,7 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   std::string errors;
   EXPECT_EQ(pty.quillList({"upload", "com1", list}, &errors, {"TMPDIR=" + pty.file("tmp")}), 0) << errors;
   EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(OneEntryList()));
-  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(FavouritesText(1)));
+  EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(favouritesText(1)));
   EXPECT_NE(errors.find("as /flash/tuning.csv, the favourites as /flash/favourites.csv"), std::string::npos)
       << errors;
   EXPECT_FALSE(fileExists(pty.file("favourites.lst")));

@@ -10,7 +10,7 @@ using namespace quill::sim;
 
 TEST(SimOptions, ReadsEveryKindOfArgument) {
   std::string error;
-  const auto o = ParseSimArgs({"--link", "/tmp/q", "--flash", "dir", "--loader", "--delay", "250",
+  const auto o = parseSimArgs({"--link", "/tmp/q", "--flash", "dir", "--loader", "--delay", "250",
                                "--nak-mode", "--no-echo", "--no-plus", "--cancel-after-blocks", "0",
                                "--noise", "5", "--seed", "42", "--image-size", "4734",
                                "--exit-after-welcome"},
@@ -29,7 +29,7 @@ TEST(SimOptions, ReadsEveryKindOfArgument) {
   EXPECT_EQ(o->meter.imageSize, 4734u);
   EXPECT_TRUE(o->exitAfterWelcome);
   EXPECT_EQ(o->meter.flashPromptRepeatMs, 1000);  // repeated by default
-  const auto once = ParseSimArgs({"--loader", "--flash-repeat-ms", "0"}, &error);
+  const auto once = parseSimArgs({"--loader", "--flash-repeat-ms", "0"}, &error);
   ASSERT_TRUE(once) << error;
   EXPECT_EQ(once->meter.flashPromptRepeatMs, 0);
 }
@@ -42,7 +42,7 @@ TEST(SimOptions, RefusesWhatMakesNoSense) {
   };
   for (const auto& args : bad) {
     std::string error;
-    EXPECT_FALSE(ParseSimArgs(args, &error)) << args[0];
+    EXPECT_FALSE(parseSimArgs(args, &error)) << args[0];
     EXPECT_FALSE(error.empty());
   }
 }

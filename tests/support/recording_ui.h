@@ -94,7 +94,7 @@ class RecordingUi : public quill::LinkUi {
     record("progressBegin " + title + "|" + std::to_string(total));
   }
   void progressUpdate(const quill::Progress& progress) override {
-    const std::string label = quill::ProgressLabel(progress);
+    const std::string label = quill::progressLabel(progress);
     progressUpdates.push_back({progress.done, label});
     record("progress " + std::to_string(progress.done) + "|" + label);
     if (onProgress) onProgress(progress.done);

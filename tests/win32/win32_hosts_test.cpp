@@ -230,14 +230,14 @@ TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
   ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
   const std::string ini = folder + "/settings.ini";
   std::string error;
-  ASSERT_TRUE(WriteIniValue(ini, "PIC", "Speed", "fast", &error)) << error;
-  ASSERT_TRUE(WriteIniValue(ini, "PIC", "COMport", "COM5", &error)) << error;
+  ASSERT_TRUE(writeIniValue(ini, "PIC", "Speed", "fast", &error)) << error;
+  ASSERT_TRUE(writeIniValue(ini, "PIC", "COMport", "COM5", &error)) << error;
   std::string text;
   ASSERT_TRUE(readWholeFile(ini, text).ok);
   std::string value;
-  EXPECT_TRUE(GetIniValue(text, "PIC", "Speed", &value));
+  EXPECT_TRUE(getIniValue(text, "PIC", "Speed", &value));
   EXPECT_EQ(value, "fast");
-  EXPECT_TRUE(GetIniValue(text, "PIC", "COMport", &value));
+  EXPECT_TRUE(getIniValue(text, "PIC", "COMport", &value));
   EXPECT_EQ(value, "COM5");
 }
 

@@ -64,13 +64,13 @@ int main(int argc, char** argv) {
   bool ok = false;
   std::string ini = readAll("tinybld.ini", &ok);
   std::string port;
-  if (!ok || !quill::GetIniValue(ini, "PIC", "COMport", &port)) {
+  if (!ok || !quill::getIniValue(ini, "PIC", "COMport", &port)) {
     say("no-port-setting");
     return 3;
   }
   // Like a native programmer: the device path when the editor gave one.
   std::string device;
-  if (!quill::GetIniValue(ini, "PIC", "COMdevice", &device)) device = quill::portDevicePath(port);
+  if (!quill::getIniValue(ini, "PIC", "COMdevice", &device)) device = quill::portDevicePath(port);
   say("port=" + port);
   say("device=" + device);
 
