@@ -130,8 +130,11 @@ std::vector<std::string> ackRoundsOnPty(quill::SerialLink& link, PtyPeer& peer) 
     while (::poll(&p, 1, 5000) == 1 && ::read(peer.masterFd(), &c, 1) == 1 && c != 'q')
       (void)!::write(peer.masterFd(), "\x06", 1);
   });
+  // The tick is a minute away, so an ack read at all was read on its input,
+  // however slowly a loaded machine runs the answerer.
+  constexpr int kTickOutOfReachMs = 60000;
   for (int round = 0; round < 3; ++round) {
-    link.timer1().start(quill::SerialLink::kPollIntervalMs);
+    link.timer1().start(kTickOutOfReachMs);
     events.push_back("send");
     const uint8_t block = 'b';
     link.SendBytes(&block, 1);
