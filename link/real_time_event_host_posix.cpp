@@ -10,11 +10,6 @@
 
 namespace quill {
 
-int64_t RealTimeEventHost::nowMs() const {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
   const std::vector<int> descriptors = watchedDescriptors();
   std::vector<pollfd> fds;
@@ -36,17 +31,6 @@ bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
     }
   }
   return fireDueTimers() || fired;
-}
-
-void RealTimeEventHost::pumpOnce() { dispatch(std::chrono::nanoseconds(0)); }
-
-void RealTimeEventHost::pumpUntilEvent() {
-  if (dispatch(std::chrono::nanoseconds(0))) return;
-  const auto next = nextTimerDueMs();
-  if (!next) return;
-  using namespace std::chrono;
-  const auto due = steady_clock::time_point(milliseconds(*next));
-  dispatch(duration_cast<nanoseconds>(due - steady_clock::now()));
 }
 
 }  // namespace quill

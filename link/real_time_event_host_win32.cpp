@@ -12,11 +12,6 @@
 
 namespace quill {
 
-int64_t RealTimeEventHost::nowMs() const {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
   using namespace std::chrono;
   // Rounded up: waking before the timer is due would only mean another round.
@@ -42,17 +37,6 @@ bool RealTimeEventHost::dispatch(std::chrono::nanoseconds wait) {
     Sleep(waitMs);
   }
   return fireDueTimers() || fired;
-}
-
-void RealTimeEventHost::pumpOnce() { dispatch(std::chrono::nanoseconds(0)); }
-
-void RealTimeEventHost::pumpUntilEvent() {
-  if (dispatch(std::chrono::nanoseconds(0))) return;
-  const auto next = nextTimerDueMs();
-  if (!next) return;
-  using namespace std::chrono;
-  const auto due = steady_clock::time_point(milliseconds(*next));
-  dispatch(duration_cast<nanoseconds>(due - steady_clock::now()));
 }
 
 }  // namespace quill

@@ -11,27 +11,9 @@ set -euo pipefail
 editor=${1:?usage: list_edits_smoke.sh PATH_TO_QUILL_EDITOR}
 editor=$(realpath "$editor")
 
-if [[ -z ${QUILL_SMOKE_INNER:-} ]]; then
-  for tool in xvfb-run xdotool xclip; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-  done
-  export QUILL_SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$editor"
-fi
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local status=$?
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  if [[ $status -ne 0 ]]; then
-    echo "--- working file"; cat "$work/tuning.tmp" 2>/dev/null || true
-    echo "--- editor output"; cat "$work/editor.log" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/smoke_session.sh"
+smoke_on_xvfb xdotool xclip
+smoke_workdir
 
 fail() { echo "FAIL: $*"; exit 1; }
 
