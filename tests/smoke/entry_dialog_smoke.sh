@@ -26,15 +26,6 @@ fail() {
   exit 1
 }
 
-# Polls a command until it succeeds; a real desktop answers in its own time.
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 1 300); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
 
 dialog_visible() { xdotool search --onlyvisible --name '^Memory 0$'; }
 dialog_hidden() { ! dialog_visible; }

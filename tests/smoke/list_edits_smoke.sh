@@ -17,15 +17,6 @@ smoke_workdir
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 1 300); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
-
 if command -v openbox >/dev/null; then
   openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
   pids+=($!)

@@ -2,7 +2,8 @@
 # script on an Xvfb of its own (exit 77, skipped, when a tool is missing);
 # `smoke_workdir` makes the scratch folder $work, whose working file and
 # editor output are shown when the run fails, and ends the processes in
-# $pids with the run.
+# $pids with the run; `wait_for WHAT COMMAND...` polls COMMAND for up to 30 s
+# (a real desktop answers in its own time), then calls the script's `fail`.
 
 smoke_on_xvfb() {
   [[ -n ${QUILL_SMOKE_INNER:-} ]] && return 0
@@ -28,4 +29,13 @@ smoke_workdir() {
   work=$(mktemp -d)
   pids=()
   trap smoke_cleanup EXIT
+}
+
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 1 300); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "timed out waiting for $what"
 }
