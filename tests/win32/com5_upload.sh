@@ -16,7 +16,12 @@ linux=$(cd "$2" && pwd)
 work=$(mktemp -d)
 sim_pid=
 cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
+  # A killed child's wait answers 143; under set -e that would end the
+  # script with it, so the pair's own result would be lost.
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
   rm -f "$WINEPREFIX/dosdevices/com5"
   rm -rf "$work"
 }

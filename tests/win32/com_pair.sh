@@ -11,7 +11,12 @@ windows=$(cd "$1" && pwd)
 work=$(mktemp -d)
 socat_pid=
 cleanup() {
-  [ -n "$socat_pid" ] && kill "$socat_pid" 2>/dev/null && wait "$socat_pid" 2>/dev/null
+  # A killed child's wait answers 143; under set -e that would end the
+  # script with it, so the pair's own result would be lost.
+  if [ -n "$socat_pid" ]; then
+    kill "$socat_pid" 2>/dev/null || true
+    wait "$socat_pid" 2>/dev/null || true
+  fi
   rm -f "$WINEPREFIX/dosdevices/com6" "$WINEPREFIX/dosdevices/com7"
   rm -rf "$work"
 }
