@@ -26,15 +26,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {
-  local what=$1; shift
-  for _ in $(seq 1 200); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  echo "screenshots: timed out waiting for $what" >&2
-  exit 1
-}
+# wait_for, as the smoke runs poll the windows.
+source "$(dirname "$0")/../tests/smoke/smoke_session.sh"
+fail() { echo "screenshots: $*" >&2; exit 1; }
 window() { xdotool search --onlyvisible --name "$1" | head -1; }
 
 openbox >/dev/null 2>&1 & pids+=($!)
