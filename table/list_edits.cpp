@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "cell_text.h"
 #include "entry_form.h"
 #include "entry_review.h"
 #include "leading_number.h"
@@ -22,15 +23,6 @@ Rows rowsOf(const ChannelTable& table) {
 
 bool inUse(const ChannelTable& table, int memory) { return table.entryInUse(memory + 1); }
 
-ListEdit unchanged(const ChannelTable& table, const Selection& selection) {
-  ListEdit edit;
-  edit.table.setDescription(table.description());
-  for (int row = 1; row <= kEntryCount; ++row)
-    for (int c = 0; c < kColumnCount; ++c) edit.table.setCell(c, row, table.cell(c, row));
-  edit.selection = normalizedSelection(selection);
-  return edit;
-}
-
 // `rows` may be short (the rest is empty) but not longer than the table.
 ListEdit edited(const ChannelTable& table, const Rows& rows, const Selection& selection) {
   ListEdit edit;
@@ -47,6 +39,10 @@ ListEdit edited(const ChannelTable& table, const Rows& rows, const Selection& se
   }
   edit.selection = normalizedSelection(selection);
   return edit;
+}
+
+ListEdit unchanged(const ChannelTable& table, const Selection& selection) {
+  return edited(table, rowsOf(table), selection);
 }
 
 int lastInUse(const ChannelTable& table) {
@@ -76,13 +72,6 @@ ListEdit placeBlock(const ChannelTable& table, const Selection& given, int targe
   Selection after;
   for (int k = 0; k < static_cast<int>(block.size()); ++k) after.push_back(target + k);
   return edited(table, rest, after);
-}
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
 }
 
 struct SortValue {
@@ -277,15 +266,24 @@ PasteEdit pasteEntries(const ChannelTable& table, std::string_view text, int mem
   for (int m = 0; m < at; ++m) rows.push_back(entryCells(table, m + 1));
   for (int m = 0; m < kEntryCount; ++m)
     if (paste.rows.table.entryInUse(m + 1)) rows.push_back(entryCells(paste.rows.table, m + 1));
-  const int pastedEnd = static_cast<int>(rows.size());
+  int pastedEnd = static_cast<int>(rows.size());
   for (int m = at; m < kEntryCount; ++m)
     if (inUse(table, m)) rows.push_back(entryCells(table, m + 1));
+  // Memories not in use before the paste give way too, nearest first, before
+  // any entry falls off the end.
+  int start = at;
+  for (int m = at - 1; m >= 0 && rows.size() > static_cast<std::size_t>(kEntryCount); --m) {
+    if (inUse(table, m)) continue;
+    rows.erase(rows.begin() + m);
+    --start;
+    --pastedEnd;
+  }
   if (rows.size() > static_cast<std::size_t>(kEntryCount)) {
     paste.pushedOut = static_cast<int>(rows.size()) - kEntryCount;
     rows.resize(kEntryCount);
   }
   Selection pasted;
-  for (int m = at; m < std::min(pastedEnd, kEntryCount); ++m) pasted.push_back(m);
+  for (int m = start; m < std::min(pastedEnd, kEntryCount); ++m) pasted.push_back(m);
   paste.edit = edited(table, rows, pasted);
   return paste;
 }

@@ -222,6 +222,15 @@ TEST(ListEdits, PasteFillsGapsFirstAndReportsWhatFallsOff) {
   EXPECT_EQ(paste.edit.selection, (Selection{0, 1}));
   const PasteEdit nothing = pasteEntries(full, "", 3);
   EXPECT_FALSE(nothing.edit.changed);
+
+  // A gap before the paste point gives way as well: nothing is lost while a
+  // memory is free.
+  const PasteEdit later = pasteEntries(full, "Name,Freq\nP,11000\n", 20);
+  EXPECT_EQ(later.pushedOut, 0);
+  EXPECT_EQ(later.edit.table.cell(ColName, 10), "x11");
+  EXPECT_EQ(later.edit.table.cell(ColName, 20), "P");
+  EXPECT_EQ(later.edit.table.cell(ColName, 300), "x300");
+  EXPECT_EQ(later.edit.selection, (Selection{19}));
 }
 
 TEST(ListEdits, FindMatchesNameAndFreqIgnoringCase) {
