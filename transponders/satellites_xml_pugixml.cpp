@@ -22,6 +22,8 @@ constexpr std::array<const char*, 4> kPolarisations = {"H", "V", "L", "R"};
 constexpr std::array<const char*, 11> kFecCodes = {"AUTO", "1/2", "2/3", "3/4", "5/6", "7/8",
                                                    "8/9",  "3/5", "4/5", "9/10", "6/7"};
 
+constexpr long long kNoFecCode = 15;
+
 std::string quoted(const char* text) {
   std::string s(text);
   if (s.size() > 40) s = s.substr(0, 40) + "...";
@@ -86,8 +88,9 @@ SourceTransponder transponderOf(const pugi::xml_node& node, const XmlSatellite& 
   s.symbolRate = numberAttribute(node, "symbol_rate", problem).value_or(0);
   const std::string pol = codeAttribute(node, "polarization", kPolarisations.data(), kPolarisations.size(), problem);
   if (!pol.empty()) s.polarisation = pol[0];
-  const std::string fec = codeAttribute(node, "fec_inner", kFecCodes.data(), kFecCodes.size(), problem);
-  s.fec = fec;
+  // 15 is how the format writes "no FEC"; it is taken as no FEC given.
+  if (node.attribute("fec_inner").as_llong(-1) != kNoFecCode)
+    s.fec = codeAttribute(node, "fec_inner", kFecCodes.data(), kFecCodes.size(), problem);
   const char* systems[] = {"DVB-S", "DVB-S2"};
   // Without the attribute the format means DVB-S.
   s.dvbS2 = codeAttribute(node, "system", systems, 2, problem) == "DVB-S2";

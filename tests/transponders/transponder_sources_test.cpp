@@ -99,6 +99,22 @@ TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
   EXPECT_TRUE(readTransponderBytes(table, "dir/Sat-19.2E", 192, {}).ok());
 }
 
+// fec_inner 15 is the format's "no FEC": the user's FEC stands in, as for AUTO.
+TEST(SatellitesXml, FecCodeFifteenIsNoFecGiven) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  const std::string xml =
+      "<satellites><sat name=\"A\" position=\"192\">"
+      "<transponder frequency=\"11000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"15\"/>"
+      "<transponder frequency=\"11100000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"14\"/>"
+      "</sat></satellites>";
+  const TransponderSet set = readTransponderBytes(xml, "satellites.xml", std::nullopt, {});
+  ASSERT_EQ(set.transponders.size(), 2u) << set.error;
+  EXPECT_FALSE(set.transponders[0].refused) << set.transponders[0].reason;
+  EXPECT_EQ(set.transponders[0].cells[ColFEC], "3/4");
+  EXPECT_EQ(set.transponders[0].note, "no FEC given, taken as 3/4");
+  EXPECT_EQ(set.transponders[1].reason, "fec_inner 14 is no code of it (0 to 10)");
+}
+
 TEST(SatellitesXml, TransponderAttributesAndCodes) {
   if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
   const std::string f = transponderFixture("satellites.xml");
