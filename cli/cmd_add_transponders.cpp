@@ -68,6 +68,10 @@ int cmdAddTransponders(const Args& args) {
     return usageError("add-transponders", severalSatellitesProblem(source, set));
 
   const std::vector<AddOutcome> outcomes = addTransponders(table, set.transponders);
+  const AddSummary sum = summarize(outcomes);
+  // Written first, so no line says "added" for a list that was not written.
+  if (sum.added > 0)
+    if (const int status = writeOutput(list, serializeList(table))) return status;
   for (size_t i = 0; i < outcomes.size(); ++i) {
     const Transponder& t = set.transponders[i];
     std::string line = t.where + ": ";
@@ -76,13 +80,10 @@ int cmdAddTransponders(const Args& args) {
     if (outcomes[i].kind == AddKind::Added && !t.note.empty()) line += " (" + t.note + ")";
     std::printf("%s\n", line.c_str());
   }
-  const AddSummary sum = summarize(outcomes);
   std::printf("%s: %d added, %d skipped, %d refused", list.c_str(), sum.added, sum.skipped,
               sum.refused + sum.full);
   if (sum.full > 0) std::printf(" (%d of them: %s)", sum.full, kListFullText);
   std::putchar('\n');
-  if (sum.added > 0)
-    if (const int status = writeOutput(list, serializeList(table))) return status;
   if (sum.added + sum.skipped + sum.full == 0) {
     std::fprintf(stderr, "quill-list: %s: not one transponder the list can hold\n", source.c_str());
     return kExitFindings;
