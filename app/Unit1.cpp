@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -52,6 +53,7 @@ struct PortItem {
 
 // One row per meter operation, in menu order; the port items are COM1 to COM8.
 struct MeterOperationRow {
+  TForm1::MeterOperation operation;
   const char* menuName;
   const char* menuCaption;
   const char* itemCaption;  // the port number follows
@@ -64,19 +66,19 @@ struct MeterOperationRow {
 // The GUI shows what went wrong through the link's own boxes and the status
 // line, so the reports the command-line tool reads are not needed here.
 const MeterOperationRow kMeterOperations[] = {
-    {"File1", "&Send channel list to instrument", "On COM&", true,
+    {TForm1::MeterOperation::SendList, "File1", "&Send channel list to instrument", "On COM&", true,
      [](TForm1& f) { quill::SendChannelList(f.link(), f.linkUi(), f.table(), f.workingFilePath()); },
      {{"OnCOM11", &TForm1::OnCOM11Click}, {"OnCOM21", &TForm1::OnCOM21Click},
       {"OnCOM31", &TForm1::OnCOM31Click}, {"OnCOM41", &TForm1::OnCOM41Click},
       {"OnCOM51", &TForm1::OnCOM51Click}, {"OnCOM61", &TForm1::OnCOM61Click},
       {"OnCOM71", &TForm1::OnCOM71Click}, {"OnCOM81", &TForm1::OnCOM81Click}}},
-    {"UpdateFirmware1", "&Update Main Firmware", "On COM", false,
+    {TForm1::MeterOperation::MainFirmware, "UpdateFirmware1", "&Update Main Firmware", "On COM", false,
      [](TForm1& f) { quill::UpdateMainFirmware(f.link(), f.linkUi()); },
      {{"OnCOM12", &TForm1::OnCOM12Click}, {"OnCOM22", &TForm1::OnCOM22Click},
       {"OnCom32", &TForm1::OnCom32Click}, {"OnCOM42", &TForm1::OnCOM42Click},
       {"OnCOM52", &TForm1::OnCOM52Click}, {"OnCOM62", &TForm1::OnCOM62Click},
       {"OnCOM72", &TForm1::OnCOM72Click}, {"OnCOM82", &TForm1::OnCOM82Click}}},
-    {"UpdateSlaveFirmware1", "Updat&e Slave Firmware", "On COM", false,
+    {TForm1::MeterOperation::SlaveFirmware, "UpdateSlaveFirmware1", "Updat&e Slave Firmware", "On COM", false,
      [](TForm1& f) { quill::UpdateSlaveFirmware(f.link(), f.linkUi()); },
      {{"OnCOM13", &TForm1::OnCOM13Click}, {"OnCOM23", &TForm1::OnCOM23Click},
       {"OnCOM33", &TForm1::OnCOM33Click}, {"OnCOM43", &TForm1::OnCOM43Click},
@@ -85,7 +87,8 @@ const MeterOperationRow kMeterOperations[] = {
 };
 
 const MeterOperationRow& meterOperation(TForm1::MeterOperation operation) {
-  return kMeterOperations[static_cast<int>(operation)];
+  return *std::find_if(std::begin(kMeterOperations), std::end(kMeterOperations),
+                       [&](const MeterOperationRow& row) { return row.operation == operation; });
 }
 
 const quill::app::FileDialogSettings kOpenSettings{

@@ -25,10 +25,8 @@ QString counted(qsizetype n, const char* one, const char* many) {
 }  // namespace
 
 QString latin1Question(const quill::CsvImport& import) {
-  QString note = QString::fromStdString(import.encodingNote);
-  if (!note.isEmpty()) note[0] = note[0].toUpper();
-  return note +
-         ".\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
+  return sentenceText(QString::fromStdString(import.encodingNote)) +
+         "\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
          "so names written as UTF-8 come out garbled.\nNo reads it as UTF-8 and leaves out the "
          "rows with bytes that are not UTF-8.\nCancel imports nothing.";
 }

@@ -38,10 +38,7 @@ FindBar::FindBar(Grid grid, QWidget* parent) : QToolBar(parent), grid_(std::move
   addWidget(content);
   connect(FindText, &QLineEdit::textEdited, this, [this] { go(0); });
   connect(FindText, &QLineEdit::returnPressed, this, [this] { next(); });
-  connect(close, &QToolButton::clicked, this, [this] {
-    hide();
-    if (grid_.leave) grid_.leave();
-  });
+  connect(close, &QToolButton::clicked, this, [this] { dismiss(); });
   hide();
 }
 
@@ -89,12 +86,13 @@ void FindBar::go(int from) {
   grid_.goTo(*hit);
 }
 
+void FindBar::dismiss() {
+  hide();
+  if (grid_.leave) grid_.leave();
+}
+
 void FindBar::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    hide();
-    if (grid_.leave) grid_.leave();
-    return;
-  }
+  if (event->key() == Qt::Key_Escape) return dismiss();
   QToolBar::keyPressEvent(event);
 }
 

@@ -45,6 +45,8 @@ class FindBar final : public QToolBar {
   // Goes to the first match at or after the current row (from = 0), after
   // it (1), or the last one before it (-1), wrapping round the list.
   void go(int from);
+  // Hides the bar and gives the grid the focus back.
+  void dismiss();
 
   Grid grid_;
 };

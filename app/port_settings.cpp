@@ -4,6 +4,7 @@
 
 #include "port_names.h"
 #include "port_settings_file.h"
+#include "window_text.h"
 
 namespace quill::app {
 namespace {
@@ -22,11 +23,7 @@ std::string settingsProblem() {
   return readPortSettings(portSettingsPath(), text);
 }
 
-QString sentence(const std::string& text) {
-  QString s = QString::fromStdString(text + ".");
-  if (!s.isEmpty()) s[0] = s[0].toUpper();
-  return s;
-}
+QString sentence(const std::string& text) { return sentenceText(QString::fromStdString(text)); }
 
 }  // namespace
 

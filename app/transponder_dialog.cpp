@@ -46,11 +46,6 @@ QString howToGetTables() {
       .arg(QString::fromLatin1(quill::kScanTablesPackage));
 }
 
-QString sentence(QString words) {
-  if (!words.isEmpty()) words[0] = words[0].toUpper();
-  return words + '.';
-}
-
 template <size_t N>
 QComboBox* choiceBox(QWidget* parent, const char* name, const std::array<const char*, N>& texts,
                      const std::string& initial) {
@@ -180,7 +175,7 @@ void TransponderDialog::fillPicker() {
   }
   QStringList note;
   if (!installed_.error.empty()) {
-    note << sentence(messageText(installed_.error)) << howToGetTables();
+    note << sentenceText(messageText(installed_.error)) << howToGetTables();
   } else if (installed_.satellites.empty()) {
     note << QStringLiteral("%1 holds no scan table whose name ends in an orbital position (such as "
                            "Astra-19.2E).")
@@ -326,7 +321,7 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
     }
   }
   QStringList problems;
-  if (!set.ok()) problems << sentence(messageText(set.error));
+  if (!set.ok()) problems << sentenceText(messageText(set.error));
   for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(messageText(p));
   problems_ = problems.join('\n');
   refreshOutcomes();

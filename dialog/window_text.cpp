@@ -16,4 +16,9 @@ QString messageText(const std::string& bytes) {
   return utf8.hasError() ? cellText(bytes) : decoded;
 }
 
+QString sentenceText(QString words) {
+  if (!words.isEmpty()) words[0] = words[0].toUpper();
+  return words + '.';
+}
+
 }  // namespace quill::app

@@ -20,4 +20,7 @@ std::string cellBytes(const QString& text);
 // valid UTF-8, Latin-1 otherwise (a cell's 8-bit text quoted in a reason).
 QString messageText(const std::string& bytes);
 
+// A reason as a sentence in a box: first letter capital, a full stop at the end.
+QString sentenceText(QString words);
+
 }  // namespace quill::app

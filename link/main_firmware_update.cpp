@@ -68,9 +68,8 @@ class MainUpdate : MeterOperation {
 std::string MainUpdate::outcome(bool ok, const std::string& problem) const {
   const std::string bytes = std::to_string(length_) + " bytes";
   if (ok) return "Main firmware sent to the meter on " + port_ + " (" + bytes + "); the meter runs the new firmware.";
-  std::string how = "The main firmware update on " + port_ + " failed";
-  if (problem == kCancelledProblem) how = "Cancelled";
-  if (problem == kPortLostProblem) how = "Lost the connection to the meter on " + port_;
+  const std::string how =
+      failedEndingLead(problem, port_, "The main firmware update on " + port_ + " failed");
   if (!started_) return how + " before the image was sent; nothing was sent to the meter.";
   if (!imageDone_)
     return how + " after " + std::to_string(sent_) + " of " + bytes +

@@ -55,6 +55,12 @@ bool MeterOperation::contactMeter(std::string* problem) {
   return false;
 }
 
+std::string failedEndingLead(const std::string& problem, const std::string& port, std::string failed) {
+  if (problem == kCancelledProblem) return "Cancelled";
+  if (problem == kPortLostProblem) return "Lost the connection to the meter on " + port;
+  return failed;
+}
+
 std::string entryCountText(int count) {
   return std::to_string(count) + (count == 1 ? " entry" : " entries");
 }

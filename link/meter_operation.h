@@ -37,6 +37,10 @@ constexpr const char* kContactingText = "Contacting Instrument.";
 // "1 entry", "12 entries".
 std::string entryCountText(int count);
 
+// The start of a failed update's ending: "Cancelled" or "Lost the connection
+// to the meter on PORT" for those problems, otherwise `failed`.
+std::string failedEndingLead(const std::string& problem, const std::string& port, std::string failed);
+
 // While it lives, the progress window's Cancel ends the link's current wait
 // (WaitForText, Pause) within about 100 ms.
 inline constexpr const char* kCancelWatchTimerName = "CancelWatch";

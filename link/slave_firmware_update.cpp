@@ -59,9 +59,8 @@ class SlaveUpdate : MeterOperation {
 std::string SlaveUpdate::outcome(bool ok, const std::string& problem) const {
   const std::string port = link_.deviceName();
   if (ok) return "Slave firmware update on " + port + " finished; the meter restarts once its power is restored.";
-  std::string how = "The slave firmware update on " + port + " failed";
-  if (problem == kCancelledProblem) how = "Cancelled";
-  if (problem == kPortLostProblem) how = "Lost the connection to the meter on " + port;
+  const std::string how =
+      failedEndingLead(problem, port, "The slave firmware update on " + port + " failed");
   if (!passedThrough_) return how + "; the meter was not changed.";
   return how + " after the meter's line was passed through to the slave's bootloader; restart the meter by "
                "removing its power.";

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "cell_text.h"
 #include "entry_form.h"
 #include "entry_review.h"
 #include "field_reader.h"
@@ -404,12 +405,6 @@ std::string trimmed(std::string text) {
   const std::size_t b = text.find_first_not_of(" \t");
   if (b == std::string::npos) return {};
   return text.substr(b, text.find_last_not_of(" \t") - b + 1);
-}
-
-std::string lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 // The grid column of a header, kMemoryColumn, or nullopt.
