@@ -26,6 +26,7 @@ int cmdFromCsv(const Args& args) {
     return kExitFindings;
   }
   if (!import.encodingNote.empty()) say(in, import.encodingNote);
+  for (const std::string& column : import.missingColumns) say(in, column);
   for (const CsvProblem& p : import.rejected) say(in, "left out: " + describeProblem(p));
   if (import.moreRejectedRows > 0) say(in, "left out: " + moreRowsText(import.moreRejectedRows));
   for (const CsvProblem& p : import.changed) say(in, "changed: " + describeProblem(p));

@@ -758,14 +758,29 @@ class Importer {
       placed_[free] = std::move(p);
     }
     std::vector<CsvProblem> changes = std::move(out_.changed);
+    // A column the file does not have is the same story in every row: told
+    // once, and no change the file asked for.
+    std::array<bool, kColumnCount> present{};
+    for (const std::optional<int>& column : columns_)
+      if (column && *column >= 0) present[*column] = true;
+    std::array<std::optional<std::string>, kColumnCount> filled;
     for (int m = 0; m < kEntryCount; ++m) {
       if (!placed_[m]) continue;
       const Pending& p = *placed_[m];
       for (int c = 0; c < kColumnCount; ++c) out_.table.setCell(c, m + 1, p.review.cells[c]);
-      for (const FieldChange& change : p.review.changes)
-        changes.push_back({p.line, headerOf(change.column), change.reason});
+      for (const FieldChange& change : p.review.changes) {
+        if (present[change.column]) {
+          changes.push_back({p.line, headerOf(change.column), change.reason});
+        } else if (!filled[change.column]) {
+          filled[change.column] = p.review.cells[change.column];
+        }
+      }
       ++out_.entries;
     }
+    for (int c = 0; c < kColumnCount; ++c)
+      if (filled[c])
+        out_.missingColumns.push_back("no " + headerOf(c) + " column: stored as " + *filled[c] +
+                                      " in every row");
     auto byLine = [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; };
     std::stable_sort(out_.rejected.begin(), out_.rejected.end(), byLine);
     if (out_.rejected.size() > static_cast<std::size_t>(kCsvDetailRows)) {

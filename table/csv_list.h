@@ -77,6 +77,10 @@ struct CsvImport {
   int rejectedRows = 0;      // all rows left out
   int moreRejectedRows = 0;  // of them, those not in `rejected`
   int changedValues = 0;     // all values changed
+  // One line per grid column the header lacks that the entry rules fill in,
+  // "no TSID column: stored as 0 in every row". Not counted as changes: the
+  // file gave no value that was changed.
+  std::vector<std::string> missingColumns;
   int moreChangedRows = 0;   // rows with changes not in `changed`
   bool readable() const { return refused.empty(); }
   bool clean() const { return readable() && rejectedRows == 0; }

@@ -253,6 +253,11 @@ TEST(QuillList, FromCsvTellsWhatItCannotTakeAndWritesNothingEmptyUnasked) {
        false},
       {"not UTF-8", "Memory,Name,Freq,SR,TSID,ONID,E/W\r\n0,Caf\xe9,11778,27500,1,1,E\r\n", {}, 0,
        {"read as Latin-1: line 2 holds the byte 0xE9, which is not UTF-8"}, true},
+      {"no TSID and ONID columns, one line each",
+       "Memory,Name,Freq,SR,E/W\r\n0,A,11778,27500,E\r\n1,B,11779,27500,E\r\n2,C,11780,27500,E\r\n",
+       {}, 0,
+       {"no TSID column: stored as 0 in every row", "no ONID column: stored as 0 in every row"},
+       true},
       {"many rows left out", many, {"--force"}, 1, {}, false},
   };
   for (const Case& c : cases) {

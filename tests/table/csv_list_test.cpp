@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entry_form.h"
+#include "list_edits.h"
 #include "list_codes.h"
 #include "list_reader.h"
 #include "list_writer.h"
@@ -465,6 +466,36 @@ TEST(ImportCsv, ValuesTakenAsTheEditorStoresThemAreReported) {
   EXPECT_EQ(rowCells(import.table, 1), (Cells{"A name of twenty", "11778", "30000", "V", "3/4", "0",
                                               "1", "0.0", "W", "No", "LNB", "-1", "DVB"}));
   EXPECT_EQ(import.table.cell(ColPos, 2), "5.0");  // a spreadsheet's 5 is no change
+}
+
+// A column the file lacks is one line, however many rows, and no change: a
+// paste of such rows applies without a question. A column that is there but
+// empty in a row is that row's change.
+TEST(ImportCsv, AMissingColumnIsOneLineAndNoChange) {
+  std::string rows;
+  for (int m = 0; m < 300; ++m) rows += std::to_string(m) + ",Mux,11778,27500,V,3/4,19.2,E\r\n";
+  const std::string missing = "Memory,Name,Freq,SR,H/V,FEC,Pos,E/W\r\n";
+  const std::vector<std::string> lines = {"no TSID column: stored as 0 in every row",
+                                          "no ONID column: stored as 0 in every row"};
+  for (const CsvImport& import :
+       {importCsv(missing + rows), importPastedRows(missing + rows, CsvEncoding::Utf8)}) {
+    EXPECT_EQ(import.entries, kEntryCount);
+    EXPECT_EQ(import.missingColumns, lines);
+    EXPECT_EQ(import.changedValues, 0);
+    EXPECT_TRUE(import.changed.empty()) << describeProblem(import.changed[0]);
+    EXPECT_EQ(import.table.cell(ColTSID, 300), "0");
+  }
+  ChannelTable empty;
+  const PasteEdit paste = pasteEntries(empty, missing + rows.substr(0, rows.find('\n') + 1), 0,
+                                       CsvEncoding::Utf8);
+  EXPECT_TRUE(paste.clean());
+  EXPECT_EQ(paste.rows.missingColumns, lines);
+
+  const CsvImport present =
+      importCsv("Memory,Name,Freq,SR,TSID,ONID,E/W\r\n0,A,11778,27500,,1,E\r\n1,B,11779,27500,7,1,E\r\n");
+  EXPECT_TRUE(present.missingColumns.empty());
+  ASSERT_EQ(present.changed.size(), 1u);
+  EXPECT_EQ(describeProblem(present.changed[0]), "line 2, TSID: empty, stored as '0'");
 }
 
 TEST(ImportCsv, AcceptReplacesTheWholeTable) {
