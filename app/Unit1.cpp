@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "channel_upload.h"
 #include "channel_table_model.h"
 #include "csv_commands.h"
+#include "entry_review.h"
 #include "design_scale.h"
 #include "file_dialogs.h"
 #include "find_bar.h"
@@ -104,6 +106,26 @@ void showFileError(const char* what, const std::string& path, const std::string&
   quill::app::showFileError(QString::fromLatin1(what), localText(path), reason);
 }
 
+QString counted(int n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+}
+
+QString entriesText(int n) { return counted(n, "entry", "entries"); }
+
+// The entries in use of a list file's bytes.
+int entriesInList(const std::string& bytes) {
+  quill::ChannelTable table;
+  quill::loadListFromBytes(bytes, table);
+  return table.entriesInUseCount();
+}
+
+// A status line naming a file: %1 the file's name, %2 the entries. Kept as
+// text, not as the grid's 8-bit cells: a file name may hold any character.
+QString fileStatus(const char* text, const std::string& path, int entries) {
+  const QString name = QFileInfo(localText(path)).fileName();
+  return QString::fromLatin1(text).arg(name, entriesText(entries));
+}
+
 // Counts a running meter operation, also when it leaves by an exception,
 // and keeps the port items disabled meanwhile: a second operation on the
 // line would interleave its bytes with the first one's.
@@ -186,6 +208,11 @@ void TForm1::buildComponents() {
   unsavedText_->setObjectName("UnsavedText");
   unsavedText_->setFont(statusText_->font());
   StatusBar1->addPermanentWidget(unsavedText_);
+  // Which file of the user's the list is; the caption keeps the description.
+  listFileText_ = new QLabel(StatusBar1);
+  listFileText_->setObjectName("ListFileText");
+  listFileText_->setFont(statusText_->font());
+  StatusBar1->addPermanentWidget(listFileText_);
   setStatusBar(StatusBar1);
   // Cells change one by one during a command; look once it is done.
   auto* refresh = new QTimer(this);
@@ -227,6 +254,7 @@ void TForm1::buildMenu() {
 
   QMenu* import = submenu("Import1", "&Channel list");
   addAction(import, "ImportList1", "&Open", &TForm1::ImportList1Click);
+  addAction(import, "SaveList1", "Sa&ve", &TForm1::SaveList1Click)->setShortcut(QKeySequence::Save);
   addAction(import, "Save1", "&Save as", &TForm1::Save1Click);
   addAction(import, "Print1", "&Print to file", &TForm1::Print1Click);
   import->addSeparator();
@@ -478,10 +506,19 @@ bool TForm1::gridDiffersFromFile() const {
 
 QString TForm1::unsavedField() const { return unsavedText_->text(); }
 
+QString TForm1::listFileField() const { return listFileText_->text(); }
+
 void TForm1::refreshEditState() {
   unsavedText_->setText(gridDiffersFromFile()
                             ? QStringLiteral("Not written to %1").arg(quill::kWorkingFileName)
                             : QString());
+  const QString listFile = localText(listFile_);
+  const QString name = QFileInfo(listFile).fileName();
+  const bool matches = diskPresent_ && diskBytes_ == listFileBytes_;
+  listFileText_->setText(listFile_.empty() ? QString()
+                         : matches         ? name
+                                           : QString::fromLatin1(kListFileChanged).arg(name));
+  listFileText_->setToolTip(listFile);
   undoAction_->setEnabled(history_.canUndo());
   redoAction_->setEnabled(history_.canRedo());
 }
@@ -530,12 +567,34 @@ void TForm1::ImportList1Click() {
     result = quill::openListBytes(bytes, workingFile_, table_);
   }
   if (result.ok()) {
-    rememberWorkingFile(true, std::move(bytes));
+    rememberWorkingFile(true, bytes);
     afterLoad(result.load);
+    rememberListFile(path, std::move(bytes));
+    // After the reader's own note on entries it left out, if any.
+    const QString note = statusLine();
+    statusText_->setText(fileStatus(kOpenedStatus, path, table_.entriesInUseCount()) +
+                         (note.isEmpty() ? QString() : ". " + note));
   }
   endEdit();
   if (!result.ok())
     showFileError("The channel list could not be opened from", path, result.file.reason);
+}
+
+void TForm1::rememberListFile(const std::string& path, std::string bytes) {
+  // The working file is no file of the user's: Save would copy it onto itself.
+  if (quill::isSameFile(path, workingFile_)) return;
+  listFile_ = path;
+  listFileBytes_ = std::move(bytes);
+  refreshEditState();
+}
+
+void TForm1::SaveList1Click() {
+  if (listFile_.empty()) {
+    Save1Click();
+    return;
+  }
+  if (!settleDiskChange() || !settleUnsavedEdits()) return;
+  saveWorkingFileAs(listFile_);
 }
 
 void TForm1::Save1Click() {
@@ -544,13 +603,27 @@ void TForm1::Save1Click() {
   const auto chosen = quill::app::runFileDialog(*SaveDialog1);
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
+  // The working file itself is left as it is by the copy: nothing to ask.
+  if (quill::app::confirmChosenFile(path, workingFile_) == quill::app::ChosenFile::Keep) return;
+  saveWorkingFileAs(path);
+}
+
+void TForm1::saveWorkingFileAs(const std::string& path) {
   if (quill::pathIsAbsent(workingFile_)) {
     showFileError("Nothing was saved to", path,
                   "The list has not been written to the working file " + workingFile_ + " yet.");
     return;
   }
   const quill::FileResult result = quill::saveListAs(workingFile_, path);
-  if (!result.ok) showFileError("The channel list could not be saved to", path, result.reason);
+  if (!result.ok) {
+    showFileError("The channel list could not be saved to", path, result.reason);
+    return;
+  }
+  // What the copy holds, even if the working file changed since it was last read.
+  std::string bytes;
+  if (!quill::readWholeFile(path, bytes).ok) bytes = diskBytes_;
+  statusText_->setText(fileStatus(kSavedStatus, path, entriesInList(bytes)));
+  rememberListFile(path, std::move(bytes));
 }
 
 void TForm1::Print1Click() {
@@ -558,15 +631,31 @@ void TForm1::Print1Click() {
   const auto chosen = quill::app::runFileDialog(*SaveDialog1);
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
+  const char* const what = "The text file could not be written to";
+  switch (quill::app::confirmChosenFile(path, workingFile_)) {
+    case quill::app::ChosenFile::Write:
+      break;
+    case quill::app::ChosenFile::WorkingFile:
+      showFileError(what, path, quill::app::kWorkingFileChosenReason);
+      return;
+    case quill::app::ChosenFile::Keep:
+      return;
+  }
   const quill::FileResult result = quill::writeTextExport(path, table_);
-  if (!result.ok) showFileError("The text file could not be written to", path, result.reason);
+  if (!result.ok) {
+    showFileError(what, path, result.reason);
+    return;
+  }
+  statusText_->setText(fileStatus(kPrintedStatus, path, table_.entriesInUseCount()));
 }
 
 void TForm1::ImportCsv1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
   if (entryEditor_) entryEditor_->commitOpenEntry();
-  const auto import = quill::app::chooseCsvImport(*OpenDialog1);
+  QString chosen;
+  const auto import = quill::app::chooseCsvImport(*OpenDialog1, &chosen);
   if (!import) return;
+  const quill::ChannelTable before = table_;
   beginEdit();
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
@@ -574,11 +663,25 @@ void TForm1::ImportCsv1Click() {
   }
   setMainCaption(kListCaption + table_.description());
   // Through the writer, so the grid shows what the working file holds.
-  writeWorkingFile();
+  const bool written = writeWorkingFile();
   endEdit();
+  // The imported rows in sight, not the row that was current before.
+  for (int row = 1; row <= quill::kEntryCount; ++row) {
+    if (quill::entryCells(before, row) == quill::entryCells(table_, row)) continue;
+    setCurrentRow(row);
+    break;
+  }
+  if (written)
+    statusText_->setText(fileStatus(kImportedStatus, quill::app::toLocalPath(chosen),
+                                    table_.entriesInUseCount()));
 }
 
-void TForm1::ExportCsv1Click() { quill::app::exportCsvToChosenFile(*SaveDialog1, table_); }
+void TForm1::ExportCsv1Click() {
+  const auto written = quill::app::exportCsvToChosenFile(*SaveDialog1, table_, workingFile_);
+  if (written)
+    statusText_->setText(fileStatus(kExportedStatus, quill::app::toLocalPath(*written),
+                                    table_.entriesInUseCount()));
+}
 
 void TForm1::AddTransponders1Click() {
   // An entry still open in the dialog is part of the list they go after.
@@ -586,15 +689,22 @@ void TForm1::AddTransponders1Click() {
   quill::app::TransponderDialog dialog(table_, *OpenDialog1, this);
   if (dialog.exec() != QDialog::Accepted) return;
   int firstAdded = 0;
+  int added = 0;
   beginEdit();
   {
     quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    for (const quill::AddOutcome& o : quill::app::addAsSaved(table_, dialog.checkedTransponders()))
-      if (o.kind == quill::AddKind::Added && firstAdded == 0) firstAdded = o.memory + 1;
+    for (const quill::AddOutcome& o : quill::app::addAsSaved(table_, dialog.checkedTransponders())) {
+      if (o.kind != quill::AddKind::Added) continue;
+      if (firstAdded == 0) firstAdded = o.memory + 1;
+      ++added;
+    }
   }
-  writeWorkingFile();
+  const bool written = writeWorkingFile();
   endEdit();
   if (firstAdded > 0) setCurrentRow(firstAdded);
+  if (written && added > 0)
+    statusText_->setText(
+        QString::fromLatin1(kAddedStatus).arg(counted(added, "transponder", "transponders")));
 }
 
 // --- Grid and entries -------------------------------------------------------

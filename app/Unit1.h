@@ -60,6 +60,17 @@ class TForm1 : public QMainWindow,
       "Reload: the grid shows the list in the file; Undo brings the grid's list back.\n"
       "Overwrite: the file gets the grid's list.\n"
       "Cancel: nothing is written or sent.";
+  // What a file command did, in the status line: %1 the file's name, %2 the
+  // entries ("12 entries").
+  static constexpr const char* kOpenedStatus = "Opened %1: %2";
+  static constexpr const char* kSavedStatus = "Saved %2 as %1";
+  static constexpr const char* kPrintedStatus = "Printed %2 to %1";
+  static constexpr const char* kExportedStatus = "Exported %2 to %1";
+  static constexpr const char* kImportedStatus = "Imported %2 from %1";
+  // %1 the transponders ("5 transponders").
+  static constexpr const char* kAddedStatus = "Added %1";
+  // The list's own file beside the status line; %1 its name.
+  static constexpr const char* kListFileChanged = "%1 (changed since saved)";
 
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
@@ -85,6 +96,8 @@ class TForm1 : public QMainWindow,
   void Fileload1Click();
   void FileSave1Click() override;
   void ImportList1Click();
+  // Writes the working file to the list's own file again; without one, Save as.
+  void SaveList1Click();
   void Save1Click();
   void Print1Click();
   void ImportCsv1Click();
@@ -162,6 +175,9 @@ class TForm1 : public QMainWindow,
   // the working file (a commit without Ok, an insert not yet written).
   bool gridDiffersFromFile() const;
   QString unsavedField() const;
+  // The file the list came from or was last saved as, and whether the
+  // working file still matches it; empty before there is one.
+  QString listFileField() const;
 
   void setStatusLine(const std::string& text);
   QString statusLine() const;
@@ -201,6 +217,9 @@ class TForm1 : public QMainWindow,
   // or cancel (false). True at once when nothing changed.
   bool settleDiskChange();
   void reloadWorkingFile();
+  // Copies the working file to `path` and makes it the list's own file.
+  void saveWorkingFileAs(const std::string& path);
+  void rememberListFile(const std::string& path, std::string bytes);
   // Asks whether to write unsaved grid changes first; false when the user
   // cancels (or the write fails) and the command must not go on.
   bool settleUnsavedEdits();
@@ -216,6 +235,7 @@ class TForm1 : public QMainWindow,
   quill::app::ChannelTableModel* model_ = nullptr;
   QLabel* statusText_ = nullptr;
   QLabel* unsavedText_ = nullptr;
+  QLabel* listFileText_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   std::vector<QAction*> portActions_;
@@ -223,6 +243,8 @@ class TForm1 : public QMainWindow,
   std::string fileForm_;  // the working file as the writer would write it
   bool diskPresent_ = false;
   std::string diskBytes_;  // the working file as last read or written here
+  std::string listFile_;       // empty: the list has no file of its own yet
+  std::string listFileBytes_;  // what the list's file got from the working file
   std::unique_ptr<quill::app::QtEventHost> host_;
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;

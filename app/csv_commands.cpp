@@ -31,13 +31,28 @@ QString latin1Question(const quill::CsvImport& import) {
          "rows with bytes that are not UTF-8.\nCancel imports nothing.";
 }
 
-void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table) {
+std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table,
+                                             const std::string& workingFile) {
   applySettings(dialog, kExportCsvSettings);
   const auto chosen = runFileDialog(dialog);
-  if (!chosen) return;
+  if (!chosen) return std::nullopt;
+  const char* const what = "The CSV file could not be written to";
+  switch (confirmChosenFile(toLocalPath(*chosen), workingFile)) {
+    case ChosenFile::Write:
+      break;
+    case ChosenFile::WorkingFile:
+      showFileError(what, *chosen, kWorkingFileChosenReason);
+      return std::nullopt;
+    case ChosenFile::Keep:
+      return std::nullopt;
+  }
   const quill::FileResult result =
       quill::replaceFileContents(toLocalPath(*chosen), quill::exportCsv(table));
-  if (!result.ok) showFileError("The CSV file could not be written to", *chosen, result.reason);
+  if (!result.ok) {
+    showFileError(what, *chosen, result.reason);
+    return std::nullopt;
+  }
+  return chosen;
 }
 
 QString importSummary(const quill::CsvImport& import, const QString& file) {
@@ -75,6 +90,10 @@ QString pasteSummary(const quill::PasteEdit& paste) {
 
 QStringList importDetails(const quill::CsvImport& import) {
   QStringList lines;
+  if (!import.missingColumns.empty()) {
+    lines << "Not in the file:";
+    for (const std::string& column : import.missingColumns) lines << "  " + messageText(column);
+  }
   if (!import.rejected.empty()) {
     lines << "Left out:";
     for (const quill::CsvProblem& p : import.rejected)
@@ -92,10 +111,11 @@ QStringList importDetails(const quill::CsvImport& import) {
   return lines;
 }
 
-std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog) {
+std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* chosenPath) {
   applySettings(dialog, kImportCsvSettings);
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
+  if (chosenPath) *chosenPath = *chosen;
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(toLocalPath(*chosen), bytes);
   if (!read.ok) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
 
 #include "csv_list.h"
 #include "file_dialogs.h"
@@ -21,13 +22,16 @@ extern const FileDialogSettings kExportCsvSettings;
 extern const FileDialogSettings kImportCsvSettings;
 
 // Writes the table as CSV to a file chosen in the dialog; a failure is shown.
-void exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table);
+// An existing file is replaced only when the user says so, the working file
+// never. The file written, or nothing.
+std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table,
+                                             const std::string& workingFile);
 
 // Lets the user choose a CSV file and shows what importing it would give.
 // The import when the user took it with OK; nothing when the dialog was
 // cancelled, the file could not be read as a list, no row of it was left to
-// import or the user said Cancel.
-std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog);
+// import or the user said Cancel. `chosen` gets the file's path.
+std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* chosen = nullptr);
 
 // The summary box: how many entries, then what was left out or changed.
 QString importSummary(const quill::CsvImport& import, const QString& file);

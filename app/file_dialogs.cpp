@@ -8,6 +8,10 @@
 #include <QHash>
 #include <QLineEdit>
 
+#include "file_io.h"
+#include "list_files.h"
+#include "message_box.h"
+
 namespace quill::app {
 
 namespace {
@@ -114,6 +118,14 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
       own->folders_.insert(dialog.windowTitle(), QFileInfo(*chosen).absolutePath());
   }
   return chosen;
+}
+
+ChosenFile confirmChosenFile(const std::string& path, const std::string& workingFile) {
+  if (quill::pathIsAbsent(path)) return ChosenFile::Write;
+  if (quill::isSameFile(path, workingFile)) return ChosenFile::WorkingFile;
+  return askYesDefaultNo("", QString::fromLatin1(kReplaceQuestion).arg(fromLocalPath(path)))
+             ? ChosenFile::Write
+             : ChosenFile::Keep;
 }
 
 void setFileDialogHook(FileDialogHook h) { fileDialogHook() = std::move(h); }

@@ -33,7 +33,8 @@ QStringList nameFiltersFromPairs(const QString& filter);
 
 // OpenDialog1: opens an existing file, default extension "lst".
 QFileDialog* makeOpenDialog(QWidget* parent);
-// SaveDialog1: default extension "lst", replaces a file without asking.
+// SaveDialog1: default extension "lst"; the commands ask before a file is
+// replaced (confirmChosenFile), the dialog itself does not.
 QFileDialog* makeSaveDialog(QWidget* parent);
 
 // Gives the dialog a command's settings. One dialog serves several commands,
@@ -54,6 +55,20 @@ std::optional<QString> runFileDialog(QFileDialog& dialog);
 // When set, runFileDialog asks the hook instead of showing the dialog.
 using FileDialogHook = std::function<std::optional<QString>(QFileDialog& dialog)>;
 void setFileDialogHook(FileDialogHook hook);
+
+// %1 the chosen file.
+inline constexpr const char* kReplaceQuestion = "%1 exists. Replace it?";
+// Why an export does not write over the working file.
+inline constexpr const char* kWorkingFileChosenReason =
+    "This is the working file, which holds the channel list. Choose another name.";
+
+// What a command that writes a chosen file may do with it. The dialogs never
+// ask before a file is replaced, so a wrong click would lose a list.
+enum class ChosenFile { Write, WorkingFile, Keep };
+// Write when nothing is at `path` or the user says Yes to kReplaceQuestion
+// (No is the default); WorkingFile, without a question, when `path` is the
+// working file (whatever link or spelling names it); Keep otherwise.
+ChosenFile confirmChosenFile(const std::string& path, const std::string& workingFile);
 
 // Local 8-bit file names to and from Qt.
 std::string toLocalPath(const QString& path);

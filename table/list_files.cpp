@@ -3,7 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace quill {
@@ -49,6 +50,11 @@ OpenResult openListBytes(std::string_view bytes, const std::string& workingFile,
   result.file = replaceFileContents(workingFile, bytes);
   if (result.file.ok) result.load = loadListFromBytes(bytes, table);
   return result;
+}
+
+bool isSameFile(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, error) && !error;
 }
 
 FileResult saveListAs(const std::string& workingFile, const std::string& chosen) {

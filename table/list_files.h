@@ -40,6 +40,10 @@ OpenResult openListFile(const std::string& chosen, const std::string& workingFil
 OpenResult openListBytes(std::string_view bytes, const std::string& workingFile,
                          ChannelTable& table);
 
+// Whether both paths name one existing file (device and inode), whatever
+// links or spellings lead there.
+bool isSameFile(const std::string& a, const std::string& b);
+
 // Copies the working file to the chosen file. Without a working file nothing
 // is created. The table is not involved.
 FileResult saveListAs(const std::string& workingFile, const std::string& chosen);

@@ -126,6 +126,46 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
 }
 
+// After the import the first row it changed is current and in sight, not the
+// row that was current before; a column the file lacks is one line of the
+// summary, not a change in every row.
+TEST_F(CsvAndCheckTest, ImportShowsTheFirstChangedRowAndAMissingColumnOnce) {
+  writeFile(dir.file("tuning.tmp"), cleanListBytes("Old", 4));
+  writeFile(dir.file("sheet.csv"),
+            std::string(kCsvHeader) + "0,Mux 1,11001,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
+                                      "1,Mux 2,11002,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n"
+                                      "2,Other,12000,27500,V,3/4,1051,1,19.2,E,2,On,0,DVB\r\n");
+  writeFile(dir.file("short.csv"), "Memory,Name,Freq,SR,H/V,FEC,Pos,E/W,DiSEqC,22KHz,LNB Type,System\r\n"
+                                   "0,A,11778,27500,V,3/4,19.2,E,2,On,0,DVB\r\n"
+                                   "1,B,11779,27500,V,3/4,19.2,E,2,On,0,DVB\r\n");
+  TForm1 form;
+  form.setCurrentRow(250);
+  std::string chosen = "sheet.csv";
+  quill::app::setFileDialogHook(
+      [&](QFileDialog&) { return QString::fromStdString(dir.file(chosen)); });
+  {
+    BoxRecorder ok(true);
+    item(form, "ImportCsv1")->trigger();
+  }
+  EXPECT_EQ(form.table().cell(quill::ColName, 3), "Other");
+  EXPECT_EQ(form.currentRow(), 3);
+  form.show();
+  QApplication::processEvents();
+  const QRect shown = form.StringGrid1->visualRect(form.StringGrid1->model()->index(2, 0));
+  EXPECT_TRUE(form.StringGrid1->viewport()->rect().contains(shown.center()));
+
+  chosen = "short.csv";
+  BoxRecorder ok(true);
+  item(form, "ImportCsv1")->trigger();
+  ASSERT_EQ(ok.boxes.size(), 1u);
+  const QString text = ok.boxes[0].text;
+  EXPECT_TRUE(text.contains("\n\nNot in the file:\n  no TSID column: stored as 0 in every row\n"
+                            "  no ONID column: stored as 0 in every row"))
+      << text.toStdString();
+  EXPECT_FALSE(text.contains("line 2, TSID")) << text.toStdString();
+  EXPECT_FALSE(text.contains("changed")) << text.toStdString();
+}
+
 // A file that is not all UTF-8 is imported only as the user chooses.
 TEST_F(CsvAndCheckTest, ImportAsksHowToReadAFileThatIsNotAllUtf8) {
   const std::string old = cleanListBytes("Old", 2);

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "Unit1.h"
@@ -175,7 +176,8 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
                                       "&Update Main Firmware", "Updat&e Slave Firmware", "E&xit",
                                       "About"}));
   const std::pair<const char*, const char*> items[] = {
-      {"ImportList1", "&Open"}, {"Save1", "&Save as"},      {"Print1", "&Print to file"},
+      {"ImportList1", "&Open"}, {"SaveList1", "Sa&ve"},      {"Save1", "&Save as"},
+      {"Print1", "&Print to file"},
       {"Inser1", "&Insert"},    {"Delete1", "&Delete"},     {"Instrument1", "E&xit"},
       {"About1", "About"},      {"ImportCsv1", "&Import CSV\u2026"}, {"ExportCsv1", "&Export CSV\u2026"}};
   for (const auto& [name, caption] : items) {
@@ -184,7 +186,8 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
     EXPECT_EQ(action->text(), caption);
   }
   const std::pair<const char*, QStringList> menus[] = {
-      {"Import1", {"ImportList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1", "AddTransponders1"}},
+      {"Import1", {"ImportList1", "SaveList1", "Save1", "Print1", "", "ImportCsv1", "ExportCsv1",
+                   "AddTransponders1"}},
       {"Entry", {"Inser1", "Delete1", "Undo1", "Redo1", "", "MoveUp1", "MoveDown1", "MoveToMemory1",
                  "Sort1", "SetForSelected1", "", "Cut1", "Copy1", "Paste1", "", "Find1", "FindNext1",
                  "FindPrevious1"}},
@@ -201,6 +204,7 @@ TEST_F(MainWindowTest, MenuItemsByNameAndCaption) {
   EXPECT_EQ(form.findChild<QAction*>("OnCOM31")->text(), "On COM&3");
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->text(), "On COM3");
   EXPECT_EQ(form.findChild<QAction*>("OnCOM83")->text(), "On COM8");
+  EXPECT_EQ(form.findChild<QAction*>("SaveList1")->shortcut(), QKeySequence(QKeySequence::Save));
 }
 
 TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
@@ -302,8 +306,10 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   EXPECT_EQ(form.StringGrid1->model()->index(5, quill::ColFreq).data().toString(), "");
   EXPECT_EQ(form.currentRow(), 7);
 
-  // Save as: a name typed without extension gets ".lst"; an existing file is replaced.
+  // Save as: a name typed without extension gets ".lst"; an existing file is
+  // replaced once the user says so.
   writeFile(lists.file("copy.lst"), "old contents");
+  QuestionRecorder replace(quill::app::BoxAnswer::Yes);
   for (const char* typed : {"copy", "fresh"}) {
     whenModalShows([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -316,12 +322,81 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
     EXPECT_EQ(title, "Save satellite list.");
     EXPECT_EQ(readFile(lists.file(std::string(typed) + ".lst")), chosen) << typed;
   }
+  EXPECT_EQ(replace.texts, QStringList{QString::fromStdString(lists.file("copy.lst")) +
+                                       " exists. Replace it?"});
 
   choose(QString::fromStdString(lists.file("table.txt")));
   form.findChild<QAction*>("Print1")->trigger();
   EXPECT_EQ(shownTitles, QStringList{"Save satellite list as text file."});
   EXPECT_EQ(shownFilters, QStringList{"Text file (*.txt) (*.TXT)"});
   EXPECT_EQ(readFile(lists.file("table.txt")), quill::exportText(form.table()));
+}
+
+// Each file command says in the status line what it did, naming the file.
+TEST_F(MainWindowTest, FileCommandsSayWhatTheyDid) {
+  writeFile(dir.file("tuning.tmp"), listBytes("Old", 20));
+  writeFile(dir.file("mylist.lst"), listBytes("Mine", 12));
+  writeFile(dir.file("one.csv"),
+            "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\r\n"
+            "0,A,11778,27500,V,3/4,1,1,19.2,E,2,On,0,DVB\r\n");
+  TForm1 form;
+  BoxRecorder boxes;  // the import's summary: OK
+  const std::pair<const char*, const char*> steps[] = {
+      {"ImportList1", "Opened mylist.lst: 12 entries"},
+      {"Save1", "Saved 12 entries as saved.lst"},
+      {"Print1", "Printed 12 entries to table.txt"},
+      {"ExportCsv1", "Exported 12 entries to sheet.csv"},
+      {"ImportCsv1", "Imported 1 entry from one.csv"},
+      {"SaveList1", "Saved 1 entry as saved.lst"},
+  };
+  const std::map<std::string, std::string> files = {
+      {"ImportList1", "mylist.lst"}, {"Save1", "saved.lst"},     {"Print1", "table.txt"},
+      {"ExportCsv1", "sheet.csv"},   {"ImportCsv1", "one.csv"}};
+  for (const auto& [action, status] : steps) {
+    form.setStatusLine("");
+    const auto file = files.find(action);
+    choose(file == files.end() ? std::nullopt
+                               : std::optional<QString>(QString::fromStdString(dir.file(file->second))));
+    form.findChild<QAction*>(action)->trigger();
+    EXPECT_EQ(form.statusLine(), status) << action;
+  }
+  EXPECT_EQ(shownTitles.size(), 5);  // Save has a file by then: no dialog
+  EXPECT_EQ(readFile(dir.file("saved.lst")), readFile(dir.file("tuning.tmp")));
+}
+
+// The status bar names the list's own file and whether the working file
+// still matches it; Save (Ctrl+S) writes it there again, and is Save as while
+// the list has no file. The caption keeps the description.
+TEST_F(MainWindowTest, TheListsOwnFileIsShownAndSaveWritesItAgain) {
+  writeFile(dir.file("tuning.tmp"), listBytes("Old", 3));
+  const std::string mine = listBytes("Mine", 2);
+  writeFile(dir.file("mylist.lst"), mine);
+  TForm1 form;
+  EXPECT_EQ(form.listFileField(), "");
+
+  choose(QString::fromStdString(dir.file("first.lst")));
+  form.findChild<QAction*>("SaveList1")->trigger();
+  EXPECT_EQ(shownTitles, QStringList{"Save satellite list."});
+  EXPECT_EQ(readFile(dir.file("first.lst")), listBytes("Old", 3));
+  EXPECT_EQ(form.listFileField(), "first.lst");
+
+  choose(QString::fromStdString(dir.file("mylist.lst")));
+  form.findChild<QAction*>("ImportList1")->trigger();
+  EXPECT_EQ(form.listFileField(), "mylist.lst");
+  form.table().setCell(quill::ColName, 1, "Edited");
+  form.FileSave1Click();
+  EXPECT_EQ(form.listFileField(), "mylist.lst (changed since saved)");
+  EXPECT_EQ(readFile(dir.file("mylist.lst")), mine);
+
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QTest::keyClick(form.StringGrid1, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(shownTitles.size(), 2);  // Open's dialog only
+  EXPECT_EQ(readFile(dir.file("mylist.lst")), readFile(dir.file("tuning.tmp")));
+  EXPECT_NE(readFile(dir.file("mylist.lst")).find("\"Edited\""), std::string::npos);
+  EXPECT_EQ(form.listFileField(), "mylist.lst");
+  EXPECT_EQ(form.windowTitle(), kLoaded + "Mine");
 }
 
 TEST_F(MainWindowTest, CancelledDialogsChangeNothing) {

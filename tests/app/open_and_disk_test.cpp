@@ -7,10 +7,13 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Unit1.h"
 #include "app_test_support.h"
@@ -109,6 +112,7 @@ TEST_F(OpenAndDiskTest, EachFileCommandKeepsItsOwnFolderAndNoOtherName) {
   writeFile(dir.file("tuning.tmp"), mine);
   TForm1 form;
   BoxRecorder boxes;  // the CSV import of a list file says it is no CSV
+  QuestionRecorder replace(BoxAnswer::Yes);  // the second round writes over the first one's files
   struct Command {
     const char* folder;
     const char* file;
@@ -148,6 +152,80 @@ TEST_F(OpenAndDiskTest, EachFileCommandKeepsItsOwnFolderAndNoOtherName) {
       c.run();
       EXPECT_EQ(shownFolder.toStdString(), round == 0 ? dir.path() : dir.file(c.folder));
       EXPECT_EQ(shownName.toStdString(), "");
+    }
+  }
+}
+
+// A list written over by a wrong click is lost: each command that writes a
+// chosen file asks first, and the answer decides; a new file is not asked about.
+TEST_F(OpenAndDiskTest, SaveAsPrintAndExportAskBeforeReplacingAFile) {
+  writeFile(dir.file("tuning.tmp"), mine);
+  const std::string target = dir.file("precious.lst");
+  for (const char* command : {"Save1", "Print1", "ExportCsv1"}) {
+    for (BoxAnswer answer : {BoxAnswer::Yes, BoxAnswer::No}) {
+      SCOPED_TRACE(std::string(command) + (answer == BoxAnswer::Yes ? " yes" : " no"));
+      writeFile(target, "a list of its own");
+      TForm1 form;
+      QuestionRecorder question(answer);
+      BoxRecorder boxes;
+      chooseOnOpen(target);
+      trigger(form, command);
+      EXPECT_EQ(question.texts, QStringList{QString::fromStdString(target) + " exists. Replace it?"});
+      EXPECT_EQ(readFile(target) == "a list of its own", answer == BoxAnswer::No);
+      EXPECT_TRUE(boxes.boxes.empty());
+    }
+    SCOPED_TRACE(command);
+    ::unlink(target.c_str());
+    TForm1 form;
+    QuestionRecorder none(BoxAnswer::No);
+    chooseOnOpen(target);
+    trigger(form, command);
+    EXPECT_TRUE(none.texts.isEmpty());
+    EXPECT_TRUE(fileExists(target));
+  }
+}
+
+// The real box: No is the default, so Enter keeps the file.
+TEST_F(OpenAndDiskTest, EnterOnTheReplaceQuestionKeepsTheFile) {
+  writeFile(dir.file("tuning.tmp"), mine);
+  writeFile(dir.file("precious.lst"), "kept");
+  TForm1 form;
+  chooseOnOpen(dir.file("precious.lst"));
+  QString shown;
+  whenModalShows([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    shown = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  trigger(form, "Save1");
+  EXPECT_EQ(shown.toStdString(), dir.file("precious.lst") + " exists. Replace it?");
+  EXPECT_EQ(readFile(dir.file("precious.lst")), "kept");
+}
+
+// The working file, by its name or through a link: Save as copies it onto
+// itself unasked; the text and CSV exports refuse to write over the list.
+TEST_F(OpenAndDiskTest, TheWorkingFileIsNotAskedAboutAndNotLostToAnExport) {
+  writeFile(dir.file("tuning.tmp"), mine);
+  ASSERT_EQ(::symlink(dir.file("tuning.tmp").c_str(), dir.file("link.lst").c_str()), 0);
+  for (const char* command : {"Save1", "Print1", "ExportCsv1"}) {
+    for (const char* name : {"tuning.tmp", "link.lst"}) {
+      SCOPED_TRACE(std::string(command) + " " + name);
+      TForm1 form;
+      QuestionRecorder question(BoxAnswer::Yes);
+      BoxRecorder boxes;
+      chooseOnOpen(dir.file(name));
+      trigger(form, command);
+      EXPECT_TRUE(question.texts.isEmpty());
+      EXPECT_EQ(readFile(dir.file("tuning.tmp")), mine);
+      if (std::string(command) == "Save1") {
+        EXPECT_TRUE(boxes.boxes.empty());
+        continue;
+      }
+      ASSERT_EQ(boxes.boxes.size(), 1u);
+      EXPECT_EQ(boxes.boxes[0].caption, "ERROR");
+      EXPECT_TRUE(boxes.boxes[0].text.endsWith(quill::app::kWorkingFileChosenReason))
+          << boxes.boxes[0].text.toStdString();
     }
   }
 }

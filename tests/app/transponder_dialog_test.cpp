@@ -230,6 +230,7 @@ TEST_F(TransponderDialogTest, OkAddsTheCheckedOnesAfterTheLastEntryAsOneUndoStep
   EXPECT_EQ(form.table().cell(quill::ColName, 4), "10744 H 19.2E");
   EXPECT_FALSE(form.table().entryInUse(5));
   EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(form.statusLine(), "Added 2 transponders");
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
   EXPECT_EQ(form.unsavedField(), "");
 
