@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "Unit1.h"
@@ -204,6 +206,25 @@ TEST_F(TransponderDialogTest, BothListsAreUsableAndLongNamesKeepItsWidth) {
   EXPECT_LE(dialog.minimumSizeHint().width(), width);
   EXPECT_LT(satellite->sizeHint().width(), width / 2);
   EXPECT_TRUE(control<QLabel>(dialog, "FileName")->toolTip().endsWith("/satellites.xml"));
+}
+
+// Thousands of tables at a position, or of problems, are counted, not spelled
+// out: the picker's row and the note stay a few lines.
+TEST_F(TransponderDialogTest, ManyTablesAndProblemsAreCounted) {
+  for (int i = 0; i < 15; ++i) writeFile(tables.file("Many" + std::to_string(10 + i) + "-7.0E"), kGamma);
+  for (int i = 0; i < 9; ++i)
+    ASSERT_EQ(::symlink((tables.path() + "/Gamma_5.0W").c_str(), tables.file("Link" + std::to_string(i) + "_5.0W").c_str()), 0);
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  using P = TransponderDialog::PickerColumn;
+  const QStringList picked = rows(control<QTreeWidget>(dialog, "SatelliteList"), {P::PositionColumn, P::NamesColumn});
+  ASSERT_EQ(picked.size(), 3);
+  EXPECT_EQ(picked[1], "7.0E | Many10, Many11, Many12, Many13, Many14, Many15, Many16, Many17, Many18, Many19, "
+                       "Many20, Many21, \u2026 and 3 more");
+  const QStringList note = control<QLabel>(dialog, "ScanTablesNote")->text().split('\n');
+  ASSERT_EQ(note.size(), TransponderDialog::kMostProblems + 1);
+  EXPECT_EQ(note.first(), "Left out: Link0_5.0W: the same file as Gamma_5.0W; read once");
+  EXPECT_EQ(note.last(), "\u2026 and 3 more");
 }
 
 TEST_F(TransponderDialogTest, WhatDoesNotFitIsRefusedAsTheListIsFull) {

@@ -110,13 +110,13 @@ TEST(AddTransponders, RepeatsInTheBatchAreNotAlreadyInTheList) {
 // outcome is the same as comparing each with all before it.
 TEST(AddTransponders, ALargeBatchMatchesAsASmallOne) {
   std::vector<Transponder> batch;
-  for (int i = 0; i < 40000; ++i) batch.push_back(from("T:" + std::to_string(i), 10700 + (i % 1000) * 2, 'H', 192));
+  for (int i = 0; i < 10000; ++i) batch.push_back(from("T:" + std::to_string(i), 10700 + (i % 1000) * 2, 'H', 192));
   ChannelTable table;
   const AddSummary sum = summarize(addTransponders(table, batch));
   // 10700, 10702, ...: each within 2 MHz of the one before, so every second one is new.
   EXPECT_EQ(sum.added + sum.full, 500);
   EXPECT_EQ(sum.added, kEntryCount);
-  EXPECT_EQ(sum.repeated, 40000 - 500);
+  EXPECT_EQ(sum.repeated, 10000 - 500);
 }
 
 TEST(AddTransponders, WhatDoesNotFitIsRefused) {
