@@ -4,13 +4,17 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -39,6 +43,12 @@ std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
 
 namespace {
 
+// The first `most` lines, then how many more there are: thousands of files
+// must not make a label taller than the screen.
+QString someLines(const QStringList& lines, int most) {
+  if (lines.size() <= most) return lines.join('\n');
+  return (lines.mid(0, most) << QStringLiteral("\u2026 and %1 more").arg(lines.size() - most)).join('\n');
+}
 
 QString howToGetTables() {
   return QStringLiteral("Install them with \u201capt install %1\u201d, or read a scan table or a "
@@ -66,73 +76,97 @@ TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDial
   buildControls();
   fillPicker();
   refreshOutcomes();
-  resize(1000, 640);
+  // Room for both lists at once, within the screen.
+  QSize first(1000, 680);
+  if (const QScreen* shown = screen()) first = first.boundedTo(shown->availableGeometry().size());
+  resize(first);
 }
 
 void TransponderDialog::buildControls() {
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(
-      QStringLiteral("Satellites of the installed scan tables (%1):").arg(messageText(tablesFolder_)), this));
-  picker_ = new QTreeWidget(this);
+  // The sources and choices above, the preview below; the user moves the line between.
+  split_ = new QSplitter(Qt::Vertical, this);
+  split_->setObjectName(QStringLiteral("Split"));
+  split_->setChildrenCollapsible(false);
+  auto* top = new QWidget(split_);
+  auto* topRow = new QHBoxLayout(top);
+  topRow->setContentsMargins(0, 0, 0, 0);
+  auto* sources = new QVBoxLayout;
+  topRow->addLayout(sources, 1);
+  auto* pickerLabel = new QLabel(
+      QStringLiteral("Satellites of the installed scan tables (%1); Ctrl or Shift picks several:")
+          .arg(messageText(tablesFolder_)),
+      top);
+  pickerLabel->setWordWrap(true);
+  sources->addWidget(pickerLabel);
+  picker_ = new QTreeWidget(top);
   picker_->setObjectName(QStringLiteral("SatelliteList"));
   picker_->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
                             QStringLiteral("Transponders"), QStringLiteral("Usable")});
   picker_->setRootIsDecorated(false);
-  picker_->setSelectionMode(QAbstractItemView::SingleSelection);
+  picker_->setUniformRowHeights(true);
+  picker_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   picker_->header()->setSectionResizeMode(NamesColumn, QHeaderView::Stretch);
   picker_->header()->setStretchLastSection(false);
   connect(picker_, &QTreeWidget::itemSelectionChanged, this, &TransponderDialog::pickInstalled);
-  layout->addWidget(picker_, 1);
-  pickerNote_ = new QLabel(this);
+  pickerLabel->setBuddy(picker_);
+  sources->addWidget(picker_, 1);
+  pickerNote_ = new QLabel(top);
   pickerNote_->setObjectName(QStringLiteral("ScanTablesNote"));
   pickerNote_->setWordWrap(true);
   pickerNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  layout->addWidget(pickerNote_);
+  sources->addWidget(pickerNote_);
 
   auto* fileRow = new QHBoxLayout;
-  auto* fromFile = new QPushButton(QStringLiteral("From &file\u2026"), this);
+  auto* fromFile = new QPushButton(QStringLiteral("From &file\u2026"), top);
   fromFile->setObjectName(QStringLiteral("FromFile"));
   fromFile->setAutoDefault(false);
   connect(fromFile, &QPushButton::clicked, this, &TransponderDialog::chooseFile);
   fileRow->addWidget(fromFile);
-  fileLabel_ = new QLabel(this);
+  fileLabel_ = new QLabel(top);
   fileLabel_->setObjectName(QStringLiteral("FileName"));
+  // A long path is elided, never a reason for a wider dialog.
+  fileLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   fileRow->addWidget(fileLabel_, 1);
-  xmlSatellites_ = new QComboBox(this);
+  xmlSatellites_ = new QComboBox(top);
   xmlSatellites_->setObjectName(QStringLiteral("FileSatellite"));
   xmlSatellites_->setPlaceholderText(QStringLiteral("Choose one satellite of the file"));
-  xmlSatellites_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  xmlSatellites_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  xmlSatellites_->setMinimumContentsLength(kSatelliteBoxCharacters);
   xmlSatellites_->hide();
   connect(xmlSatellites_, &QComboBox::currentIndexChanged, this, &TransponderDialog::pickXmlSatellite);
   fileRow->addWidget(xmlSatellites_);
-  filePosition_ = new QLineEdit(this);
+  filePosition_ = new QLineEdit(top);
   filePosition_->setObjectName(QStringLiteral("FilePosition"));
   filePosition_->setPlaceholderText(QStringLiteral("Its position, such as 19.2E"));
   filePosition_->hide();
   connect(filePosition_, &QLineEdit::textChanged, this, &TransponderDialog::typedPosition);
   fileRow->addWidget(filePosition_);
-  layout->addLayout(fileRow);
+  sources->addLayout(fileRow);
 
   const quill::TransponderChoices defaults;
   auto* form = new QFormLayout;
-  lnbType_ = new QComboBox(this);
+  lnbType_ = new QComboBox(top);
   lnbType_->setObjectName(QStringLiteral("LnbType"));
   lnbType_->addItem(QStringLiteral("By band: Universal, or 5.15 C in C band"), -1);
   for (int i = 0; i < quill::kLnbTypeCount; ++i)
     lnbType_->addItem(QString::fromLatin1(quill::kLnbTypeNames[i]), i);
   lnbType_->setCurrentIndex(std::max(0, lnbType_->findData(defaults.lnbType)));
   form->addRow(QStringLiteral("LNB type"), lnbType_);
-  diseqc_ = choiceBox(this, "DiSEqC", quill::kDiseqcTexts, defaults.diseqc);
+  diseqc_ = choiceBox(top, "DiSEqC", quill::kDiseqcTexts, defaults.diseqc);
   form->addRow(QStringLiteral("DiSEqC input"), diseqc_);
-  tone_ = choiceBox(this, "Tone", std::array<const char*, 3>{"LNB", "Off", "On"}, defaults.tone);
+  tone_ = choiceBox(top, "Tone", std::array<const char*, 3>{"LNB", "Off", "On"}, defaults.tone);
   form->addRow(QStringLiteral("22 kHz"), tone_);
-  autoFec_ = choiceBox(this, "AutoFec", quill::kFecTexts, defaults.fec);
+  autoFec_ = choiceBox(top, "AutoFec", quill::kFecTexts, defaults.fec);
   form->addRow(QStringLiteral("FEC for \u201cAUTO\u201d"), autoFec_);
   for (QComboBox* box : {lnbType_, diseqc_, tone_, autoFec_})
     connect(box, &QComboBox::currentIndexChanged, this, &TransponderDialog::reload);
-  layout->addLayout(form);
+  auto* choicesBox = new QGroupBox(QStringLiteral("For all of them"), top);
+  choicesBox->setLayout(form);
+  topRow->addWidget(choicesBox, 0, Qt::AlignTop);
+  split_->addWidget(top);
 
-  preview_ = new QTreeWidget(this);
+  preview_ = new QTreeWidget(split_);
   preview_->setObjectName(QStringLiteral("Preview"));
   QStringList headers;
   for (const char* h : quill::kColumnHeaders) headers << QString::fromLatin1(h);
@@ -142,7 +176,10 @@ void TransponderDialog::buildControls() {
   preview_->setUniformRowHeights(true);
   preview_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   connect(preview_, &QTreeWidget::itemChanged, this, &TransponderDialog::itemChanged);
-  layout->addWidget(preview_, 3);
+  split_->addWidget(preview_);
+  split_->setStretchFactor(0, 1);
+  split_->setStretchFactor(1, 1);
+  layout->addWidget(split_, 1);
 
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("Summary"));
@@ -158,19 +195,22 @@ void TransponderDialog::buildControls() {
 void TransponderDialog::fillPicker() {
   installed_ = quill::listInstalledSatellites(tablesFolder_);
   for (const quill::InstalledSatellite& sat : installed_.satellites) {
-    QStringList names;
-    for (const std::string& n : sat.names) names << messageText(n);
+    QStringList names, files;
+    const size_t most = kMostNames;
+    for (size_t i = 0; i < sat.names.size() && i < most; ++i) {
+      names << messageText(sat.names[i]);
+      files << messageText(sat.files[i]);
+    }
+    if (sat.names.size() > most) {
+      const QString more = QStringLiteral("\u2026 and %1 more").arg(sat.names.size() - most);
+      names << more;
+      files << more;
+    }
     auto* item = new QTreeWidgetItem(
         picker_, {messageText(quill::positionText(sat.positionTenths)), names.join(QStringLiteral(", ")),
                   QString::number(sat.transponders), QString::number(sat.usable)});
     item->setData(PositionColumn, Qt::UserRole, sat.positionTenths);
-    item->setToolTip(NamesColumn, messageText(tablesFolder_) + ": " +
-                                      QString::fromStdString([&] {
-                                        std::string files;
-                                        for (const std::string& f : sat.files)
-                                          files += (files.empty() ? "" : ", ") + f;
-                                        return files;
-                                      }()));
+    item->setToolTip(NamesColumn, messageText(tablesFolder_) + ": " + files.join(QStringLiteral(", ")));
     for (int c : {CountColumn, UsableColumn}) item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   }
   QStringList note;
@@ -184,17 +224,21 @@ void TransponderDialog::fillPicker() {
   }
   for (const std::string& p : installed_.problems)
     note << QStringLiteral("Left out: %1").arg(messageText(p));
-  pickerNote_->setText(note.join('\n'));
+  pickerNote_->setText(someLines(note, kMostProblems));
   pickerNote_->setVisible(!note.isEmpty());
 }
 
 void TransponderDialog::pickInstalled() {
-  const QList<QTreeWidgetItem*> picked = picker_->selectedItems();
-  if (picked.isEmpty()) return;
-  installedPosition_ = picked.first()->data(PositionColumn, Qt::UserRole).toInt();
+  std::vector<int> positions;
+  for (int i = 0; i < picker_->topLevelItemCount(); ++i)
+    if (picker_->topLevelItem(i)->isSelected())
+      positions.push_back(picker_->topLevelItem(i)->data(PositionColumn, Qt::UserRole).toInt());
+  if (positions.empty()) return;
+  installedPositions_ = positions;
   file_.reset();
   leftOut_.clear();
   fileLabel_->clear();
+  fileLabel_->setToolTip(QString());
   xmlSatellites_->hide();
   filePosition_->hide();
   reload();
@@ -229,9 +273,11 @@ void TransponderDialog::chooseFile() {
     const QSignalBlocker quiet(picker_);
     picker_->clearSelection();
   }
-  installedPosition_.reset();
+  installedPositions_.clear();
   leftOut_.clear();
-  fileLabel_->setText(*chosen);
+  fileLabel_->setText(
+      fileLabel_->fontMetrics().elidedText(*chosen, Qt::ElideMiddle, fileLabel_->fontMetrics().averageCharWidth() * 60));
+  fileLabel_->setToolTip(*chosen);
   {
     const QSignalBlocker quiet(xmlSatellites_);
     xmlSatellites_->clear();
@@ -240,6 +286,7 @@ void TransponderDialog::chooseFile() {
                                                : QStringLiteral("no position");
       xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, messageText(sat.name)),
                               sat.positionTenths ? QVariant(*sat.positionTenths) : QVariant());
+      xmlSatellites_->setItemData(xmlSatellites_->count() - 1, messageText(sat.name), Qt::ToolTipRole);
       // Its transponders would have no position to go by.
       if (!sat.positionTenths)
         if (auto* items = qobject_cast<QStandardItemModel*>(xmlSatellites_->model()))
@@ -289,8 +336,8 @@ quill::TransponderChoices TransponderDialog::choices() const {
 
 void TransponderDialog::reload() {
   quill::TransponderSet set;
-  if (installedPosition_) {
-    set = quill::readInstalledPosition(*installedPosition_, tablesFolder_, choices());
+  if (!installedPositions_.empty()) {
+    set = quill::readInstalledPositions(installedPositions_, tablesFolder_, choices());
   } else if (file_ && (file_->position || !file_->needsPosition)) {
     set = quill::readTransponderBytes(file_->bytes, file_->name, file_->position, choices());
   }
@@ -323,7 +370,7 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
   QStringList problems;
   if (!set.ok()) problems << sentenceText(messageText(set.error));
   for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(messageText(p));
-  problems_ = problems.join('\n');
+  problems_ = someLines(problems, kMostProblems);
   refreshOutcomes();
 }
 
@@ -373,7 +420,7 @@ void TransponderDialog::refreshOutcomes() {
            : file_ && file_->needsPosition && !file_->position
                ? QStringLiteral("The file's name ends in no orbital position: type the satellite's "
                                 "position, such as 19.2E.")
-           : !installedPosition_ && !file_
+           : installedPositions_.empty() && !file_
                ? QStringLiteral("Pick a satellite, or a file with \u201cFrom file\u2026\u201d.")
                : QStringLiteral("No transponders.");
   } else {
@@ -381,7 +428,11 @@ void TransponderDialog::refreshOutcomes() {
     if (sum.added > 0)
       line += firstMemory == lastMemory ? QStringLiteral(" as memory %1").arg(firstMemory)
                                         : QStringLiteral(" as memories %1 to %2").arg(firstMemory).arg(lastMemory);
-    line += QStringLiteral(", %1 already in the list, %2 refused").arg(sum.skipped).arg(refused + sum.full);
+    line += QStringLiteral(", %1 already in the list").arg(sum.skipped);
+    // Told apart: the list did not hold these, the batch holds them twice.
+    if (sum.repeated > 0)
+      line += QStringLiteral(", %1 %2").arg(sum.repeated).arg(QString::fromLatin1(file_ ? kRepeatedInFile : kRepeatedInTables));
+    line += QStringLiteral(", %1 refused").arg(refused + sum.full);
     if (sum.full > 0) line += QStringLiteral(" (%1 of them: %2)").arg(sum.full).arg(quill::kListFullText);
     if (leftOut > 0) line += QStringLiteral(", %1 left out").arg(leftOut);
     line += '.';

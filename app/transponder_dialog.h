@@ -1,6 +1,7 @@
-// "Add transponders…": a satellite of the installed scan tables or a file's
-// transponders, previewed as the entries they would become, each with a
-// check box, under the choices that hold for the whole batch.
+// "Add transponders…": satellites of the installed scan tables (one or
+// several positions) or a file's transponders, previewed as the entries they
+// would become, each with a check box, under the choices that hold for the
+// whole batch.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +22,7 @@ class QDialogButtonBox;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
+class QSplitter;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -45,6 +47,15 @@ class TransponderDialog : public QDialog {
   static constexpr int kSourceColumn = kNoteColumn + 1;
   // The picker's columns.
   enum PickerColumn { PositionColumn, NamesColumn, CountColumn, UsableColumn };
+  // The most satellite names a picker row spells out, and the most problem
+  // lines the dialog shows; the rest are counted.
+  static constexpr int kMostNames = 12;
+  static constexpr int kMostProblems = 6;
+  // Width in characters the file's satellite box is sized to, whatever its names.
+  static constexpr int kSatelliteBoxCharacters = 28;
+  // The summary's count of transponders the batch holds twice.
+  static constexpr const char* kRepeatedInTables = "repeated in the tables";
+  static constexpr const char* kRepeatedInFile = "repeated in the file";
 
   // `table` is the list the transponders would go into; `fileDialog` serves "From file…".
   TransponderDialog(const quill::ChannelTable& table, QFileDialog& fileDialog, QWidget* parent = nullptr);
@@ -67,6 +78,7 @@ class TransponderDialog : public QDialog {
 
   void buildControls();
   void fillPicker();
+  // Every selected position of the picker, west to east.
   void pickInstalled();
   void pickXmlSatellite();
   void typedPosition();
@@ -82,12 +94,13 @@ class TransponderDialog : public QDialog {
   QFileDialog& fileDialog_;
   std::string tablesFolder_;
   quill::InstalledSatellites installed_;
-  std::optional<int> installedPosition_;
+  std::vector<int> installedPositions_;
   std::optional<FileSource> file_;
   std::vector<quill::Transponder> transponders_;
   std::set<size_t> leftOut_;  // unchecked by the user, kept while the choices change
   QString problems_;          // what the source could not give
 
+  QSplitter* split_ = nullptr;
   QTreeWidget* picker_ = nullptr;
   QLabel* pickerNote_ = nullptr;
   QLabel* fileLabel_ = nullptr;

@@ -1,14 +1,19 @@
 // Reading the installed DVB-S scan tables (dtv-scan-tables) the way the
 // editor's satellite picker does: every file once, counted by position.
-// Then the tables of one position read and added to an empty list.
-// Usage: bench_transponders [RUNS] [POSITION]   (9 runs, 19.2E by default)
+// Then the tables of one position read and added to an empty list, and a
+// folder of many one-line tables of one position, listed and read.
+// Usage: bench_transponders [RUNS] [POSITION] [TABLES...]
+//   (9 runs, 19.2E, folders of 2000 and 8000 tables by default)
 // The folder is /usr/share/dvb/dvb-s, or the one QUILL_SCAN_TABLES names.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +47,41 @@ void measure(const char* what, int runs, const std::function<void()>& work) {
               cpu[runs / 2], runs);
 }
 
+// A scratch folder of `count` one-line tables, all at 19.2E, as a folder of
+// many small tables (or of links to one) would be.
+class ManyTables {
+ public:
+  explicit ManyTables(int count)
+      : path_(std::filesystem::temp_directory_path() /
+              ("quill-bench-tables-" + std::to_string(count) + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path_);
+    for (int i = 0; i < count; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "T%05d-19.2E", i);
+      std::ofstream(path_ / name) << "S " << 10700000 + 1000 * (i % 2000) << " H 27500000 3/4\n";
+    }
+  }
+  ~ManyTables() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string path() const { return path_.string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void manyTables(int count, int runs) {
+  const ManyTables folder(count);
+  size_t read = 0;
+  const std::string what = std::to_string(count) + " one-line tables";
+  measure((what + ": the picker's list").c_str(), runs,
+          [&] { read = quill::listInstalledSatellites(folder.path()).satellites.size(); });
+  measure((what + ": 19.2E read").c_str(), runs,
+          [&] { read = quill::readInstalledPosition(192, folder.path(), {}).transponders.size(); });
+  std::printf("%s: %zu transponders read\n", what.c_str(), read);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +91,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: bench_transponders [RUNS] [POSITION]\n");
     return 64;
   }
+  std::vector<int> counts;
+  for (int i = 3; i < argc; ++i) counts.push_back(std::max(1, std::atoi(argv[i])));
+  if (counts.empty()) counts = {2000, 8000};
+  // The figures grow with the count, not its square.
+  for (int count : counts) manyTables(count, std::min(runs, 3));
+
   const std::string folder = quill::scanTablesFolder();
   quill::InstalledSatellites list = quill::listInstalledSatellites(folder);
   if (!list.error.empty()) {

@@ -80,8 +80,9 @@ int cmdAddTransponders(const Args& args) {
     if (outcomes[i].kind == AddKind::Added && !t.note.empty()) line += " (" + t.note + ")";
     std::printf("%s\n", line.c_str());
   }
-  std::printf("%s: %d added, %d skipped, %d refused", list.c_str(), sum.added, sum.skipped,
-              sum.refused + sum.full);
+  // Repeats within SOURCE are counted apart from what the list held before.
+  std::printf("%s: %d added, %d skipped, %d repeated, %d refused", list.c_str(), sum.added, sum.skipped,
+              sum.repeated, sum.refused + sum.full);
   if (sum.full > 0) std::printf(" (%d of them: %s)", sum.full, kListFullText);
   std::putchar('\n');
   if (sum.added + sum.skipped + sum.full == 0) {

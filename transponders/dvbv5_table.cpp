@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 namespace quill {
 
@@ -12,20 +13,13 @@ constexpr std::array<const char*, 12> kKnownKeys = {
     "DELIVERY_SYSTEM", "FREQUENCY", "POLARIZATION", "SYMBOL_RATE", "INNER_FEC", "MODULATION",
     "ROLLOFF",         "STREAM_ID", "INVERSION",    "PLS_CODE",    "PLS_MODE",  "PILOT"};
 
-// A problem text quotes at most this much of a line.
-constexpr size_t kQuoteBytes = 40;
-
 std::string_view trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
   return s;
 }
 
-std::string quoted(std::string_view s) {
-  std::string q = "'";
-  for (char c : s.substr(0, kQuoteBytes)) q += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  return q + (s.size() > kQuoteBytes ? "...'" : "'");
-}
+std::string quoted(std::string_view s) { return quotedText(s); }
 
 bool known(std::string_view key) {
   for (const char* k : kKnownKeys)
@@ -58,11 +52,11 @@ std::string fecOf(std::string_view word) { return word == "NONE" ? "" : std::str
 
 class TableReader {
  public:
-  TableReader(const std::string& fileName, const std::string& satellite, int positionTenths)
-      : fileName_(fileName), satellite_(satellite), position_(positionTenths) {}
+  TableReader(const std::string& fileName, const std::string& satellite, int positionTenths, size_t limit)
+      : fileName_(fileName), satellite_(satellite), position_(positionTenths), limit_(limit) {}
 
-  // False once the table has given all it may.
-  bool full() const { return out_.size() >= kMaxTransponders; }
+  // True once the table has given all it may.
+  bool full() const { return out_.size() >= limit_; }
 
   void line(int number, std::string_view text) {
     text = trim(text);
@@ -179,6 +173,7 @@ class TableReader {
   const std::string& fileName_;
   const std::string& satellite_;
   const int position_;
+  const size_t limit_;
   std::vector<SourceTransponder> out_;
   bool open_ = false;
   int sectionLine_ = 0;
@@ -189,23 +184,36 @@ class TableReader {
 }  // namespace
 
 std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std::string& fileName,
-                                              const std::string& satellite, int positionTenths) {
-  TableReader reader(fileName, satellite, positionTenths);
+                                              const std::string& satellite, int positionTenths, size_t limit,
+                                              bool& cut) {
+  cut = false;
+  TableReader reader(fileName, satellite, positionTenths, limit);
   int number = 0;
   size_t start = 0;
   while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
+    // A line ends in LF, CR LF or a lone CR (old Mac editors).
+    size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
     reader.line(++number, bytes.substr(start, end - start));
-    start = end + 1;
+    start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     if (reader.full()) {
       std::vector<SourceTransponder> out = reader.finish();
-      out.resize(kMaxTransponders);
-      out.back().problem = tooManyTranspondersText();
+      cut = out.size() > limit ||
+            (start < bytes.size() && bytes.find_first_not_of(" \t\r\n", start) != std::string_view::npos);
+      if (out.size() > limit) out.resize(limit);
       return out;
     }
   }
   return reader.finish();
+}
+
+std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std::string& fileName,
+                                              const std::string& satellite, int positionTenths) {
+  bool cut = false;
+  std::vector<SourceTransponder> out =
+      readDvbv5Table(bytes, fileName, satellite, positionTenths, kMaxTransponders, cut);
+  if (cut) out.back().problem = tooManyTranspondersText();
+  return out;
 }
 
 }  // namespace quill

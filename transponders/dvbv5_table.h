@@ -16,4 +16,10 @@ namespace quill {
 std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std::string& fileName,
                                               const std::string& satellite, int positionTenths);
 
+// The same, with at most `limit` transponders (limit > 0); `cut` tells
+// whether the table holds more.
+std::vector<SourceTransponder> readDvbv5Table(std::string_view bytes, const std::string& fileName,
+                                              const std::string& satellite, int positionTenths, size_t limit,
+                                              bool& cut);
+
 }  // namespace quill

@@ -2,6 +2,7 @@
 // <transponder frequency symbol_rate polarization fec_inner system ...>.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,19 @@ struct SatellitesXml {
   std::vector<SourceTransponder> transponders;  // those of the satellites asked for
 };
 
-// Bytes that look like XML rather than a scan table.
+// Bytes that look like XML rather than a scan table, in UTF-8 or UTF-16.
 bool looksLikeXml(std::string_view bytes);
 
+// Text in UTF-16 (a byte order mark, or a first character '<' with a zero
+// byte beside it) as UTF-8 in `utf8`. False for other bytes; false with a
+// `problem` when the UTF-16 is broken.
+bool utf16AsUtf8(std::string_view bytes, std::string& utf8, std::string& problem);
+
+// One character (at most U+10FFFF) appended in UTF-8.
+void appendUtf8(std::string& out, uint32_t codePoint);
+
 // The transponders of every <sat>, or only of those at `onlyPosition`.
+// A name longer than kMaxSatelliteNameBytes is cut.
 SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileName,
                                 std::optional<int> onlyPosition);
 

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "orbital_position.h"
 #include "satellites_xml.h"
@@ -21,15 +24,63 @@ constexpr size_t kMaxXmlTags = 4 * kMaxTransponders;
 constexpr std::array<const char*, 4> kPolarisations = {"H", "V", "L", "R"};
 constexpr std::array<const char*, 11> kFecCodes = {"AUTO", "1/2", "2/3", "3/4", "5/6", "7/8",
                                                    "8/9",  "3/5", "4/5", "9/10", "6/7"};
+constexpr std::array<const char*, 2> kSystems = {"DVB-S", "DVB-S2"};
 
-constexpr long long kNoFecCode = 15;
+// What a code that is none of them is told against.
+constexpr const char* kPolarisationCodes = "polarisation code (0 H, 1 V, 2 L, 3 R)";
+constexpr const char* kFecCodesText = "FEC code (0 to 10, or 15 for none)";
+constexpr const char* kSystemCodes = "system code (0 DVB-S, 1 DVB-S2)";
 
-std::string quoted(const char* text) {
-  std::string s(text);
-  if (s.size() > 40) s = s.substr(0, 40) + "...";
-  for (char& c : s)
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  return "'" + s + "'";
+constexpr int64_t kNoFecCode = 15;
+
+std::string quoted(const char* text) { return quotedText(text); }
+
+// Attribute text with the XML references resolved (&amp;, &#233;), for the
+// names. Numbers are read as written: a reference in one makes it no number,
+// so that "19&#0;2" cannot pass for 19. At most `most` bytes are made.
+std::string resolvedText(std::string_view raw, size_t most) {
+  // Past `most` bytes the name is cut anyway.
+  static constexpr std::array<std::pair<const char*, char>, 5> kNamed = {
+      {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}}};
+  std::string out;
+  size_t i = 0;
+  while (i < raw.size() && out.size() <= most) {
+    // No reference is longer than "&#x10FFFF;".
+    size_t semi = raw[i] == '&' ? raw.substr(i, 11).find(';') : std::string_view::npos;
+    if (semi != std::string_view::npos) semi += i;
+    else {
+      out += raw[i++];
+      continue;
+    }
+    const std::string_view name = raw.substr(i + 1, semi - i - 1);
+    bool done = false;
+    for (const auto& [entity, c] : kNamed)
+      if (name == entity) out += c, done = true;
+    if (!done && name.size() > 1 && name[0] == '#') {
+      uint32_t code = 0;
+      const bool hex = name[1] == 'x' || name[1] == 'X';
+      bool digits = name.size() > (hex ? 2u : 1u);
+      for (size_t k = hex ? 2 : 1; k < name.size() && digits; ++k) {
+        const char d = name[k];
+        const int v = d >= '0' && d <= '9' ? d - '0'
+                      : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                      : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                    : -1;
+        digits = v >= 0;
+        code = code * (hex ? 16 : 10) + static_cast<uint32_t>(std::max(v, 0));
+      }
+      if (digits) {
+        // No character XML forbids (NUL, surrogates) gets into a name.
+        const bool fine = code >= 0x20 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (fine) appendUtf8(out, code);
+        else out += '?';
+        done = true;
+      }
+    }
+    if (done) i = semi + 1;
+    else out += raw[i++];
+  }
+  return out;
 }
 
 // Line numbers of offsets met in increasing order, without counting from the
@@ -41,8 +92,10 @@ class LineCounter {
     if (offset < 0) return 0;
     const size_t to = std::min(static_cast<size_t>(offset), bytes_.size());
     if (to < pos_) pos_ = 0, line_ = 1;
+    // LF, CR LF and a lone CR each end a line.
     for (; pos_ < to; ++pos_)
-      if (bytes_[pos_] == '\n') ++line_;
+      if (bytes_[pos_] == '\n' || (bytes_[pos_] == '\r' && (pos_ + 1 >= bytes_.size() || bytes_[pos_ + 1] != '\n')))
+        ++line_;
     return line_;
   }
 
@@ -62,14 +115,15 @@ std::optional<int64_t> numberAttribute(const pugi::xml_node& node, const char* n
   return value;
 }
 
-// A code attribute: its value's text in `texts`, or the problem.
-std::string codeAttribute(const pugi::xml_node& node, const char* name, const char* const* texts,
-                          size_t count, std::string& problem) {
+// A code attribute: its value's text in `texts`, or the problem, told
+// against `codes`.
+template <size_t N>
+std::string codeAttribute(const pugi::xml_node& node, const char* name, const std::array<const char*, N>& texts,
+                          const char* codes, std::string& problem) {
   std::optional<int64_t> code = numberAttribute(node, name, problem);
   if (!code || !problem.empty()) return "";
-  if (*code < 0 || static_cast<size_t>(*code) >= count) {
-    problem = std::string(name) + " " + std::to_string(*code) + " is no code of it (0 to " +
-              std::to_string(count - 1) + ")";
+  if (*code < 0 || static_cast<size_t>(*code) >= N) {
+    problem = std::string(name) + " " + std::to_string(*code) + " is no " + codes;
     return "";
   }
   return texts[*code];
@@ -86,14 +140,14 @@ SourceTransponder transponderOf(const pugi::xml_node& node, const XmlSatellite& 
     if (problem.empty() && !node.attribute(required)) problem = std::string("no ") + required;
   s.frequencyKHz = numberAttribute(node, "frequency", problem).value_or(0);
   s.symbolRate = numberAttribute(node, "symbol_rate", problem).value_or(0);
-  const std::string pol = codeAttribute(node, "polarization", kPolarisations.data(), kPolarisations.size(), problem);
+  const std::string pol = codeAttribute(node, "polarization", kPolarisations, kPolarisationCodes, problem);
   if (!pol.empty()) s.polarisation = pol[0];
   // 15 is how the format writes "no FEC"; it is taken as no FEC given.
-  if (node.attribute("fec_inner").as_llong(-1) != kNoFecCode)
-    s.fec = codeAttribute(node, "fec_inner", kFecCodes.data(), kFecCodes.size(), problem);
-  const char* systems[] = {"DVB-S", "DVB-S2"};
+  int64_t fec = -1;
+  if (!parseWholeNumber(node.attribute("fec_inner").value(), fec) || fec != kNoFecCode)
+    s.fec = codeAttribute(node, "fec_inner", kFecCodes, kFecCodesText, problem);
   // Without the attribute the format means DVB-S.
-  s.dvbS2 = codeAttribute(node, "system", systems, 2, problem) == "DVB-S2";
+  s.dvbS2 = codeAttribute(node, "system", kSystems, kSystemCodes, problem) == "DVB-S2";
   s.tsid = numberAttribute(node, "tsid", problem);
   s.onid = numberAttribute(node, "onid", problem);
   return s;
@@ -104,6 +158,14 @@ SourceTransponder transponderOf(const pugi::xml_node& node, const XmlSatellite& 
 SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileName,
                                 std::optional<int> onlyPosition) {
   SatellitesXml xml;
+  // UTF-16 is read as the same text in UTF-8, so that lines and offsets
+  // are counted in the bytes pugixml sees.
+  std::string utf8;
+  if (utf16AsUtf8(bytes, utf8, xml.refused)) bytes = utf8;
+  if (!xml.refused.empty()) {
+    xml.refused = fileName + ": " + xml.refused;
+    return xml;
+  }
   LineCounter lines(bytes);
   auto where = [&](ptrdiff_t offset) { return fileName + ":" + std::to_string(lines.lineOf(offset)); };
   // The document's tree costs some 60 bytes an element: a file of nothing
@@ -117,8 +179,15 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
                     " XML tags, far more than any satellites.xml holds";
       return xml;
     }
+  // XML allows no NUL; pugixml would end a value there without a word.
+  if (const void* nul = std::memchr(bytes.data(), 0, bytes.size())) {
+    xml.refused = where(static_cast<const char*>(nul) - bytes.data()) + ": broken XML: a NUL byte";
+    return xml;
+  }
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
+  // References stay as written; names resolve theirs (resolvedText).
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes);
   if (!parsed) {
     xml.refused = where(parsed.offset) + ": broken XML: " + parsed.description();
     return xml;
@@ -130,7 +199,7 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
   }
   for (const pugi::xml_node sat : root.children("sat")) {
     XmlSatellite s;
-    s.name = sat.attribute("name").value();
+    s.name = cappedName(resolvedText(sat.attribute("name").value(), kMaxSatelliteNameBytes));
     s.where = where(sat.offset_debug());
     int64_t tenths = 0;
     if (parseWholeNumber(sat.attribute("position").value(), tenths) && tenths >= -kMaxPositionTenths &&

@@ -1,5 +1,6 @@
 #include "transponder.h"
 
+#include <algorithm>
 #include <array>
 
 #include "channel_table.h"
@@ -15,6 +16,26 @@ namespace {
 constexpr std::array<const char*, 4> kRatesTheListCannotHold = {"3/5", "4/5", "8/9", "9/10"};
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A problem text quotes at most this much of a table.
+constexpr size_t kQuoteBytes = 40;
+
+// The length of the UTF-8 character at text[i], or 0 when the bytes there are none.
+size_t utf8Length(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+  else return 0;
+  if (i + length > text.size() || byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return length;
+}
 
 // The LNB type index of "Universal" and "5.15 C".
 int lnbTypeIndex(const char* name) {
@@ -56,6 +77,38 @@ std::string refusal(const SourceTransponder& s, int64_t mhz, int64_t ksym) {
 
 std::string tooManyTranspondersText() {
   return "the file holds more than " + std::to_string(kMaxTransponders) + " transponders; the rest is not read";
+}
+
+std::string tooManyInTablesText() {
+  return "the tables hold more than " + std::to_string(kMaxTransponders) +
+         " transponders together; the rest is not read";
+}
+
+std::string cappedName(std::string_view name) {
+  if (name.size() <= kMaxSatelliteNameBytes) return std::string(name);
+  size_t end = 0;
+  for (size_t length; end < name.size(); end += length) {
+    length = std::max<size_t>(1, utf8Length(name, end));
+    if (end + length > kMaxSatelliteNameBytes - 3) break;
+  }
+  return std::string(name.substr(0, end)) + "...";
+}
+
+std::string quotedText(std::string_view text) {
+  std::string q = "'";
+  size_t i = 0;
+  while (i < text.size() && i < kQuoteBytes) {
+    const size_t length = utf8Length(text, i);
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (length == 0 || c < 0x20 || c == 0x7f) {
+      q += '?';
+      ++i;
+    } else {
+      q.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return q + (i < text.size() ? "...'" : "'");
 }
 
 int64_t thousandthsRounded(int64_t value) {

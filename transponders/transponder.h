@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry_review.h"
 
@@ -67,6 +68,19 @@ constexpr int64_t kKuBandLow = 10700, kKuBandHigh = 12750;
 constexpr size_t kMaxTransponders = 50000;
 // "the file holds more than 50000 transponders; the rest is not read"
 std::string tooManyTranspondersText();
+// The same bound holds for all the tables read at once, so that links or
+// copies of one big table cannot multiply it.
+std::string tooManyInTablesText();
+
+// A satellite's name is a label: longer ones are cut to this many bytes
+// (at a character's end, with "..."), so that a name copied into each of its
+// transponders cannot cost the file's size each time.
+constexpr size_t kMaxSatelliteNameBytes = 80;
+std::string cappedName(std::string_view name);
+
+// A piece of a table quoted in a problem: '...', at most 40 bytes, with
+// control bytes and bytes that are no UTF-8 shown as '?'.
+std::string quotedText(std::string_view text);
 
 // kHz to MHz, symbols/s to ksymbols/s: the nearest integer, halves up.
 int64_t thousandthsRounded(int64_t value);

@@ -1,6 +1,8 @@
 #include "transponder_import.h"
 
-#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "leading_number.h"
 
@@ -9,13 +11,6 @@ namespace quill {
 const char* const kListFullText = "the list is full";
 
 namespace {
-
-struct Held {
-  int frequencyMHz;
-  char polarisation;
-  int positionTenths;
-  int memory;
-};
 
 // The plane of an H/V cell: "V21" is V.
 char polarisationOfCell(const std::string& cell) {
@@ -29,34 +24,58 @@ int positionOfRow(const ChannelTable& table, int row) {
   return table.cell(ColEW, row).find('W') != std::string::npos ? -tenths : tenths;
 }
 
-const Held* find(const std::vector<Held>& held, const Transponder& t) {
-  for (const Held& h : held)
-    if (h.polarisation == t.polarisation && h.positionTenths == t.positionTenths &&
-        std::abs(static_cast<long long>(h.frequencyMHz) - t.frequencyMHz) <= kSameTransponderMHz)
-      return &h;
-  return nullptr;
-}
+// Transponders by position, polarisation and frequency, so that a batch of
+// thousands finds its matches without comparing each pair.
+class HeldIndex {
+ public:
+  void add(int positionTenths, char polarisation, int frequencyMHz, int id) {
+    byPlane_[{positionTenths, polarisation}].emplace(frequencyMHz, id);
+  }
+  // The lowest id within kSameTransponderMHz, or -1.
+  int find(const Transponder& t) const {
+    const auto plane = byPlane_.find({t.positionTenths, t.polarisation});
+    if (plane == byPlane_.end()) return -1;
+    int found = -1;
+    const auto end = plane->second.upper_bound(t.frequencyMHz + kSameTransponderMHz);
+    for (auto it = plane->second.lower_bound(t.frequencyMHz - kSameTransponderMHz); it != end; ++it)
+      if (found < 0 || it->second < found) found = it->second;
+    return found;
+  }
+
+ private:
+  std::map<std::pair<int, char>, std::multimap<int, int>> byPlane_;
+};
 
 }  // namespace
 
 std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<Transponder>& transponders) {
-  std::vector<Held> held;
+  HeldIndex inList;  // ids: memories
+  std::vector<int> frequencyOf(kEntryCount, 0);
   int next = 1;  // the row after the last entry in use
   for (int row = 1; row <= kEntryCount; ++row) {
     if (!table.entryInUse(row)) continue;
-    held.push_back({leadingInt(table.cell(ColFreq, row)), polarisationOfCell(table.cell(ColHV, row)),
-                    positionOfRow(table, row), row - 1});
+    frequencyOf[row - 1] = leadingInt(table.cell(ColFreq, row));
+    inList.add(positionOfRow(table, row), polarisationOfCell(table.cell(ColHV, row)), frequencyOf[row - 1], row - 1);
     next = row + 1;
   }
+  // The batch's own, first: a transponder two tables hold is a repeat, not
+  // one the list held already. Ids: indexes into `transponders`.
+  HeldIndex inBatch;
   std::vector<AddOutcome> outcomes;
   outcomes.reserve(transponders.size());
-  for (const Transponder& t : transponders) {
+  for (size_t i = 0; i < transponders.size(); ++i) {
+    const Transponder& t = transponders[i];
     AddOutcome o;
+    int memory = -1;
     if (t.refused) {
       o.reason = t.reason;
-    } else if (const Held* h = find(held, t)) {
+    } else if (const int earlier = inBatch.find(t); earlier >= 0) {
+      o.kind = AddKind::Repeated;
+      o.memory = outcomes[earlier].memory;
+      o.repeatOf = transponders[earlier].where;
+    } else if ((memory = inList.find(t)) >= 0) {
       o.kind = AddKind::Skipped;
-      o.memory = h->memory;
+      o.memory = memory;
     } else if (next > kEntryCount) {
       o.kind = AddKind::Full;
       o.reason = kListFullText;
@@ -64,9 +83,13 @@ std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<T
       for (int col = 0; col < kColumnCount; ++col) table.setCell(col, next, t.cells[col]);
       o.kind = AddKind::Added;
       o.memory = next - 1;
-      held.push_back({t.frequencyMHz, t.polarisation, t.positionTenths, o.memory});
       ++next;
     }
+    // One the list held stands for that entry, at the entry's frequency:
+    // what repeats it is the same entry, and nothing further off.
+    if (o.kind != AddKind::Refused && o.kind != AddKind::Repeated)
+      inBatch.add(t.positionTenths, t.polarisation, o.kind == AddKind::Skipped ? frequencyOf[o.memory] : t.frequencyMHz,
+                  static_cast<int>(i));
     outcomes.push_back(std::move(o));
   }
   return outcomes;
@@ -76,6 +99,7 @@ std::string describeOutcome(const AddOutcome& o) {
   switch (o.kind) {
     case AddKind::Added: return "added as memory " + std::to_string(o.memory);
     case AddKind::Skipped: return "skipped: memory " + std::to_string(o.memory) + " holds it";
+    case AddKind::Repeated: return "skipped: the same transponder as " + o.repeatOf;
     case AddKind::Refused:
     case AddKind::Full: break;
   }
@@ -88,6 +112,7 @@ AddSummary summarize(const std::vector<AddOutcome>& outcomes) {
     switch (o.kind) {
       case AddKind::Added: ++s.added; break;
       case AddKind::Skipped: ++s.skipped; break;
+      case AddKind::Repeated: ++s.repeated; break;
       case AddKind::Refused: ++s.refused; break;
       case AddKind::Full: ++s.full; break;
     }

@@ -47,6 +47,13 @@ TransponderSet readTransponderFile(const std::string& path, std::optional<int> s
 TransponderSet readInstalledPosition(int positionTenths, const std::string& folder,
                                      const TransponderChoices& choices);
 
+// The tables of several positions, position by position in the order given.
+// A file met before under another name (a link) is not read again, and the
+// whole set holds at most kMaxTransponders. A position without a table is a
+// problem, or the error when no position has one.
+TransponderSet readInstalledPositions(const std::vector<int>& positions, const std::string& folder,
+                                      const TransponderChoices& choices);
+
 // One position of the installed tables: the satellites' names (the file
 // names without the position) and how many transponders the files hold.
 struct InstalledSatellite {
@@ -63,7 +70,7 @@ struct InstalledSatellites {
   std::vector<InstalledSatellite> satellites;  // west to east
 };
 
-// Reads every installed table once.
+// Reads every installed table once, whatever links name it.
 InstalledSatellites listInstalledSatellites(const std::string& folder);
 
 // "the folder /usr/share/dvb/dvb-s cannot be read: ...; the Debian package

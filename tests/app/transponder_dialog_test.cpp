@@ -5,13 +5,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <memory>
 
 #include "Unit1.h"
@@ -136,6 +141,90 @@ TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) 
   std::vector<std::string> names;
   for (const quill::Transponder& t : dialog.checkedTransponders()) names.push_back(t.cells[quill::ColName]);
   EXPECT_EQ(names, (std::vector<std::string>{"11362 H 19.2E", "10744 H 19.2E"}));
+}
+
+// Ctrl/Shift-click or Shift+arrow picks several positions; the preview holds
+// them all, west to east, and a transponder two tables hold is a repeat.
+TEST_F(TransponderDialogTest, SeveralPositionsAtOnceAndRepeatsToldApart) {
+  writeFile(tables.file("Delta-19.2E"), "S 11363000 H 22000000 2/3\n");
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  dialog.show();  // laid out, so that a click finds its row
+  auto* picker = control<QTreeWidget>(dialog, "SatelliteList");
+  pick(picker, "5.0W");
+  QTest::keyClick(picker, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(picker->selectedItems().size(), 2);
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  EXPECT_EQ(outcomes(preview),
+            (QStringList{"11996 V 5.0W | added as memory 0", "11362 H 19.2E | added as memory 1",
+                         "Alpha-19.2E:7 | refused: DVB-S2: the meter's list holds DVB and DSS only",
+                         "12188 H 19.2E | added as memory 2", "10744 H 19.2E | added as memory 3",
+                         "Beta-19.2E:2 | refused: FEC 8/9: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only",
+                         "11363 H 19.2E | skipped: the same transponder as Alpha-19.2E:1"}))
+      << outcomes(preview).join('\n').toStdString();
+  EXPECT_EQ(control<QLabel>(dialog, "Summary")->text(),
+            "4 to add as memories 0 to 3, 0 already in the list, 1 repeated in the tables, 2 refused.");
+
+  // Ctrl-click takes 5.0W out again.
+  const QTreeWidgetItem* west = picker->findItems("5.0W", Qt::MatchExactly).first();
+  QTest::mouseClick(picker->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    picker->visualItemRect(west).center());
+  EXPECT_EQ(picker->selectedItems().size(), 1);
+  EXPECT_EQ(preview->topLevelItemCount(), 6);
+}
+
+// At its first size the dialog shows a good part of both lists, and a long
+// satellite name or path from "From file…" does not widen it.
+TEST_F(TransponderDialogTest, BothListsAreUsableAndLongNamesKeepItsWidth) {
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  dialog.show();
+  auto* picker = control<QTreeWidget>(dialog, "SatelliteList");
+  auto* preview = control<QTreeWidget>(dialog, "Preview");
+  pick(picker, "19.2E");
+  QApplication::processEvents();
+  ASSERT_GT(picker->sizeHintForRow(0), 0);
+  // Ten rows each; the picker once showed about five.
+  EXPECT_GE(picker->viewport()->height(), 10 * picker->sizeHintForRow(0)) << picker->viewport()->height();
+  EXPECT_GE(preview->viewport()->height(), 10 * preview->sizeHintForRow(0)) << preview->viewport()->height();
+  const int width = dialog.width();
+
+  const std::string longDir = dir.file(std::string(200, 'd'));
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(longDir)));
+  const std::string longName = std::string(1 << 20, 'N');
+  writeFile(longDir + "/satellites.xml",
+            "<satellites><sat name=\"" + longName + "\" position=\"130\"><transponder frequency=\"11034000\" "
+            "symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"0\"/></sat><sat name=\"B\" "
+            "position=\"192\"/></satellites>");
+  answerFileDialog(longDir + "/satellites.xml");
+  control<QPushButton>(dialog, "FromFile")->click();
+  QApplication::processEvents();
+  auto* satellite = control<QComboBox>(dialog, "FileSatellite");
+  ASSERT_EQ(satellite->count(), 2);
+  EXPECT_LE(satellite->itemText(0).size(), 100) << satellite->itemText(0).size();
+  EXPECT_EQ(dialog.width(), width);
+  EXPECT_LE(dialog.minimumSizeHint().width(), width);
+  EXPECT_LT(satellite->sizeHint().width(), width / 2);
+  EXPECT_TRUE(control<QLabel>(dialog, "FileName")->toolTip().endsWith("/satellites.xml"));
+}
+
+// Thousands of tables at a position, or of problems, are counted, not spelled
+// out: the picker's row and the note stay a few lines.
+TEST_F(TransponderDialogTest, ManyTablesAndProblemsAreCounted) {
+  for (int i = 0; i < 15; ++i) writeFile(tables.file("Many" + std::to_string(10 + i) + "-7.0E"), kGamma);
+  for (int i = 0; i < 9; ++i)
+    ASSERT_EQ(::symlink((tables.path() + "/Gamma_5.0W").c_str(), tables.file("Link" + std::to_string(i) + "_5.0W").c_str()), 0);
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  using P = TransponderDialog::PickerColumn;
+  const QStringList picked = rows(control<QTreeWidget>(dialog, "SatelliteList"), {P::PositionColumn, P::NamesColumn});
+  ASSERT_EQ(picked.size(), 3);
+  EXPECT_EQ(picked[1], "7.0E | Many10, Many11, Many12, Many13, Many14, Many15, Many16, Many17, Many18, Many19, "
+                       "Many20, Many21, \u2026 and 3 more");
+  const QStringList note = control<QLabel>(dialog, "ScanTablesNote")->text().split('\n');
+  ASSERT_EQ(note.size(), TransponderDialog::kMostProblems + 1);
+  EXPECT_EQ(note.first(), "Left out: Link0_5.0W: the same file as Gamma_5.0W; read once");
+  EXPECT_EQ(note.last(), "\u2026 and 3 more");
 }
 
 TEST_F(TransponderDialogTest, WhatDoesNotFitIsRefusedAsTheListIsFull) {

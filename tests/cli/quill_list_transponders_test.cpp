@@ -40,10 +40,11 @@ TEST(QuillListTransponders, AddsAPositionOnceAndSaysWhatBecameOfEach) {
   EXPECT_EQ(first.out, "Testsat-19.2E:2: 11363 H 19.2E: added as memory 0\n"
                        "Testsat-19.2E:10: 3700 L 19.2E: added as memory 1 (FEC AUTO, taken as 3/4)\n" +
                            std::string(kRefusedLines) +
-                           "Testsat-B-19.2E:1: 11363 H 19.2E: skipped: memory 0 holds it\n"
+                           "Testsat-B-19.2E:1: 11363 H 19.2E: skipped: the same transponder as "
+                           "Testsat-19.2E:2\n"
                            "Testsat-B-19.2E:7: refused: symbol rate 201500 ksymbols/s (201500000 symbols/s) "
                            "is above 30000\n" +
-                           list + ": 2 added, 1 skipped, 4 refused\n");
+                           list + ": 2 added, 0 skipped, 1 repeated, 4 refused\n");
   EXPECT_EQ(first.err, "");
   const std::string written = readFile(list);
   EXPECT_EQ(written, "\"VERSION\";2;\"\";;;;;;;;;\n"
@@ -53,7 +54,8 @@ TEST(QuillListTransponders, AddsAPositionOnceAndSaysWhatBecameOfEach) {
   // All there already: nothing written, and the list holds all it can.
   ListRun again = quillList({"add-transponders", list, "19.2E"});
   EXPECT_EQ(again.status, 0);
-  EXPECT_NE(again.out.find(list + ": 0 added, 3 skipped, 4 refused\n"), std::string::npos) << again.out;
+  // The two in the list are skipped; the one both tables hold stays a repeat.
+  EXPECT_NE(again.out.find(list + ": 0 added, 2 skipped, 1 repeated, 4 refused\n"), std::string::npos) << again.out;
   EXPECT_EQ(readFile(list), written);
 }
 
@@ -84,9 +86,29 @@ TEST(QuillListTransponders, AFullListTakesWhatFitsAndSaysSo) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("11363 H 19.2E: added as memory 299\n"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("3700 L 19.2E: refused: the list is full\n"), std::string::npos);
-  EXPECT_NE(run.out.find(": 1 added, 1 skipped, 5 refused (1 of them: the list is full)\n"), std::string::npos);
+  EXPECT_NE(run.out.find(": 1 added, 0 skipped, 1 repeated, 5 refused (1 of them: the list is full)\n"),
+            std::string::npos)
+      << run.out;
   loadList(dir / "full.lst", table);
   EXPECT_EQ(table.entriesInUseCount(), kEntryCount);
+}
+
+// A satellites.xml saved as UTF-16 is read as XML, never quoted byte by byte.
+TEST(QuillListTransponders, AUtf16SatellitesXmlIsReadAsXml) {
+  TempFolder dir;
+  const std::string text =
+      "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r<satellites>\r<sat name=\"A\" position=\"130\">\r"
+      "<transponder frequency=\"11034000\" symbol_rate=\"27500000\" polarization=\"1\" fec_inner=\"3\"/>\r"
+      "</sat>\r</satellites>\r";
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) bytes += std::string{c, '\0'};
+  writeFile(dir / "satellites.xml", bytes);
+  const ListRun run = quillList({"transponders", dir / "satellites.xml"});
+  if (run.err.find("not supported in this build") != std::string::npos) return;
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.find('\n') + 1),
+            dir / "satellites.xml:4\t11034 V 13.0E\t11034\t27500\tV\t3/4\t0\t0\t13.0\tE\tNo\tLNB\t0\tDVB\t\n");
+  EXPECT_EQ(run.err, "quill-list: 1 transponder(s), 1 the list can hold, 0 refused\n");
 }
 
 TEST(QuillListTransponders, PrintsATableAsTheListWouldHoldIt) {

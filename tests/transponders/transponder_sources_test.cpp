@@ -2,11 +2,14 @@
 // installed tables of a position.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 
 #include "channel_table.h"
+#include "dvbv5_table.h"
+#include "satellites_xml.h"
 #include "entry_review.h"
 #include "scoped_env.h"
 #include "temp_folder.h"
@@ -88,6 +91,31 @@ TEST(ScanTables, AFileIsReadUpToItsLimit) {
   EXPECT_FALSE(set.transponders[kMaxTransponders - 2].refused);
 }
 
+// Old Mac files end lines in a lone CR; each is a line of its own.
+TEST(ScanTables, EveryLineEndIsOne) {
+  const struct {
+    const char* end;
+  } cases[] = {{"\n"}, {"\r\n"}, {"\r"}};
+  for (const auto& c : cases) {
+    const std::string e = c.end;
+    const std::string bytes = "# legacy" + e + "S 10719000 V 27500000 3/4" + e + "[CHANNEL]" + e +
+                              "\tDELIVERY_SYSTEM = DVBS" + e + "\tFREQUENCY = 11054000" + e +
+                              "\tPOLARIZATION = HORIZONTAL" + e + "\tSYMBOL_RATE = 27500000" + e + e +
+                              "S 12000000 H 27500000 2/3";
+    EXPECT_EQ(outline(readTransponderBytes(bytes, "t-13E", std::nullopt, {})),
+              (std::vector<std::string>{"t-13E:2: 10719 V 13.0E", "t-13E:3: 11054 H 13.0E", "t-13E:9: 12000 H 13.0E"}))
+        << testing::PrintToString(e);
+  }
+}
+
+// A problem quotes the table's bytes as text: what is no UTF-8 is shown as '?'.
+TEST(ScanTables, QuotedBytesAreText) {
+  EXPECT_EQ(outline(readTransponderBytes("\xFF\x80hi \xC3\xA9\n", "q-1E", std::nullopt, {})),
+            std::vector<std::string>{"q-1E:1: refused: '?" "?hi \xC3\xA9' is no transponder"});
+  EXPECT_EQ(quotedText(std::string(39, 'a') + "\xC3\xA9z"), "'" + std::string(39, 'a') + "\xC3\xA9...'");
+  EXPECT_EQ(quotedText("\xE2\x98"), "'?" "?'");  // a character cut short
+}
+
 TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
   const std::string table = "S 10719000 V 27500000 3/4\n";
   EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error,
@@ -112,7 +140,117 @@ TEST(SatellitesXml, FecCodeFifteenIsNoFecGiven) {
   EXPECT_FALSE(set.transponders[0].refused) << set.transponders[0].reason;
   EXPECT_EQ(set.transponders[0].cells[ColFEC], "3/4");
   EXPECT_EQ(set.transponders[0].note, "no FEC given, taken as 3/4");
-  EXPECT_EQ(set.transponders[1].reason, "fec_inner 14 is no code of it (0 to 10)");
+  EXPECT_EQ(set.transponders[1].reason, "fec_inner 14 is no FEC code (0 to 10, or 15 for none)");
+}
+
+// Each code attribute says which codes it has, in words.
+TEST(SatellitesXml, ACodeOutsideItsRangeIsToldWithItsCodes) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  const struct {
+    const char* attributes;
+    const char* reason;
+  } cases[] = {
+      {"polarization=\"4\" fec_inner=\"3\"", "polarization 4 is no polarisation code (0 H, 1 V, 2 L, 3 R)"},
+      {"polarization=\"0\" fec_inner=\"16\"", "fec_inner 16 is no FEC code (0 to 10, or 15 for none)"},
+      {"polarization=\"0\" fec_inner=\"-1\"", "fec_inner -1 is no FEC code (0 to 10, or 15 for none)"},
+      {"polarization=\"0\" fec_inner=\"3\" system=\"2\"", "system 2 is no system code (0 DVB-S, 1 DVB-S2)"},
+  };
+  for (const auto& c : cases) {
+    const std::string xml = std::string("<satellites><sat name=\"A\" position=\"192\"><transponder "
+                                        "frequency=\"11000000\" symbol_rate=\"27500000\" ") +
+                            c.attributes + "/></sat></satellites>";
+    const TransponderSet set = readTransponderBytes(xml, "s.xml", std::nullopt, {});
+    ASSERT_EQ(set.transponders.size(), 1u) << set.error;
+    EXPECT_EQ(set.transponders[0].reason, c.reason);
+  }
+}
+
+// A character reference stays in the number it stands in, which is then no
+// number: "19&#0;2" once read as 19 (1.9E).
+TEST(SatellitesXml, ANulInANumberIsRefused) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  const std::string xml =
+      "<satellites>\n"
+      "<sat name=\"A &amp; B &#233;&#x263A;&#0;\" position=\"19&#0;2\">\n"
+      "<transponder frequency=\"11000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>\n"
+      "</sat>\n"
+      "<sat name=\"C\" position=\"192\">\n"
+      "<transponder frequency=\"11&#0;000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>\n"
+      "<transponder frequency=\"11100000\" symbol_rate=\"27500000\" polarization=\"0&#0;\" fec_inner=\"3\"/>\n"
+      "</sat>\n</satellites>\n";
+  const TransponderSet set = readTransponderBytes(xml, "s.xml", std::nullopt, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(outline(set), (std::vector<std::string>{
+                              "s.xml:3: refused: the position of its <sat> (s.xml:2) is no position",
+                              "s.xml:6: refused: frequency '11&#0;000000' is no whole number",
+                              "s.xml:7: refused: polarization '0&#0;' is no whole number",
+                          }));
+  ASSERT_EQ(set.xmlSatellites.size(), 2u);
+  EXPECT_FALSE(set.xmlSatellites[0].positionTenths.has_value());
+  // Names resolve their references; a NUL among them is shown as '?'.
+  EXPECT_EQ(set.xmlSatellites[0].name, "A & B \xC3\xA9\xE2\x98\xBA?");
+  // A NUL byte, which XML never holds, refuses the file.
+  EXPECT_EQ(readTransponderBytes(std::string("<satellites>\n<sat name=\"A\" position=\"19\0 2\"/>\n</satellites>", 50),
+                                 "n.xml", std::nullopt, {})
+                .error,
+            "n.xml:2: broken XML: a NUL byte");
+}
+
+std::string utf16(const std::string& ascii, bool little, bool mark) {
+  std::string out = mark ? (little ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (char c : ascii) out += little ? std::string{c, '\0'} : std::string{'\0', c};
+  return out;
+}
+
+// UTF-16 files are the same text as UTF-8 ones: XML or table, with the same lines.
+TEST(SatellitesXml, Utf16IsReadAsItsText) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  const std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<satellites>\r\n<sat name=\"A\" position=\"192\">\r\n"
+      "<transponder frequency=\"11000000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>\r\n"
+      "</sat>\r\n</satellites>\r\n";
+  for (const bool little : {true, false})
+    for (const bool mark : {true, false}) {
+      const std::string bytes = utf16(xml, little, mark);
+      EXPECT_TRUE(looksLikeXml(bytes)) << little << mark;
+      const TransponderSet set = readTransponderBytes(bytes, "u.xml", std::nullopt, {});
+      EXPECT_EQ(outline(set), std::vector<std::string>{"u.xml:4: 11000 H 19.2E"}) << set.error << little << mark;
+    }
+  // A name beyond the Basic Multilingual Plane (a surrogate pair) comes through as UTF-8.
+  std::string named = utf16("<satellites><sat name=\"", true, true);
+  named += std::string("\x3D\xD8\x00\xDE", 4);  // U+1F600
+  named += utf16("\" position=\"192\"/></satellites>", true, false);
+  const TransponderSet emoji = readTransponderBytes(named, "e.xml", std::nullopt, {});
+  ASSERT_EQ(emoji.xmlSatellites.size(), 1u) << emoji.error;
+  EXPECT_EQ(emoji.xmlSatellites[0].name, "\xF0\x9F\x98\x80");
+  // A table in UTF-16 is read too; broken UTF-16 is refused by name, never printed.
+  EXPECT_EQ(outline(readTransponderBytes(utf16("S 10719000 V 27500000 3/4\n", true, true), "t-13E", std::nullopt, {})),
+            std::vector<std::string>{"t-13E:1: 10719 V 13.0E"});
+  EXPECT_EQ(readTransponderBytes(utf16("<satellites/>", true, true) + "<", "odd.xml", std::nullopt, {}).error,
+            "odd.xml: broken UTF-16 text (an odd number of bytes)");
+  EXPECT_EQ(readTransponderBytes(utf16("<s", true, true) + std::string("\x00\xDC", 2), "lone.xml", std::nullopt, {})
+                .error,
+            "lone.xml: broken UTF-16 text (a lone surrogate at byte 6)");
+}
+
+// A long name is a label cut short, not megabytes copied into every transponder.
+TEST(SatellitesXml, LongNamesAreCut) {
+  if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
+  std::string name(kMaxSatelliteNameBytes - 4, 'n');
+  name += "\xC3\xA9\xC3\xA9";  // é é: the cut falls inside the first
+  name += std::string(4 << 20, 'x');
+  std::string xml = "<satellites><sat name=\"" + name + "\" position=\"192\">";
+  for (int i = 0; i < 50; ++i)
+    xml += "<transponder frequency=\"" + std::to_string(11000000 + 10000 * i) +
+           "\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>";
+  xml += "</sat></satellites>";
+  const TransponderSet set = readTransponderBytes(xml, "long.xml", std::nullopt, {});
+  ASSERT_EQ(set.xmlSatellites.size(), 1u) << set.error;
+  const std::string cut = std::string(kMaxSatelliteNameBytes - 4, 'n') + "...";
+  EXPECT_EQ(set.xmlSatellites[0].name, cut);
+  ASSERT_EQ(set.transponders.size(), 50u);
+  EXPECT_EQ(set.transponders.back().satellite, cut);
+  EXPECT_EQ(cappedName("short"), "short");
 }
 
 TEST(SatellitesXml, TransponderAttributesAndCodes) {
@@ -126,7 +264,7 @@ TEST(SatellitesXml, TransponderAttributesAndCodes) {
                               f + ":7: 10788 L 19.2E",
                               f + ":8: refused: FEC 3/5: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only",
                               f + ":9: refused: DVB-S2: the meter's list holds DVB and DSS only",
-                              f + ":10: refused: polarization 4 is no code of it (0 to 3)",
+                              f + ":10: refused: polarization 4 is no polarisation code (0 H, 1 V, 2 L, 3 R)",
                               f + ":11: refused: symbol_rate 'fast' is no whole number",
                               f + ":12: refused: no symbol_rate",
                               f + ":13: refused: TSID 70000 is outside 0 to 65535",
@@ -217,6 +355,62 @@ TEST(InstalledTables, ListingByPositionAndFilesThatAreNoTables) {
   EXPECT_TRUE(set.ok());
   EXPECT_EQ(set.problems.size(), 1u);
   EXPECT_EQ(set.transponders.size(), 3u);
+}
+
+// Links to one table are one table: read once, counted once, and the bound
+// on transponders holds for all the tables together.
+TEST(InstalledTables, LinksAreReadOnceAndTheBoundHoldsForAll) {
+  TempFolder dir;
+  std::string big;
+  for (int i = 0; i < 30000; ++i) big += "S " + std::to_string(10700000 + 1000 * (i % 2000)) + " H 27500000 3/4\n";
+  writeFile(dir / "Big-19.2E", big);
+  for (const char* link : {"Link1-19.2E", "Link2-19.2E"})
+    ASSERT_EQ(::symlink((dir / "Big-19.2E").c_str(), (dir / link).c_str()), 0);
+  ASSERT_EQ(::link((dir / "Big-19.2E").c_str(), (dir / "Hard-19.2E").c_str()), 0);
+  ASSERT_EQ(::symlink("Big-19.2E", (dir / "Elsewhere-13.0E").c_str()), 0);
+
+  const TransponderSet set = readInstalledPosition(192, dir.path(), {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(set.transponders.size(), 30000u);
+  EXPECT_EQ(set.problems, (std::vector<std::string>{"Hard-19.2E: the same file as Big-19.2E; read once",
+                                                    "Link1-19.2E: the same file as Big-19.2E; read once",
+                                                    "Link2-19.2E: the same file as Big-19.2E; read once"}));
+  const InstalledSatellites list = listInstalledSatellites(dir.path());
+  ASSERT_EQ(list.satellites.size(), 2u);
+  EXPECT_EQ(list.satellites[0].names, std::vector<std::string>{"Elsewhere"});  // 13.0E: its own position
+  EXPECT_EQ(list.satellites[0].transponders, 30000);
+  EXPECT_EQ(list.satellites[1].names, std::vector<std::string>{"Big"});
+  EXPECT_EQ(list.satellites[1].transponders, 30000);
+  EXPECT_EQ(list.problems.size(), 3u);
+
+  // Two tables that are two files: together they are cut at the bound.
+  writeFile(dir / "Copy-19.2E", big);
+  const TransponderSet both = readInstalledPosition(192, dir.path(), {});
+  ASSERT_EQ(both.transponders.size(), kMaxTransponders);
+  EXPECT_EQ(both.transponders.back().reason,
+            "the tables hold more than 50000 transponders together; the rest is not read");
+  EXPECT_EQ(both.transponders.back().where, "Copy-19.2E:20000");
+  EXPECT_FALSE(both.transponders[kMaxTransponders - 2].refused);
+  // Several positions share the bound too.
+  EXPECT_EQ(readInstalledPositions({130, 192}, dir.path(), {}).transponders.size(), kMaxTransponders);
+}
+
+// Several positions in one read: position by position, each in file-name order.
+TEST(InstalledTables, SeveralPositionsAtOnce) {
+  const std::string folder = transponderFixture("tables");
+  const TransponderSet set = readInstalledPositions({-50, 130}, folder, {});
+  ASSERT_TRUE(set.ok()) << set.error;
+  EXPECT_EQ(outline(set), (std::vector<std::string>{
+                              "Westsat_5W:1: 12100 V 5.0W",
+                              "Legacy-13.0E:2: 10719 V 13.0E",
+                              "Legacy-13.0E:3: refused: DVB-S2: the meter's list holds DVB and DSS only",
+                              "Legacy-13.0E:4: 11054 H 13.0E",
+                          }));
+  const TransponderSet some = readInstalledPositions({70, -50}, folder, {});
+  EXPECT_TRUE(some.ok());
+  EXPECT_EQ(some.problems, std::vector<std::string>{"no scan table for 7.0E in " + folder});
+  EXPECT_EQ(some.transponders.size(), 1u);
+  EXPECT_EQ(readInstalledPositions({70, 80}, folder, {}).error, "no scan table for 7.0E in " + folder);
 }
 
 // Debian's dtv-scan-tables, when installed: every file is read, and every
