@@ -12,6 +12,7 @@
 
 #include "child_process.h"
 #include "list_files.h"
+#include "list_lock.h"
 #include "temp_folder.h"
 #include "test_files.h"
 #include "working_file_lock.h"
