@@ -549,9 +549,11 @@ TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
   writeFile(dir / "A-19.2E", scanTable(10700));
   writeFile(dir / "B-19.2E", scanTable(11700));
   const std::string list = dir / "sat.lst";
+  // LeakSanitizer (in the sanitizer build) cannot run under a tracer.
   ChildProcess first({"strace", "-D", "-qq", "-o", "/dev/null", "-e", "trace=/^rename", "-e",
                       "inject=/^rename:delay_enter=1000000", QUILL_LIST_PATH, "add-transponders", list,
-                      dir / "A-19.2E"});
+                      dir / "A-19.2E"},
+                     {"ASAN_OPTIONS=detect_leaks=0"});
   // Its new list waits beside the old one.
   const auto writing = [&] {
     for (const std::string& name : listFolder(dir.path()))
