@@ -554,10 +554,10 @@ TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
                       "inject=/^rename:delay_enter=1000000", QUILL_LIST_PATH, "add-transponders", list,
                       dir / "A-19.2E"},
                      {"ASAN_OPTIONS=detect_leaks=0"});
-  // Its new list waits beside the old one.
+  // Its new list waits beside the old one, under a name of its own.
   const auto writing = [&] {
     for (const std::string& name : listFolder(dir.path()))
-      if (name.find("sat.lst") != std::string::npos && name != "sat.lst" && name != ".sat.lst.lock") return true;
+      if (name != "A-19.2E" && name != "B-19.2E" && name != "sat.lst" && name != ".sat.lst.lock") return true;
     return false;
   };
   for (int i = 0; i < 800 && !writing(); ++i) usleep(25000);
