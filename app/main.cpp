@@ -50,6 +50,8 @@ int main(int argc, char** argv) {
     quill::app::WorkingFileLock lock(folder);
     if (!folder.empty()) {
       if (const std::string refusal = lock.take(); !refusal.empty()) {
+        // Also for whoever started it from a terminal or a script.
+        std::fprintf(stderr, "quill-editor: %s\n", refusal.c_str());
         quill::app::showMessageBox("ERROR", quill::app::fromLocalPath(refusal));
         return 1;
       }

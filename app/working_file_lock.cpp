@@ -1,26 +1,30 @@
 #include "working_file_lock.h"
 
 #include "list_files.h"
-#include "file_dialogs.h"
 
 namespace quill::app {
 
-WorkingFileLock::WorkingFileLock(const std::string& folder)
-    : folder_(folder), lock_(fromLocalPath(folder + "/" + kWorkingFileLockName)) {
-  // An editor may run for days: only a holder that has ended makes a lock stale.
-  lock_.setStaleLockTime(0);
-}
+namespace {
+
+// Far longer than any quill-list write of a list.
+constexpr std::chrono::seconds kListWriterWait{10};
+
+}  // namespace
+
+WorkingFileLock::WorkingFileLock(const std::string& folder) : folder_(folder) {}
 
 std::string WorkingFileLock::take() {
-  if (lock_.tryLock(0)) return {};
-  if (lock_.error() != QLockFile::LockFailedError) return {};
-  // A live holder keeps its lock file locked; one that cannot be locked
-  // (an ended editor's, or one cut short) is removed and taken.
-  if (lock_.removeStaleLockFile() && lock_.tryLock(0)) return {};
-  qint64 pid = 0;
-  QString host, program;
-  lock_.getLockInfo(&pid, &host, &program);
-  return listOpenElsewhereText(folder_, pid);
+  // Through a link, the file the editor really writes is the one locked.
+  switch (lock_.take(workingFilePath(folder_), kEditorProgram, waitForListWriter(kListWriterWait))) {
+    case LockOutcome::Taken:
+    case LockOutcome::NoLockHere:
+      return {};
+    case LockOutcome::HeldElsewhere:
+      return listHeldText(lock_.folder(), lock_.holder());
+    case LockOutcome::Unusable:
+      break;
+  }
+  return listLockUnusableText(lock_.folder(), lock_.lockPath(), lock_.reason());
 }
 
 }  // namespace quill::app

@@ -1,8 +1,9 @@
 // One editor per working file: a lock file beside it while this editor runs.
 #pragma once
 
-#include <QLockFile>
 #include <string>
+
+#include "list_lock.h"
 
 namespace quill::app {
 
@@ -11,15 +12,16 @@ class WorkingFileLock {
   // `folder` holds the working file.
   explicit WorkingFileLock(const std::string& folder);
 
-  // "" once this editor holds the working file, also when the folder takes no
-  // lock file at all (nothing is written there then either); otherwise why
-  // the editor may not go on. A lock left by an editor that has ended is
-  // taken over.
+  // "" once this editor holds the working file, also when its folder takes no
+  // file at all (nothing is written there then either); otherwise why the
+  // editor may not go on: another editor has it, or the lock cannot be made
+  // where the working file could be written. A lock left by an editor that
+  // has ended is taken over; a quill-list write is waited for.
   std::string take();
 
  private:
   std::string folder_;
-  QLockFile lock_;
+  ListLock lock_;
 };
 
 }  // namespace quill::app

@@ -23,10 +23,7 @@ bool readInput(const std::string& in, std::string& bytes) {
 
 int writeOutput(const std::string& out, const std::string& bytes) {
   if (out != kStandardStream) {
-    if (const std::string held = editorHoldingProblem(out); !held.empty()) {
-      fileError(out, held);
-      return kExitHeld;
-    }
+    if (const int status = holdListForWriting(out)) return status;
     const FileResult written = replaceFileContents(out, bytes);
     return written.ok ? kExitOk : fileError(out, written.reason);
   }

@@ -4,6 +4,7 @@
 
 #include "channel_table.h"
 #include "commands.h"
+#include "editor_lock.h"
 #include "file_io.h"
 #include "list_check.h"
 #include "list_reader.h"
@@ -60,6 +61,8 @@ int cmdAddTransponders(const Args& args) {
   if (satellite && isPositionSource(source))
     return usageError("add-transponders", "--satellite is for a file; " + source + " names the position");
 
+  // Held from the read to the write: another writer's additions are not lost.
+  if (const int status = holdListForWriting(list)) return status;
   ChannelTable table;
   if (const int status = loadTarget(list, table)) return status;
   TransponderSet set;

@@ -13,7 +13,7 @@ namespace quill::cli {
 constexpr int kExitOk = 0;
 constexpr int kExitFindings = 1;  // the list has findings, or rows could not be read
 constexpr int kExitFailed = 1;    // the operation on the meter did not succeed
-constexpr int kExitHeld = 1;      // a running editor holds the output as its working file
+constexpr int kExitHeld = 1;      // an editor, or another quill-list, holds the output
 constexpr int kExitFile = 2;      // a file could not be read or written
 constexpr int kExitUsage = 64;    // wrong arguments
 
@@ -61,7 +61,8 @@ int usageError(const std::string& command, const std::string& problem);
 bool readInput(const std::string& in, std::string& bytes);
 // Replaces the file OUT safely, or writes to standard output for "-":
 // kExitOk, or the exit status once it has said why. An editor's working file
-// is not written while that editor runs (kExitHeld).
+// is not written while that editor runs, nor a list another quill-list
+// writes (kExitHeld).
 int writeOutput(const std::string& out, const std::string& bytes);
 
 int cmdShow(const Args& args);       // show FILE

@@ -19,6 +19,8 @@ if [ "${1:-}" != editor ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     lrzsz socat
+    # slow or failing system calls for the lock tests
+    strace
     # the transponder tables the tests read when they are installed
     dtv-scan-tables
     # the spreadsheet round trip of the CSV export

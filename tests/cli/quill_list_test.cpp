@@ -525,5 +525,60 @@ TEST(QuillList, ATraceThatStopsShortIsSaidAtTheEnd) {
   EXPECT_EQ(readFile(trace).size(), 40u);
 }
 
+
+bool haveStrace() {
+  try {
+    pid_t pid = spawnProgram({"strace", "-V"}, {ChildFd::open(1, "/dev/null", O_WRONLY),
+                                                ChildFd::open(2, "/dev/null", O_WRONLY)});
+    return waitProgram(pid, 10000) == 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Ten transponders of a scan table, from `firstMhz` up in steps of 10 MHz.
+std::string scanTable(int firstMhz) {
+  std::string text;
+  for (int i = 0; i < 10; ++i)
+    text += "[CHANNEL]\n\tDELIVERY_SYSTEM = DVBS\n\tFREQUENCY = " + std::to_string((firstMhz + 10 * i) * 1000) +
+            "\n\tPOLARIZATION = HORIZONTAL\n\tSYMBOL_RATE = 27500000\n\tINNER_FEC = 3/4\n\n";
+  return text;
+}
+
+// Two add-transponders on one list take turns: the first is held back just
+// before it replaces the list, and the second, started then, waits for it
+// rather than write a list that the first one's write would undo.
+TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
+  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/deps.sh installs it)";
+  TempFolder dir;
+  writeFile(dir / "A-19.2E", scanTable(10700));
+  writeFile(dir / "B-19.2E", scanTable(11700));
+  const std::string list = dir / "sat.lst";
+  // LeakSanitizer (in the sanitizer build) cannot run under a tracer.
+  ChildProcess first({"strace", "-D", "-qq", "-o", "/dev/null", "-e", "trace=/^rename", "-e",
+                      "inject=/^rename:delay_enter=1000000", QUILL_LIST_PATH, "add-transponders", list,
+                      dir / "A-19.2E"},
+                     {"ASAN_OPTIONS=detect_leaks=0"});
+  // Its new list waits beside the old one, under a name of its own.
+  const auto writing = [&] {
+    for (const std::string& name : listFolder(dir.path()))
+      if (name != "A-19.2E" && name != "B-19.2E" && name != "sat.lst" && name != ".sat.lst.lock") return true;
+    return false;
+  };
+  for (int i = 0; i < 800 && !writing(); ++i) usleep(25000);
+  ASSERT_TRUE(writing());
+  ChildProcess second({QUILL_LIST_PATH, "add-transponders", list, dir / "B-19.2E"});
+  for (ChildProcess* run : {&first, &second}) {
+    EXPECT_EQ(run->wait(), 0) << run->errors();
+    EXPECT_NE(run->output().find(list + ": 10 added, 0 skipped, 0 refused\n"), std::string::npos) << run->output();
+  }
+  ChannelTable table;
+  loadList(list, table);
+  int inUse = 0;
+  for (int row = 1; row <= kEntryCount; ++row) inUse += !table.cell(ColFreq, row).empty();
+  EXPECT_EQ(inUse, 20);
+  EXPECT_FALSE(fileExists(dir / ".sat.lst.lock"));
+}
+
 }  // namespace
 }  // namespace quilltest
