@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "duration_text.h"
 #include "file_io.h"
+#include "firmware_image_choice.h"
 #include "main_firmware_update.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
@@ -42,9 +43,10 @@ int cmdFlash(const Args& args) {
     if (file.size() == 0) return fileError(image, "the image is empty; nothing was sent");
   }
 
+  std::fprintf(stderr, "quill-list: flash: using %s\n", portDescription(port).c_str());
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
-  ui.setConfirmationText(instructions());
+  ui.setConfirmationText(instructions() + "\n" + imageLine(image, portName(port)));
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;

@@ -59,6 +59,9 @@ int cmdUpload(const Args& args) {
   const FileResult copied = replaceFileContents(listCopy, bytes);
   if (!copied.ok) return fileError(listCopy, copied.reason);
 
+  // A COMn with no device chosen falls back to the system's port, which may be
+  // a console: say which device is about to be used before anything goes out.
+  std::fprintf(stderr, "quill-list: upload: using %s\n", portDescription(port).c_str());
   RealTimeEventHost host;
   TerminalUi ui(std::nullopt, true);
   SerialLink link(host, ui);
