@@ -43,13 +43,13 @@ int cmdFlash(const Args& args) {
     if (file.size() == 0) return fileError(image, "the image is empty; nothing was sent");
   }
 
-  std::fprintf(stderr, "quill-list: flash: using %s\n", portDescription(port).c_str());
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
   ui.setConfirmationText(instructions() + "\n" + imageLine(image, portName(port)));
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;
+  std::fprintf(stderr, "quill-list: flash: using %s\n", portDescription(port).c_str());
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {
     std::fprintf(stderr, "quill-list: firmware update on %s failed: %s\n", portName(port).c_str(),
