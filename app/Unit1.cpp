@@ -228,6 +228,8 @@ void TForm1::buildComponents() {
   ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
       this, StringGrid1, OpenDialog1, [this](const std::string& text) { setStatusLine(text); }});
   link_ = std::make_unique<quill::SerialLink>(*host_, *ui_);
+  // The operation that follows every OpenPort tells a failed open in its own box.
+  link_->holdOpenFailure(true);
 }
 
 QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,

@@ -59,6 +59,11 @@ void QtLinkUi::showOutcome(const std::string& text) {
   if (QStatusBar* bar = statusBar()) bar->showMessage(messageText(text), kOutcomeShownMs);
 }
 
+void QtLinkUi::showEnding(const std::string& caption, const std::string& box, const std::string& outcome) {
+  const std::string text = box.empty() ? outcome : outcome.empty() ? box : box + "\n\n" + outcome;
+  showMessage(caption, text);
+}
+
 void QtLinkUi::setMainWindowEnabled(bool enabled) {
   if (parts_.mainWindow) parts_.mainWindow->setEnabled(enabled);
 }

@@ -40,6 +40,9 @@ class QtLinkUi final : public quill::LinkUi {
   bool cancelRequested() const override;
   // In the status bar's temporary area, for kOutcomeShownMs.
   void showOutcome(const std::string& text) override;
+  // A failure or a cancel stays until the user has read it: one box with
+  // the run's last words and the outcome below them.
+  void showEnding(const std::string& caption, const std::string& box, const std::string& outcome) override;
 
   static constexpr int kOutcomeShownMs = 10000;
 

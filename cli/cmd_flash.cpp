@@ -5,6 +5,7 @@
 #include "commands.h"
 #include "duration_text.h"
 #include "file_io.h"
+#include "firmware_image_choice.h"
 #include "main_firmware_update.h"
 #include "port_check.h"
 #include "real_time_event_host.h"
@@ -44,10 +45,11 @@ int cmdFlash(const Args& args) {
 
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
-  ui.setConfirmationText(instructions());
+  ui.setConfirmationText(instructions() + "\n" + imageLine(image, portName(port)));
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;
+  std::fprintf(stderr, "quill-list: flash: using %s\n", portDescription(port).c_str());
   FirmwareReport report = UpdateMainFirmware(link, ui);
   if (!report.ok) {
     std::fprintf(stderr, "quill-list: firmware update on %s failed: %s\n", portName(port).c_str(),

@@ -17,7 +17,9 @@ using namespace quill::meter;
 
 constexpr const char* kStoppedAnsweringProblem = "the instrument stopped answering";
 
-enum class FileSent { Accepted, NotAccepted, NotRead, Stop };
+// EndUnacknowledged: every block was acknowledged but the end was not, so
+// the meter may well have stored the file.
+enum class FileSent { Accepted, NotAccepted, EndUnacknowledged, NotRead, Stop };
 
 // One exchange with the meter's shell: a pause that lets the meter finish
 // what it prints, the step's text where it has one, a line, and the wait for
@@ -47,13 +49,15 @@ class Upload : MeterOperation {
 
  private:
   // Stop: the upload ends here (see endEarly). `stored` is set as soon as
-  // the meter has taken the file, even when the run stops right after.
-  FileSent sendFile(const std::string& path, const char* command, const std::string& step, bool& stored);
+  // the meter has taken the file, `maybe` as soon as it has taken every block
+  // but not acknowledged the end, even when the run stops right after.
+  FileSent sendFile(const std::string& path, const char* command, const std::string& step, bool& stored,
+                    bool& maybe);
   // Stop: the upload is to end. `sent` is set once the line went out.
   Answer exchange(const ShellStep& s, bool* sent = nullptr);
   // An exchange answered by the prompt; false when the upload is to end.
-  bool shellLine(const ShellStep& s) {
-    const Answer answer = exchange(s);
+  bool shellLine(const ShellStep& s, bool* sent = nullptr) {
+    const Answer answer = exchange(s, sent);
     return answer != Answer::Stop && answered(answer == Answer::Seen);
   }
   // The step in the status line and in the progress window; false when the
@@ -75,6 +79,9 @@ class Upload : MeterOperation {
   UploadReport end(bool greeted);
   // The end of a run that stopped before the restart was through.
   UploadReport endEarly();
+  // A meter that may hold the new list is synced and restarted even when it
+  // has stopped answering: the lines go out without waiting for answers.
+  void restartUnanswered();
   // Where the list and the favourites stand, for an early end.
   std::string meterState() const;
   void note(std::string problem, bool fileProblem = false) {
@@ -90,8 +97,12 @@ class Upload : MeterOperation {
   std::string readProblem_;  // why the last file could not be read
   std::string listUnread_;   // why the channel list could not be read
   bool listStored_ = false;
+  bool listMaybeStored_ = false;
   bool favouritesStored_ = false;
+  bool favouritesMaybeStored_ = false;
+  bool syncSent_ = false;
   bool restartSent_ = false;
+  bool unanswered_ = false;  // sync and restart went out without waiting
 };
 
 bool Upload::step(const std::string& text, uint64_t total) {
@@ -113,27 +124,54 @@ Answer Upload::exchange(const ShellStep& s, bool* sent) {
 }
 
 std::string Upload::meterState() const {
+  if (unanswered_) {
+    std::string where;
+    if (!listStored_)
+      where = "after the channel list was sent (the end of its transfer was not acknowledged, so the meter may "
+              "have stored it)";
+    else if (!favouritesStored_)
+      where = "after the channel list was stored, without the favourites list";
+    else
+      where = "after the channel list and the favourites list were stored";
+    return where + "; sync and the restart were sent without waiting for answers.";
+  }
   if (restartSent_)
     return "after the restart was sent; " +
-           std::string(listStored_ ? "the channel list was stored." : "the meter keeps its old list.");
+           std::string(listStored_        ? "the channel list was stored."
+                       : listMaybeStored_ ? "the meter may have stored the channel list."
+                                          : "the meter keeps its old list.");
+  if (listMaybeStored_ && !listStored_)
+    return "after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have "
+           "stored it, and it was not restarted.";
   if (!listStored_) return "before the channel list was stored; the meter keeps its old list and was not restarted.";
   if (!favouritesStored_)
     return "after the channel list was stored; the favourites list and the restart were not sent.";
   return "after the channel list and the favourites list were stored; the restart was not sent.";
 }
 
-UploadReport Upload::endEarly() {
-  std::string how;
-  if (link_.portLost()) {
-    note(kPortLostProblem);
-    how = "Lost the connection to the meter on " + port_;
-  } else if (stopped()) {
-    note(kCancelledProblem);
-    how = "Cancelled";
-  } else {
-    note(kStoppedAnsweringProblem);
-    how = "The meter on " + port_ + " stopped answering";
+void Upload::restartUnanswered() {
+  if (!listStored_ && !listMaybeStored_) return;
+  if (!syncSent_) {
+    link_.Pause(kSync.pauseMs);
+    if (stopped()) return;
+    link_.SendText(kSync.line);
+    syncSent_ = true;
   }
+  link_.Pause(kRestart.pauseMs);
+  if (!step(kRestart.stepText)) return;
+  link_.SendText(kRestart.line);
+  restartSent_ = true;
+  unanswered_ = true;
+}
+
+UploadReport Upload::endEarly() {
+  std::string problem = interruption();
+  if (problem.empty()) {
+    problem = kStoppedAnsweringProblem;
+    restartUnanswered();
+  }
+  note(problem);
+  const std::string how = failedEndingLead(problem, port_, "The meter on " + port_ + " stopped answering");
   return finish({false, problem_, fileProblem_}, "", false, how + " " + meterState());
 }
 
@@ -143,8 +181,15 @@ UploadReport Upload::end(bool greeted) {
   std::string outcome;
   if (listStored_) {
     outcome = "Channel list sent to the meter on " + port_ + " (" + entryCountText(entries_) + ")";
-    if (!favouritesStored_) outcome += ", but the meter did not take the favourites list";
+    if (favouritesMaybeStored_)
+      outcome += ", but the meter did not acknowledge the end of the favourites list (it may have stored it)";
+    else if (!favouritesStored_)
+      outcome += ", but the meter did not take the favourites list";
     outcome += "; " + restart;
+  } else if (listMaybeStored_) {
+    outcome = "The meter on " + port_ +
+              " did not acknowledge the end of the channel list, so it may have stored it; no favourites were "
+              "sent, and " + restart;
   } else {
     outcome = listUnread_.empty() ? "The meter on " + port_ + " refused the channel list and keeps its old list"
                                   : "The channel list was not sent (" + listUnread_ + "); the meter on " +
@@ -157,7 +202,7 @@ UploadReport Upload::end(bool greeted) {
 UploadReport Upload::run(const ChannelTable& table, const std::string& workingFile,
                          const std::string& favouritesFile) {
   if (!link_.isOpen()) {
-    ui_.showMessage("ERROR", "Select the comport that the\r\nInstrument is connected to...");
+    tellNoPort(link_, ui_, "ERROR", "Select the comport that the\r\nInstrument is connected to...");
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }
@@ -175,12 +220,16 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   step(kContactingText);
   watchCancel();
   if (std::string problem; !contactMeter(&problem)) {
-    // "No contact" has said so in its box.
-    if (problem == kNoContactProblem) return finish({false, problem}, "", false);
+    if (problem == kNoContactProblem)
+      return finish({false, problem}, "", false,
+                    "No answer from the meter on " + port_ + "; nothing was sent, and it keeps its old list.");
     return endEarly();
   }
 
-  const FileSent list = sendFile(workingFile, kReceiveListCommand, "Sending channel list.", listStored_);
+  const FileSent list =
+      sendFile(workingFile, kReceiveListCommand, "Sending channel list.", listStored_, listMaybeStored_);
+  // Said first: the end of the transfer went wrong before anything after it.
+  if (listMaybeStored_) note("the instrument did not acknowledge the end of the channel list");
   if (list == FileSent::Stop) return endEarly();
   if (list == FileSent::NotRead) listUnread_ = readProblem_;
   if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
@@ -189,14 +238,15 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   // Favourites made for a list the meter does not have would point at the
   // wrong entries of the list it kept.
   if (listStored_) {
-    const FileSent favourites =
-        sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.", favouritesStored_);
+    const FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.",
+                                         favouritesStored_, favouritesMaybeStored_);
+    if (favouritesMaybeStored_) note("the instrument did not acknowledge the end of the favourites");
     if (favourites == FileSent::Stop) return endEarly();
     if (favourites == FileSent::NotAccepted) note("the instrument did not accept the favourites");
     if (!shellLine(kPromptAfterFavourites)) return endEarly();
   }
 
-  if (!shellLine(kSync)) return endEarly();
+  if (!shellLine(kSync, &syncSent_)) return endEarly();
 
   const Answer greeting = exchange(kRestart, &restartSent_);
   if (greeting == Answer::Stop) return endEarly();
@@ -204,7 +254,7 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
 }
 
 FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText,
-                          bool& stored) {
+                          bool& stored, bool& maybe) {
   // Read whole and only if it is a regular file of sane size: a FIFO or a
   // device in its place must neither hang the upload nor fill the memory.
   std::string data;
@@ -229,12 +279,14 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
                                     static_cast<int32_t>(data.size()), onBlock,
                                     [this] { return watch_->cancelled(); });
   stored = result >= 0;
+  maybe = result == kXmodemEndRefused;
   if (stopped()) return FileSent::Stop;
   // A receiver that cancels has answered; one that never answered is a
   // wait that ran out.
   if (result == kXmodemCancelled) failed_ = true;
   else if (!answered(result >= 0)) return FileSent::Stop;
   if (!shellLine(kPromptAfterTransfer)) return FileSent::Stop;
+  if (maybe) return FileSent::EndUnacknowledged;
   return result >= 0 ? FileSent::Accepted : FileSent::NotAccepted;
 }
 

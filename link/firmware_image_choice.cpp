@@ -1,5 +1,6 @@
 #include "firmware_image_choice.h"
 
+#include "port_names.h"
 #include "serial_link.h"
 
 namespace quill {
@@ -8,6 +9,7 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
                                                const std::string& confirmText, FirmwareReport* report) {
   if (!link.isOpen()) {
+    tellNoPort(link, ui, "", "");
     ui.setStatus("");
     ui.setMainWindowEnabled(true);
     *report = {false, kNoPortProblem};
@@ -15,7 +17,7 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
   }
   ui.setStatus("Select file to program...");
   std::optional<std::string> chosen = ui.chooseOpenFile(request);
-  if (!chosen || !ui.askOkCancel("INFO", confirmText)) {
+  if (!chosen || !ui.askOkCancel("INFO", confirmText + "\n\n" + imageLine(*chosen, link.deviceName()))) {
     link.ClosePort();
     ui.setStatus("");
     *report = {false, kCancelledProblem};
@@ -24,18 +26,25 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-FirmwareImage openFirmwareImage(LinkUi& ui, const std::string& path, const char* failedVerb) {
+std::string imageLine(const std::string& path, const std::string& port) {
+  ReadOnlyFile file;
+  const std::string size = file.open(path).ok ? " (" + std::to_string(file.size()) + " bytes)" : "";
+  const std::string device = portDevicePath(port);
+  return "Image: " + path + size + ", on " + (device == port ? port : port + " (" + device + ")") + ".";
+}
+
+FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb) {
   FirmwareImage image;
   const FileResult opened = image.file.open(path);
   if (!opened.ok) {
     std::string text = "Can't open the firmware file '" + path + "': " + opened.reason;
     if (text.back() != '.') text += '.';
-    ui.showMessage("ERROR", text);
+    image.box = text;
     image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
   } else if (image.file.size() == 0) {
     // Nothing to flash: the meter is not touched.
     image.file.close();
-    ui.showMessage("ERROR", "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.");
+    image.box = "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.";
     image.problem = path + " is empty";
   }
   return image;

@@ -61,6 +61,15 @@ class LinkUi {
   // some seconds, a line on the terminal). A user interface with no place for
   // it shows nothing.
   virtual void showOutcome(const std::string& /*text*/) {}
+
+  // How a run that failed or was cancelled ended: the box the run had to show
+  // at its end (caption and text; the text may be empty), and the outcome
+  // with what the meter now holds. Here the box, then the outcome as above;
+  // a window may put both into one box, so that the ending does not fade.
+  virtual void showEnding(const std::string& caption, const std::string& box, const std::string& outcome) {
+    if (!box.empty()) showMessage(caption, box);
+    if (!outcome.empty()) showOutcome(outcome);
+  }
 };
 
 }  // namespace quill

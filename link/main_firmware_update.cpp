@@ -84,7 +84,7 @@ bool MainUpdate::waitForLoader(std::string* problem) {
     if (interrupted(problem)) return false;
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      ui_.showMessage("ERROR", "The instrument's loader did not answer within " + limitText + ".");
+      holdBox("ERROR", "The instrument's loader did not answer within " + limitText + ".");
       *problem = "the instrument's loader did not answer within " + limitText;
       return false;
     }
@@ -102,8 +102,11 @@ FirmwareReport MainUpdate::run() {
   ui_.setMainWindowEnabled(false);
   port_ = link_.deviceName();
 
-  FirmwareImage opened = openFirmwareImage(ui_, path, "read");
-  if (!opened.ok()) return fileEnd(opened.problem);
+  FirmwareImage opened = openFirmwareImage(path, "read");
+  if (!opened.ok()) {
+    holdBox("ERROR", opened.box);
+    return fileEnd(opened.problem);
+  }
   image_ = std::move(opened.file);
   const uint64_t length = image_.size();
   length_ = length;
@@ -133,7 +136,7 @@ FirmwareReport MainUpdate::run() {
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
     link_.sendBytesAndDrain(chunk.data(), chunk.size());
-    if (link_.portLost()) return end(false, kPortLostProblem);
+    if (link_.portLost()) return end(false, interruption());
     sent += chunk.size();
     const uint64_t left = length - sent;
     ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");
@@ -143,7 +146,7 @@ FirmwareReport MainUpdate::run() {
     if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
     if (interrupted(&problem)) return end(false, problem);
     if (!link_.plusFlag()) {
-      ui_.showMessage("ERROR", "Transmission failed.\n\nHave you removed a battery?");
+      holdBox("ERROR", "Transmission failed.\n\nHave you removed a battery?");
       return end(false, "transmission failed: the loader stopped answering");
     }
     link_.setPlusFlag(false);
@@ -153,7 +156,7 @@ FirmwareReport MainUpdate::run() {
     if (!readChunk(chunk, rest, path)) return fileEnd("cannot read " + path);
     link_.sendBytesAndDrain(chunk.data(), rest);
     sent = length;
-    if (link_.portLost()) return end(false, kPortLostProblem);
+    if (link_.portLost()) return end(false, interruption());
   }
 
   imageDone_ = true;
@@ -171,7 +174,7 @@ FirmwareReport MainUpdate::run() {
 bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
   if (image_.readExactly(chunk.data(), count)) return true;
   // The file shrank or failed under us: stop rather than send what is not the image.
-  ui_.showMessage("ERROR", "Can't read the firmware file '" + path + "'.");
+  holdBox("ERROR", "Can't read the firmware file '" + path + "'.");
   return false;
 }
 

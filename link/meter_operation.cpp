@@ -1,8 +1,11 @@
 #include "meter_operation.h"
 
+#include <utility>
+
 #include "event_host.h"
 #include "link_ui.h"
 #include "meter_console.h"
+#include "port_names.h"
 #include "serial_link.h"
 
 namespace quill {
@@ -21,12 +24,25 @@ CancelWatch::~CancelWatch() { timer_->stop(); }
 
 bool CancelWatch::cancelled() const { return ui_.cancelRequested(); }
 
-MeterOperation::MeterOperation(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {}
+MeterOperation::MeterOperation(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {
+  link_.setFailureReporter([this](const std::string& caption, const std::string& text) { holdBox(caption, text); });
+}
 
-MeterOperation::~MeterOperation() = default;
+MeterOperation::~MeterOperation() {
+  link_.setFailureReporter({});
+  // A run that ended without its ending still owes the user the box.
+  if (boxHeld_) ui_.showMessage(heldCaption_, heldBox_);
+}
+
+void MeterOperation::holdBox(const std::string& caption, const std::string& text) {
+  if (boxHeld_) return;
+  boxHeld_ = true;
+  heldCaption_ = caption;
+  heldBox_ = text;
+}
 
 std::string MeterOperation::interruption() const {
-  if (link_.portLost()) return kPortLostProblem;
+  if (link_.portLost()) return link_.flooded() ? kTooMuchDataProblem : kPortLostProblem;
   if (watch_ && watch_->cancelled()) return kCancelledProblem;
   return "";
 }
@@ -45,19 +61,45 @@ void MeterOperation::quiet() {
 }
 
 bool MeterOperation::contactMeter(std::string* problem) {
+  // A prompt left over from a cancelled run would pass for the answer to
+  // this escape, and the shell's real echo would then meet the transfer.
+  link_.discardInput();
+  if (link_.portLost()) {
+    *problem = interruption();
+    return false;
+  }
   link_.SendText(meter::kShellEscape);
   if (link_.WaitForText(meter::kShellPrompt, meter::kShellPromptWaitMs)) return true;
   *problem = interruption();
   if (!problem->empty()) return false;
   quiet();
-  ui_.showMessage("ERROR", "No contact with instrument.");
+  holdBox("ERROR", "No contact with instrument.");
   *problem = kNoContactProblem;
   return false;
+}
+
+std::string likelyCausesText(const std::string& port) {
+  const std::string device = portDevicePath(port);
+  const std::string named = device == port ? port : port + " (" + device + ")";
+  return "Likely causes: the meter is switched off, it is connected to another port than " + named +
+         ", or its cable is loose or broken.";
+}
+
+void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more) {
+  const std::string failure = link.takeOpenFailure();
+  if (failure.empty()) {
+    if (!more.empty()) ui.showMessage(moreCaption, more);
+    return;
+  }
+  std::string text = failure;
+  if (!more.empty()) text += "\n\n" + more;
+  ui.showMessage("", text + "\n\n" + likelyCausesText(link.deviceName()));
 }
 
 std::string failedEndingLead(const std::string& problem, const std::string& port, std::string failed) {
   if (problem == kCancelledProblem) return "Cancelled";
   if (problem == kPortLostProblem) return "Lost the connection to the meter on " + port;
+  if (problem == kTooMuchDataProblem) return "Too much data came at once from the meter on " + port;
   return failed;
 }
 
@@ -71,7 +113,17 @@ OperationReport MeterOperation::finish(OperationReport report, const std::string
   ui_.setStatus(status);
   if (enableWindow) ui_.setMainWindowEnabled(true);
   link_.ClosePort();
-  if (!outcome.empty()) ui_.showOutcome(outcome);
+  if (report.ok) {
+    if (!outcome.empty()) ui_.showOutcome(outcome);
+    return report;
+  }
+  std::string ending = outcome;
+  if (report.problem == kNoContactProblem)
+    ending += (ending.empty() ? "" : " ") + likelyCausesText(link_.deviceName());
+  const std::string caption = boxHeld_ ? heldCaption_ : report.problem == kCancelledProblem ? "INFO" : "ERROR";
+  const std::string box = std::exchange(heldBox_, {});
+  boxHeld_ = false;
+  if (!box.empty() || !ending.empty()) ui_.showEnding(caption, box, ending);
   return report;
 }
 

@@ -28,11 +28,21 @@ constexpr int64_t kMeterWaitLimitMs = 10 * 60 * 1000;
 
 // Why a run stopped early, for the report.
 constexpr const char* kPortLostProblem = "the port was lost";
+constexpr const char* kTooMuchDataProblem = "too much data arrived at once";
 constexpr const char* kCancelledProblem = "cancelled";
 constexpr const char* kNoPortProblem = "no port is open";
 constexpr const char* kNoContactProblem = "no contact with the instrument";
 
 constexpr const char* kContactingText = "Contacting Instrument.";
+
+// What most often keeps the meter from answering on the menu's `port`, named
+// with the device it opens: said at the end of a run that could not reach it.
+std::string likelyCausesText(const std::string& port);
+
+// The box for a port that did not open: the link's held words (see
+// SerialLink::holdOpenFailure) with `more` and the likely causes in one box;
+// when the link has shown its own, `more` alone (nothing if empty).
+void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more);
 
 // "1 entry", "12 entries".
 std::string entryCountText(int count);
@@ -61,21 +71,30 @@ class MeterOperation {
  public:
   MeterOperation(SerialLink& link, LinkUi& ui);
   ~MeterOperation();
+  MeterOperation(const MeterOperation&) = delete;
+  MeterOperation& operator=(const MeterOperation&) = delete;
 
  protected:
-  // Why the current wait ended early (the port was lost, Cancel), or empty.
+  // Why the current wait ended early (the port was lost or flooded, Cancel),
+  // or empty.
   std::string interruption() const;
+  // The box that tells why the run is ending, shown with its ending rather
+  // than on its own; the first one held is the one told.
+  void holdBox(const std::string& caption, const std::string& text);
   void watchCancel();
   void showProgress(const std::string& title, uint64_t total);
   // Stops the watch and closes the progress window.
   void quiet();
-  // Sends the shell escape and gives the prompt a second. false with the
-  // reason when it did not come; "No contact" is shown only when the meter
-  // simply did not answer.
+  // Drops what an earlier run left in the input, sends the shell escape and
+  // gives the prompt a second. false with the reason when it did not come;
+  // "No contact" is held for the ending only when the meter simply did not
+  // answer.
   bool contactMeter(std::string* problem);
   // The clean end of a run: quiet, the status line set, the main window
   // enabled again where the run had disabled it, the port closed, and the
-  // outcome told when there is one.
+  // outcome told when there is one: a success as an outcome, a failure or a
+  // cancel as an ending with the held box and, where the meter could not be
+  // reached, the likely causes.
   OperationReport finish(OperationReport report, const std::string& status, bool enableWindow,
                          const std::string& outcome = "");
 
@@ -83,6 +102,11 @@ class MeterOperation {
   LinkUi& ui_;
   std::unique_ptr<CancelWatch> watch_;
   bool progressShown_ = false;
+
+ private:
+  bool boxHeld_ = false;
+  std::string heldCaption_;
+  std::string heldBox_;
 };
 
 }  // namespace quill

@@ -31,6 +31,7 @@ bool SerialLink::isOpen() const { return port_ && port_->isOpen(); }
 
 void SerialLink::OpenPort(const std::string& name) {
   deviceName_ = name;
+  heldOpenFailure_.clear();
   if (isOpen()) ClosePort();
   pumpOnce();
   ConfigurePort(deviceName_);
@@ -38,7 +39,8 @@ void SerialLink::OpenPort(const std::string& name) {
     timer1_->stop();
     std::string text = "ERROR, Can't use comport '" + name + "'.";
     if (!lastOpenError_.empty()) text += "\n" + lastOpenError_;
-    ui_.showMessage("", text);
+    if (holdOpenFailure_) heldOpenFailure_ = text;
+    else ui_.showMessage("", text);
     return;
   }
   startPoller();
@@ -48,6 +50,7 @@ void SerialLink::ConfigurePort(const std::string& name) {
   // A second handle on the same device would be refused by our own lock.
   closeQuietly();
   portLost_ = false;
+  flooded_ = false;
   lastOpenError_.clear();
   auto port = factory_();
   if (!port->open(portDevicePath(name))) {
@@ -115,6 +118,27 @@ bool SerialLink::sendBytesAndDrain(const uint8_t* bytes, size_t count) {
   return true;
 }
 
+size_t SerialLink::discardInput() {
+  size_t dropped = 0;
+  uint8_t scratch[4096];
+  // Bounded: a line that never falls silent must not keep us here.
+  while (isOpen() && dropped < kMaxBytesPerPoll) {
+    size_t waiting = 0;
+    size_t got = 0;
+    if (!port_->bytesWaiting(waiting) ||
+        (waiting > 0 && !port_->read(scratch, std::min(waiting, sizeof scratch), got))) {
+      lostConnection();
+      break;
+    }
+    if (got == 0) break;
+    dropped += got;
+  }
+  resetReceiveBuffer();
+  if (dropped > 0)
+    traceNote("discarded " + std::to_string(dropped) + " bytes that were waiting in the input (left from before)");
+  return dropped;
+}
+
 bool SerialLink::WaitForText(const std::string& pattern, uint32_t timeoutMs) {
   pattern_ = pattern.substr(0, pattern.find('\0'));
   matchIndex_ = 0;
@@ -168,7 +192,8 @@ bool SerialLink::poll() {
     if (waiting == 0) return readAny;
     if (receivedThisInterval_ + waiting > kMaxBytesPerPoll) {
       fail("Too much data arrived at once on '" + deviceName_ + "' (" +
-           std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.");
+               std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.",
+           true);
       return readAny;
     }
     size_t got = 0;
@@ -206,14 +231,17 @@ void SerialLink::Timer2Timer() {
 
 void SerialLink::lostConnection() { fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + "."); }
 
-void SerialLink::fail(const std::string& what) {
+void SerialLink::fail(const std::string& what, bool flood) {
+  if (portLost_) return;  // the first cause is the one to tell
   portLost_ = true;
+  flooded_ = flood;
   timer1_->stop();
   closeQuietly();
   resetReceiveBuffer();
   // The running wait sees its time-out now.
   cancelWait();
-  ui_.showMessage("", "ERROR, " + what);
+  if (failureReporter_) failureReporter_("", "ERROR, " + what);
+  else ui_.showMessage("", "ERROR, " + what);
 }
 
 }  // namespace quill

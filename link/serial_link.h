@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "event_host.h"
 #include "receive_buffer.h"
@@ -47,6 +48,18 @@ class SerialLink {
   // A port is held: opened, and not closed or lost since (the old platform's
   // port handle not -1).
   bool isOpen() const;
+
+  // While held, a failed OpenPort keeps its box for the caller, which tells
+  // it together with what it has to say itself (one box, not two in a row).
+  void holdOpenFailure(bool hold) { holdOpenFailure_ = hold; }
+  // The held box's text, once; empty when the last OpenPort showed its own
+  // or did not fail.
+  std::string takeOpenFailure() { return std::exchange(heldOpenFailure_, {}); }
+
+  // Reads and drops whatever waits in the input now (an answer left over from
+  // an earlier run), so that the next wait sees only what comes after it.
+  // The trace says how much went; the count is returned.
+  size_t discardInput();
 
   // Write without pumping. false (after "ERROR, No commport.") when no port is
   // open, and false when the write fails: the port is then lost (see portLost()).
@@ -87,6 +100,12 @@ class SerialLink {
   // The port failed under us (read error, flood) since the last OpenPort.
   // The link has closed it and told the user; operations end as on a time-out.
   bool portLost() const { return portLost_; }
+  // The loss was the link's own stop on a flood, not a failing port.
+  bool flooded() const { return flooded_; }
+  // While set, the loss's box goes here instead of to the user (an operation
+  // tells it with its ending); empty: shown at once.
+  using FailureReporter = std::function<void(const std::string& caption, const std::string& text)>;
+  void setFailureReporter(FailureReporter reporter) { failureReporter_ = std::move(reporter); }
 
   // Receive buffer, for the XMODEM sender's ReadByte.
   size_t fillCount() const { return buffer_.fill(); }
@@ -114,7 +133,7 @@ class SerialLink {
   void WatchIncoming(uint8_t byte);
   // The port failed under us: closes it and tells the user why, in its words.
   void lostConnection();
-  void fail(const std::string& what);
+  void fail(const std::string& what, bool flood = false);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.
   bool poll();
@@ -140,6 +159,10 @@ class SerialLink {
   bool matched_ = false;
   bool plusFlag_ = false;
   bool portLost_ = false;
+  bool flooded_ = false;
+  FailureReporter failureReporter_;
+  bool holdOpenFailure_ = false;
+  std::string heldOpenFailure_;
 };
 
 }  // namespace quill

@@ -126,6 +126,8 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   }
   ::ioctl(fd, TIOCEXCL);
   fd_ = fd;
+  original_ = probe;
+  originalKnown_ = true;
   askLowLatency();
   return true;
 }
@@ -133,6 +135,9 @@ bool PosixSerialPort::open(const std::string& devicePath) {
 void PosixSerialPort::close() {
   if (fd_ < 0) return;
   giveBackLowLatency();
+  // TCSANOW: waiting for the output to drain could hang on a dead adapter.
+  if (originalKnown_) ::tcsetattr(fd_, TCSANOW, &original_);
+  originalKnown_ = false;
   ::ioctl(fd_, TIOCNXCL);
   ::close(fd_);
   fd_ = -1;

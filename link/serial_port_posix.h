@@ -59,6 +59,10 @@ class PosixSerialPort : public SerialPort {
   std::string lastError_;
   // Survives a failed tcgetattr, as the line settings did on the old platform.
   termios settings_{};
+  // What the device held before we opened it, given back at close: a system
+  // console named as the port must not stay at our rate and in raw mode.
+  termios original_{};
+  bool originalKnown_ = false;
 };
 
 // Classifies an errno of open()/flock() and words it for the user; for a

@@ -101,6 +101,7 @@ class Win32SerialPort : public SerialPort {
     }
     handle_ = h;
     claim_ = claim;
+    original_ = probe;
     // Without the standing read the link sees input on its ticks only.
     wake_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (wake_ && !armWake()) stopWaking();
@@ -111,6 +112,8 @@ class Win32SerialPort : public SerialPort {
   void close() override {
     if (handle_ == INVALID_HANDLE_VALUE) return;
     stopWaking();
+    // Another program (or a console on this port) finds its settings again.
+    SetCommState(handle_, &original_);
     CloseHandle(handle_);
     handle_ = INVALID_HANDLE_VALUE;
     CloseHandle(ioDone_);
@@ -343,6 +346,7 @@ class Win32SerialPort : public SerialPort {
   OpenError error_ = OpenError::None;
   std::string lastError_;
   DCB dcb_{};  // outlives a failed GetCommState, like the old line settings
+  DCB original_{};  // what the port held before open, given back at close
   HANDLE ioDone_ = nullptr;  // for the reads and writes that run to their end
   HANDLE wake_ = nullptr;    // manual-reset; the standing read signals it
   OVERLAPPED wakeRead_{};

@@ -75,8 +75,8 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
   while (!link_.isOpen()) {
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      ui_.showMessage("ERROR", "The programmer did not release the port '" + link_.deviceName() +
-                                   "' within " + limitText + ".");
+      holdBox("ERROR", "The programmer did not release the port '" + link_.deviceName() + "' within " +
+                           limitText + ".");
       *problem = "the programmer did not release the port within " + limitText;
       return false;
     }
@@ -95,7 +95,7 @@ FirmwareReport SlaveUpdate::run() {
   // Found missing only after the meter was switched to pass-through, it would
   // leave the meter waiting for a programmer that never comes.
   if (link_.isOpen() && !findProgram(programmer_.command)) {
-    ui_.showMessage("ERROR", programmerNotFoundText(programmer_.command));
+    holdBox("ERROR", programmerNotFoundText(programmer_.command));
     return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
   }
   FirmwareReport stopped;
@@ -108,8 +108,9 @@ FirmwareReport SlaveUpdate::run() {
 
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
-  if (const std::string problem = openFirmwareImage(ui_, path, "open").problem; !problem.empty()) {
-    FirmwareReport report = end(false, problem);
+  if (const FirmwareImage image = openFirmwareImage(path, "open"); !image.ok()) {
+    holdBox("ERROR", image.box);
+    FirmwareReport report = end(false, image.problem);
     report.fileProblem = true;
     return report;
   }
@@ -120,7 +121,7 @@ FirmwareReport SlaveUpdate::run() {
   link_.Pause(500);
   link_.SendText(kSlavePassThrough);
   passedThrough_ = true;
-  if (link_.portLost()) return end(false, kPortLostProblem);
+  if (link_.portLost()) return end(false, interruption());
   link_.ClosePort();
 
   link_.pumpOnce();
@@ -134,8 +135,7 @@ FirmwareReport SlaveUpdate::run() {
   // programmer or a wrapper that has to open the device itself.
   if (!writeIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
       !writeIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
-    ui_.showMessage("ERROR", "Can't write the settings file '" + programmer_.settingsFile +
-                                 "': " + why + ".");
+    holdBox("ERROR", "Can't write the settings file '" + programmer_.settingsFile + "': " + why + ".");
     return end(false, "cannot write " + programmer_.settingsFile + ": " + why);
   }
   link_.Pause(1000);

@@ -262,10 +262,10 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
     for (const Box& box : boxes.boxes) captions << box.caption;
     const bool asked = !c.finding.isEmpty();
     const bool sent = !asked || c.sendAnyway;
-    // The send got as far as the port, which does not exist: its two boxes.
+    // The send got as far as the port, which does not exist: its one box.
     QStringList expected;
     if (asked) expected << "Channel list check";
-    if (sent) expected << "" << "ERROR";
+    if (sent) expected << "";
     ASSERT_EQ(captions, expected);
     if (asked) {
       EXPECT_EQ(boxes.boxes[0].buttons, BoxButtons::SendAnywayCancel);

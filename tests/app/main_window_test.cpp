@@ -216,20 +216,25 @@ TEST_F(MainWindowTest, EachPortItemOpensItsPortInMenuOrder) {
   EXPECT_EQ(form.findChild<QAction*>("OnCom32")->statusTip(),
             QString::fromStdString("COM3 is " + dir.path() + "/no-such-tty3"));
   BoxRecorder boxes;
-  QStringList expected;  // caption, then the first line of the text
+  QStringList expected;  // the first line of each box
+  QStringList uploads;   // whether the box is the upload's
   for (const char* menu : {"File1", "UpdateFirmware1", "UpdateSlaveFirmware1"}) {
     for (QAction* item : form.findChild<QMenu*>(menu)->actions()) {
       if (!item->objectName().startsWith("On")) continue;  // the separator and "Serial ports…"
       item->trigger();
-      expected << "" << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
-      // Only the upload says a second time that it has no port.
-      if (std::string(menu) == "File1") expected << "ERROR" << "Select the comport that the\r";
+      expected << QString("ERROR, Can't use comport 'COM%1'.").arg(item->objectName()[5]);
+      uploads << (std::string(menu) == "File1" ? "upload" : "");
     }
   }
-  ASSERT_EQ(boxes.boxes.size() * 2, static_cast<size_t>(expected.size()));
-  for (size_t i = 0; i < boxes.boxes.size(); ++i) {
-    EXPECT_EQ(boxes.boxes[i].caption, expected[2 * i]) << i;
-    EXPECT_EQ(boxes.boxes[i].text.split('\n').first(), expected[2 * i + 1]) << i;
+  // One box each: the upload's own words and the likely causes go with the port's.
+  ASSERT_EQ(boxes.boxes.size(), static_cast<size_t>(expected.size()));
+  for (int i = 0; i < expected.size(); ++i) {
+    const QString& text = boxes.boxes[static_cast<size_t>(i)].text;
+    EXPECT_EQ(boxes.boxes[static_cast<size_t>(i)].caption, "") << i;
+    EXPECT_EQ(text.split('\n').first(), expected[i]) << i;
+    EXPECT_EQ(text.contains("Select the comport that the\r\nInstrument is connected to..."), !uploads[i].isEmpty())
+        << i;
+    EXPECT_TRUE(text.contains("Likely causes: the meter is switched off")) << i;
   }
   EXPECT_TRUE(form.isEnabled());
   EXPECT_TRUE(form.statusLine().isEmpty());

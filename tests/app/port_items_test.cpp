@@ -108,11 +108,14 @@ TEST_F(PortItemsTest, CancelInTheProgressWindowEndsTheUpload) {
   form.findChild<QAction*>("OnCOM11")->trigger();
   watch.stop();
 
-  for (const auto& box : boxes.boxes) ADD_FAILURE() << box.text.toStdString();
+  // The ending stays until it is read: a box, not the status bar.
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, "INFO");
+  EXPECT_EQ(boxes.boxes[0].text,
+            "Cancelled after the channel list and the favourites list were stored; the restart was not sent.");
   EXPECT_FALSE(form.link().isOpen());
   EXPECT_TRUE(form.statusLine().isEmpty());
-  EXPECT_EQ(form.statusBar()->currentMessage(),
-            "Cancelled after the channel list and the favourites list were stored; the restart was not sent.");
+  EXPECT_TRUE(form.statusBar()->currentMessage().isEmpty());
   sim.sim->signal(SIGTERM);
   sim.sim->wait();
   EXPECT_EQ(sim.sim->errors().find("command: reboot"), std::string::npos) << sim.sim->errors();
@@ -152,6 +155,12 @@ TEST_F(PortItemsTest, MainFirmwareUpdateStreamsTheChosenImageWithAProgressWindow
   EXPECT_EQ(title, "Open main firmware.");
   ASSERT_GE(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].caption, "INFO");
+  // The instructions, then which image goes where.
+  EXPECT_TRUE(boxes.boxes[0].text.startsWith("1. Remove one battery from velmora quill.\n"));
+  EXPECT_TRUE(boxes.boxes[0].text.endsWith(QString::fromStdString("\n\nImage: " + dir.file("new firmware.bin") + " (" +
+                                                                   std::to_string(size) + " bytes), on COM1 (" +
+                                                                   dir.file("tty") + ").")))
+      << boxes.boxes[0].text.toStdString();
   for (size_t i = 1; i < boxes.boxes.size(); ++i) ADD_FAILURE() << boxes.boxes[i].text.toStdString();
   EXPECT_EQ(readFile(sim.flash() + "/firmware.bin"), image);
   EXPECT_TRUE(sawDisabled);

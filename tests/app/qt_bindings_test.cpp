@@ -117,6 +117,22 @@ TEST_F(QtBindingsTest, OutcomeIsATemporaryMessageOverTheStatusLine) {
   noWindow.showOutcome("nowhere to show it");  // no crash, nothing shown
 }
 
+// A failed or cancelled run's ending does not fade with the status bar: it
+// is one box, the run's last words first, the outcome below them.
+TEST_F(QtBindingsTest, AnEndingIsOneBoxAndLeavesTheStatusBarAlone) {
+  QMainWindow window;
+  quill::app::QtLinkUi ui({&window, nullptr, nullptr, {}});
+  BoxRecorder boxes;
+  ui.showEnding("ERROR", "No contact with instrument.", "No answer from the meter on COM1.");
+  ui.showEnding("INFO", "", "Cancelled before the channel list was stored.");
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].caption, "ERROR");
+  EXPECT_EQ(boxes.boxes[0].text, "No contact with instrument.\n\nNo answer from the meter on COM1.");
+  EXPECT_EQ(boxes.boxes[1].caption, "INFO");
+  EXPECT_EQ(boxes.boxes[1].text, "Cancelled before the channel list was stored.");
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+}
+
 TEST_F(QtBindingsTest, ProgressWindowCountsAndCancels) {
   QWidget window;
   quill::app::QtLinkUi ui({&window, nullptr, nullptr, {}});

@@ -279,6 +279,34 @@ TEST(SerialLinkOnPty, AnAckAnsweredAtOnceIsReadBeforeTheNextTick) {
   EXPECT_EQ(ackRoundsOnPty(link, peer), (std::vector<std::string>{"send", "ack", "send", "ack", "send", "ack"}));
 }
 
+// A device named as the port by mistake (a console) gets its own settings
+// back: not left raw at our rate.
+TEST(PosixSerialPort, TheLineSettingsAreGivenBackAtClose) {
+  PtyPeer peer;
+  termios cooked = slaveSettings(peer.devicePath());
+  cooked.c_lflag |= ICANON | ECHO;
+  ::cfsetispeed(&cooked, B9600);
+  ::cfsetospeed(&cooked, B9600);
+  {
+    const int fd = ::open(peer.devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::tcsetattr(fd, TCSANOW, &cooked), 0);
+    ::close(fd);
+  }
+  const termios before = slaveSettings(peer.devicePath());
+  PosixSerialPort port;
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  port.configure(115200);
+  EXPECT_EQ(slaveSettings(peer.devicePath()).c_lflag & ICANON, 0u);  // ours while open
+  port.close();
+  const termios after = slaveSettings(peer.devicePath());
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
+}
+
 TEST(SerialLinkOnPty, AFloodClosesThePortHoweverManyReadsItTakes) {
   for (bool watched : {true, false}) {
     SCOPED_TRACE(watched ? "woken by input" : "on ticks only");

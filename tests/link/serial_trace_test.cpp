@@ -90,6 +90,34 @@ TEST(SerialTrace, TheLinkTracesOpenConfigureBytesTimeOutsAndClose) {
             "     1.000 close\n");
 }
 
+// What an earlier run left in the input is dropped before the next escape;
+// the trace shows the bytes and says that they went.
+TEST(SerialTrace, InputDroppedBeforeAnEscapeIsInTheTrace) {
+  TraceFile file;
+  VirtualEventHost host;
+  FakeSerialDevice device;
+  RecordingUi ui;
+  std::string error;
+  ASSERT_TRUE(startProcessSerialTrace(file.path, {}, &error, [&] { return host.nowMs(); })) << error;
+  {
+    const SerialLink::PortFactory fake = device.factory();
+    SerialLink link(host, ui, [&] { return traceIfAsked(fake()); });
+    link.OpenPort("/dev/ttyMeter");
+    device.inject("root@vmq:~# ");
+    EXPECT_EQ(link.discardInput(), 12u);
+    EXPECT_EQ(link.discardInput(), 0u);  // nothing left: nothing more said
+    EXPECT_EQ(device.waiting(), 0u);
+    link.ClosePort();
+  }
+  EXPECT_EQ(stopProcessSerialTrace(), "");
+  const std::string trace = body(readFile(file.path));
+  EXPECT_NE(trace.find("     0.000 < 72 6f 6f 74 40 76 6d 71 3a 7e 23 20             |root@vmq:~# |\n"
+                       "     0.000 discarded 12 bytes that were waiting in the input (left from before)\n"
+                       "     0.000 close\n"),
+            std::string::npos)
+      << trace;
+}
+
 TEST(SerialTrace, OnlyARegularFileBecomesTheTrace) {
   TraceFile file;
   const std::string fifo = file.path + ".fifo";

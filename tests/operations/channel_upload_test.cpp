@@ -149,6 +149,27 @@ TEST(ChannelUpload, CancelEndsTheUploadAtTheStepItIsIn) {
   }
 }
 
+// The cancelled run leaves the shell's prompt on its way back; by the time
+// the user sends again it waits in the input. Taken as the answer to the
+// escape, it would start the receiver before the shell has echoed the
+// escape, and the transfer would drown in that late echo.
+TEST(ChannelUpload, ResendAtOnceAfterACancelIsNotAnsweredByTheLeftOverPrompt) {
+  sim::MeterOptions options;
+  options.delayMs = 300;  // the meter's answers come late, as on a busy line
+  Upload u(options, 300);
+  u.ui.onCall = [&](const std::string& line) {
+    if (line.rfind("progress 1280|Sending channel list.", 0) == 0) u.ui.cancel = true;
+  };
+  ASSERT_EQ(u.run().problem, "cancelled");
+  u.ui.onCall = nullptr;
+  u.host.advanceTo(u.host.nowMs() + 500);  // the user's second click
+
+  const UploadReport report = u.run();
+  EXPECT_TRUE(report.ok) << report.problem;
+  EXPECT_EQ(u.meter.model().files().count("/flash/tuning.csv"), 1u);
+  EXPECT_EQ(u.meter.model().welcomeCount(), 1);
+}
+
 TEST(ChannelUpload, NoPortTellsTheUserAndWritesNothing) {
   Upload u;
   u.meter.present = false;
@@ -194,7 +215,8 @@ TEST(ChannelUpload, SilentOrLateMeterIsNoContact) {
     EXPECT_FALSE(u.link.isOpen());
     EXPECT_FALSE(u.link.timer1().isActive());
     EXPECT_TRUE(OtherProgramCanLock(u.meter.lockFile));
-    EXPECT_TRUE(u.ui.outcomes.empty());  // the box has said it
+    EXPECT_EQ(u.ui.outcomes, Strings{"No answer from the meter on COM1; nothing was sent, and it keeps its old "
+                                     "list. " + likelyCausesText("COM1")});
     EXPECT_TRUE(fileExists("favourites.lst"));
     EXPECT_LT(u.host.nowMs() - start, 1100);
   }
@@ -243,21 +265,34 @@ TEST(ChannelUpload, MissingWorkingFileSendsNoFavourites) {
 
 // A meter that hangs halfway is given up at the first wait that runs out
 // after a failure, not after every later step has waited out its own time.
+// Once it may hold the new list, sync and reboot still go out, unanswered:
+// a new list left unsynced and not taken up is worse than two lost lines.
 TEST(ChannelUpload, FrozenMeterEndsAtTheFirstUnansweredStepAfterAFailure) {
   struct Case {
-    const char* cue;  // the meter hangs on this call
+    std::string cue;  // the meter hangs on this call
     Strings commands;
     int64_t limitMs;  // the transfer's own retries take most of it (a meter that froze
                       // took 108 s when every step waited out its time)
+    bool restartSent;
     std::string outcome;
+    std::string problem = "the instrument stopped answering";
   };
+  const std::string listSize = std::to_string(serializeList(TableWithEntries(300)).size());
+  ASSERT_NE(std::stoi(listSize) % 128, 0);  // the last data block is the last block
   const Case cases[] = {
-      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}, 29000,
+      {"progress 1280|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}, 29000, false,
        "The meter on COM1 stopped answering before the channel list was stored; the meter keeps its old list "
        "and was not restarted."},
-      {"status Update favourites.", {"+++TERMX", "rx /flash/tuning.csv"}, 36000,
-       "The meter on COM1 stopped answering after the channel list was stored; the favourites list and the "
-       "restart were not sent."},
+      {"status Update favourites.", {"+++TERMX", "rx /flash/tuning.csv"}, 38000, true,
+       "The meter on COM1 stopped answering after the channel list was stored, without the favourites list; "
+       "sync and the restart were sent without waiting for answers."},
+      // Every block acknowledged, the end not: the list may be on the meter.
+      {"progress " + listSize + "|Sending channel list.", {"+++TERMX", "rx /flash/tuning.csv"}, 29000,
+       true,
+       "The meter on COM1 stopped answering after the channel list was sent (the end of its transfer was not "
+       "acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for "
+       "answers.",
+       "the instrument did not acknowledge the end of the channel list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cue);
@@ -271,12 +306,14 @@ TEST(ChannelUpload, FrozenMeterEndsAtTheFirstUnansweredStepAfterAFailure) {
     UploadReport report = u.run();
     ASSERT_GE(frozenAt, 0);
     EXPECT_FALSE(report.ok);
-    EXPECT_EQ(report.problem, "the instrument stopped answering");
+    EXPECT_EQ(report.problem, c.problem);
     EXPECT_EQ(u.commands(), c.commands);
     EXPECT_LT(u.host.nowMs() - frozenAt, c.limitMs);
     const std::string written(u.meter.written.begin(), u.meter.written.end());
-    EXPECT_EQ(written.find("sync"), std::string::npos);
-    EXPECT_EQ(written.find("reboot"), std::string::npos);
+    EXPECT_EQ(written.find("sync\rreboot\r") != std::string::npos, c.restartSent);
+    if (!c.restartSent) {
+      EXPECT_EQ(written.find("sync"), std::string::npos);
+    }
     EXPECT_EQ(u.ui.outcomes, Strings{c.outcome});
     EXPECT_EQ(u.ui.status, "");
     EXPECT_FALSE(u.link.isOpen());
@@ -311,6 +348,22 @@ TEST(ChannelUpload, LostPortEndsTheUploadAtOnce) {
   EXPECT_LT(u.host.nowMs() - start, 5000);
   EXPECT_EQ(u.ui.outcomes, Strings{"Lost the connection to the meter on COM1 before the channel list was stored; "
                                    "the meter keeps its old list and was not restarted."});
+}
+
+// The link stops itself on a flood; the ending names that, not a lost port.
+TEST(ChannelUpload, AFloodIsToldAsTheCauseOfTheEnd) {
+  sim::MeterOptions options;
+  options.floodBytes = 50000;
+  Upload u(options);
+  UploadReport report = u.run();
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(report.problem, "too much data arrived at once");
+  const Strings messages = u.ui.messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("|ERROR, Too much data arrived at once on 'COM1'", 0), 0u) << messages[0];
+  EXPECT_EQ(u.ui.outcomes, Strings{"Too much data came at once from the meter on COM1 before the channel list was "
+                                   "stored; the meter keeps its old list and was not restarted."});
+  EXPECT_FALSE(u.link.isOpen());
 }
 
 TEST(ChannelUpload, UnwritableFavouritesFileStopsBeforeAnythingIsSent) {

@@ -7,6 +7,7 @@
 
 #include "meter_console.h"
 #include "operation_rig.h"
+#include "port_names.h"
 #include "test_files.h"
 
 namespace quilltest {
@@ -110,7 +111,9 @@ TEST(MainFirmware, DialogConfirmationAndWindowStateAreAsTheUserSeesThem) {
   const Strings& calls = f.ui.calls;
   auto at = [&](const std::string& call) { return std::find(calls.begin(), calls.end(), call) - calls.begin(); };
   const auto choose = at("choose .|Open main firmware.|*.bin|Main Firmware (*.bin)|*.BIN");
-  const auto ask = at(kConfirm);
+  // The instructions, then which image goes where.
+  const auto ask = at(kConfirm + std::string("\n\nImage: ") + f.file("main.bin") + " (100 bytes), on COM1 (" +
+                      portDevicePath("COM1") + ").");
   const auto disabled = at("enabled 0");
   const auto enabled = at("enabled 1");
   EXPECT_LT(choose, ask);

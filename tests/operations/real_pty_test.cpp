@@ -110,6 +110,11 @@ TEST(RealPty, CommandLineFlashSendsTheImageUnchanged) {
       << errors;
   for (const char* windowText : {"closed this window", "Select"})
     EXPECT_EQ(errors.find(windowText), std::string::npos) << errors;
+  // The device comes first; the confirmation names the image, its size and the port.
+  EXPECT_EQ(errors.rfind("quill-list: flash: using COM1 (" + pty.tty() + ")\n", 0), 0u) << errors;
+  EXPECT_NE(errors.find("it ends.\nImage: " + path + " (9485 bytes), on COM1 (" + pty.tty() + ").\n"),
+            std::string::npos)
+      << errors;
 }
 
 // The list goes as it was checked; the favourites are made in a temporary
@@ -125,6 +130,7 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
   EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(favouritesText(1)));
   EXPECT_NE(errors.find("as /flash/tuning.csv, the favourites as /flash/favourites.csv"), std::string::npos)
       << errors;
+  EXPECT_EQ(errors.rfind("quill-list: upload: using COM1 (" + pty.tty() + ")\n", 0), 0u) << errors;
   EXPECT_FALSE(fileExists(pty.file("favourites.lst")));
   EXPECT_EQ(rmdir(pty.file("tmp").c_str()), 0) << "the temporary folder was left";
 }
