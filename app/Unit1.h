@@ -61,6 +61,11 @@ class TForm1 : public QMainWindow,
       "Overwrite: the file gets the grid's list.\n"
       "Cancel: nothing is written or sent.";
 
+  // %1 the memory, %2 its name, %3 its frequency.
+  static constexpr const char* kPushOutQuestion =
+      "An entry inserted here pushes memory %1 (\"%2\", %3 MHz) off the end of the list, "
+      "and it is lost.\n\nInsert anyway?";
+
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -148,6 +153,7 @@ class TForm1 : public QMainWindow,
   void setCurrentRow(int row) override;
   void setMainCaption(const std::string& caption) override;
   bool confirmDelete() override;
+  bool confirmPushOut(int row) override;
   void beginEdit() override;
   void endEdit() override;
 
