@@ -735,6 +735,14 @@ bool TForm1::confirmDelete() {
   return showMessageBox("", "Delete entry, Are you sure?", BoxButtons::OkCancel);
 }
 
+bool TForm1::confirmPushOut(int row) {
+  return quill::app::askYesDefaultNo(
+      "", QString::fromLatin1(kPushOutQuestion)
+              .arg(row - 1)
+              .arg(quill::app::cellText(table_.cell(quill::ColName, row)),
+                   quill::app::cellText(table_.cell(quill::ColFreq, row))));
+}
+
 void TForm1::setStatusLine(const std::string& text) {
   statusText_->setText(quill::app::cellText(text));
 }
@@ -747,7 +755,7 @@ void TForm1::StringGrid1DblClick() {
 
 void TForm1::StringGrid1KeyDown(int key) {
   if (key == GridCommands::kKeyDelete && selectedMemories().size() > 1) {
-    listCommands_.deleteSelected(true);
+    listCommands_.deleteSelected();
     return;
   }
   if (gridCommands_) gridCommands_->StringGrid1KeyDown(key);
@@ -759,7 +767,7 @@ void TForm1::Inser1Click() {
 
 void TForm1::Delete1Click() {
   if (selectedMemories().size() > 1) {
-    listCommands_.deleteSelected(false);
+    listCommands_.deleteSelected();
     return;
   }
   if (gridCommands_) gridCommands_->DeleteEntry(currentRow());

@@ -72,6 +72,11 @@ class TForm1 : public QMainWindow,
   // The list's own file beside the status line; %1 its name.
   static constexpr const char* kListFileChanged = "%1 (changed since saved)";
 
+  // %1 the memory, %2 its name, %3 its frequency.
+  static constexpr const char* kPushOutQuestion =
+      "An entry inserted here pushes memory %1 (\"%2\", %3 MHz) off the end of the list, "
+      "and it is lost.\n\nInsert anyway?";
+
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
@@ -161,6 +166,7 @@ class TForm1 : public QMainWindow,
   void setCurrentRow(int row) override;
   void setMainCaption(const std::string& caption) override;
   bool confirmDelete() override;
+  bool confirmPushOut(int row) override;
   void beginEdit() override;
   void endEdit() override;
 

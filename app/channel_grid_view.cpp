@@ -75,6 +75,20 @@ void ChannelGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && onDoubleClick_) onDoubleClick_();
 }
 
+void ChannelGridView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  const bool marked = index.isValid() && selectionModel() &&
+                      selectionModel()->isRowSelected(index.row(), index.parent());
+  // Without drag the view's own move marks the range from the pressed row.
+  setDragEnabled(marked);
+  QTableView::mousePressEvent(event);
+}
+
+void ChannelGridView::mouseReleaseEvent(QMouseEvent* event) {
+  QTableView::mouseReleaseEvent(event);
+  setDragEnabled(true);
+}
+
 std::vector<int> ChannelGridView::selectedMemories() const {
   std::vector<int> memories;
   if (!selectionModel()) return memories;

@@ -41,6 +41,10 @@ class ChannelGridView final : public QTableView {
   // Delete or Enter act on an entry the user did not pick.
   void keyboardSearch(const QString&) override {}
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // A press on a marked row and a move drag the marked rows; a press on an
+  // unmarked row and a move mark a range, as in a spreadsheet.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:

@@ -1,6 +1,7 @@
 #include "grid_commands.h"
 
 #include "channel_table.h"
+#include "list_edits.h"
 
 namespace {
 bool isEntryRow(int row) { return row >= 1 && row <= quill::kEntryCount; }
@@ -32,6 +33,8 @@ void GridCommands::DeleteEntry(int row) {
 void GridCommands::InsertEntry(int row) {
   if (!isEntryRow(row)) return;
   quill::ChannelTable& t = host_.table();
+  const int pushedOut = quill::insertPushesOut(t, row - 1);
+  if (pushedOut >= 0 && !host_.confirmPushOut(pushedOut + 1)) return;
   // The commit of the new entry ends the step: insert and entry undo as one.
   host_.beginEdit();
   for (int a = quill::kEntryCount; a > row; --a) t.copyRow(a - 1, a);

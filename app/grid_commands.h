@@ -15,8 +15,9 @@ class GridCommands {
 
   // Moves the rows below up, empties row 300, writes the working file.
   void DeleteEntry(int row);
-  // Moves the rows from here down (row 300 drops out), empties the row and
-  // opens the dialog on it. The working file waits for the next write.
+  // Moves the rows from here down, empties the row and opens the dialog on
+  // it. An entry in use in row 300 drops out only when the host agrees. The
+  // working file waits for the next write.
   void InsertEntry(int row);
 
   static constexpr int kKeyEnter = 13;

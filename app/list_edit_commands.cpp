@@ -47,15 +47,27 @@ void ListEditCommands::setForSelected() {
   const quill::Selection selection = host_.selectedMemories();
   if (selection.empty()) return;
   const auto choice = askSetField(static_cast<int>(selection.size()), host_.dialogParent());
-  if (choice) host_.applyListEdit(quill::setField(table, selection, choice->field, choice->value));
+  if (!choice) return;
+  const quill::TypedValue typed = quill::typedValue(choice->field, choice->value.text);
+  const int entries = quill::selectedInUse(table, selection);
+  if (typed.changed && entries > 0) {
+    const int column = choice->field == quill::EntryField::Position ? quill::ColPos : quill::ColSR;
+    const QString text =
+        QString::fromLatin1(kStoredAsText)
+            .arg(QString::fromLatin1(quill::kColumnHeaders[column]),
+                 cellText(choice->value.text).trimmed(), cellText(typed.stored),
+                 entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
+    if (!showMessageBox(SetFieldDialog::kTitle, text, BoxButtons::OkCancel)) return;
+  }
+  host_.applyListEdit(quill::setField(table, selection, choice->field, choice->value));
 }
 
-void ListEditCommands::deleteSelected(bool ask) {
+void ListEditCommands::deleteSelected() {
   const quill::ChannelTable& table = host_.tableToEdit();
   const quill::Selection selection = host_.selectedMemories();
   if (selection.empty()) return;
-  if (ask && !showMessageBox("", deleteSeveralQuestion(static_cast<int>(selection.size())),
-                             BoxButtons::OkCancel))
+  if (!showMessageBox("", deleteSeveralQuestion(static_cast<int>(selection.size())),
+                      BoxButtons::OkCancel))
     return;
   host_.applyListEdit(quill::deleteEntries(table, selection));
 }

@@ -33,9 +33,11 @@ class ListEditCommands {
   void moveToMemory();  // asks for the memory
   void moveToGap(int gap);
   void sort();            // asks for the column and the order
-  void setForSelected();  // asks for the field and its value
-  // With `ask`, the question "Delete N entries, Are you sure?" comes first.
-  void deleteSelected(bool ask);
+  // Asks for the field and its value; a typed value the entry rules change
+  // is shown before anything is set.
+  void setForSelected();
+  // Asks "Delete N entries, Are you sure?" first, from the key and the menu alike.
+  void deleteSelected();
   void copy();
   void cut();
   // Inserts the clipboard's entries at the current row; a paste that would
@@ -44,6 +46,10 @@ class ListEditCommands {
 
   // Pasted text as the clipboard holds it, for the paste itself and its tests.
   void pasteText(const QString& text);
+
+  // %1 the column, %2 the value typed, %3 the value stored, %4 "N entries".
+  static constexpr const char* kStoredAsText =
+      "%1 %2 stored as %3 in %4.\n\nOK sets it; Cancel leaves the channel list as it is.";
 
  private:
   ListEditHost& host_;

@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "channel_table.h"
 #include "list_codes.h"
@@ -24,9 +27,11 @@ QDialogButtonBox* addButtons(QDialog& dialog, QFormLayout& layout) {
   return buttons;
 }
 
-QString entriesText(int selected) {
-  if (selected == 0) return QStringLiteral("Every entry in use");
-  return QStringLiteral("The %1 selected entries").arg(selected);
+// Title bar icon, three buttons and their margins, in line heights.
+constexpr int kTitleBarLines = 8;
+
+void fitTitle(QDialog& dialog) {
+  dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleFitWidth(dialog)));
 }
 
 struct SortColumn {
@@ -73,9 +78,16 @@ QStringList choicesOf(quill::EntryField field) {
 
 }  // namespace
 
+int titleFitWidth(const QWidget& window) {
+  QFont font = window.font();
+  font.setBold(true);
+  const QFontMetrics metrics(font);
+  return metrics.horizontalAdvance(window.windowTitle()) + kTitleBarLines * metrics.height();
+}
+
 MoveToMemoryDialog::MoveToMemoryDialog(int memory, QWidget* parent) : QDialog(parent) {
   setObjectName("MoveToMemoryDialog");
-  setWindowTitle(QStringLiteral("Move to memory"));
+  setWindowTitle(QString::fromLatin1(kTitle));
   auto* layout = new QFormLayout(this);
   Memory = new QSpinBox(this);
   Memory->setObjectName("Memory");
@@ -83,17 +95,16 @@ MoveToMemoryDialog::MoveToMemoryDialog(int memory, QWidget* parent) : QDialog(pa
   Memory->setValue(memory);
   layout->addRow(QStringLiteral("&Memory:"), Memory);
   addButtons(*this, *layout);
+  fitTitle(*this);
 }
 
 int MoveToMemoryDialog::memory() const { return Memory->value(); }
 
 SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SortDialog");
-  setWindowTitle(QStringLiteral("Sort"));
+  setWindowTitle(QString::fromLatin1(kTitle));
   auto* layout = new QFormLayout(this);
-  layout->addRow(new QLabel(entriesText(selected) + QStringLiteral(" take the memories they hold "
-                                                                   "in the new order."),
-                            this));
+  layout->addRow(new QLabel(entriesText(selected), this));
   Key = new QComboBox(this);
   Key->setObjectName("Key");
   for (const SortColumn& column : kSortColumns) Key->addItem(QString::fromLatin1(column.caption));
@@ -102,6 +113,12 @@ SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
   Descending->setObjectName("Descending");
   layout->addRow(Descending);
   addButtons(*this, *layout);
+  fitTitle(*this);
+}
+
+QString SortDialog::entriesText(int selected) {
+  if (selected == 0) return QString::fromLatin1(kEveryEntryText);
+  return QString::fromLatin1(kSelectedText).arg(selected);
 }
 
 quill::SortKey SortDialog::key() const { return kSortColumns[Key->currentIndex()].key; }
@@ -110,9 +127,9 @@ bool SortDialog::descending() const { return Descending->isChecked(); }
 
 SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SetForSelectedDialog");
-  setWindowTitle(QStringLiteral("Set for selected"));
+  setWindowTitle(QString::fromLatin1(kTitle));
   auto* layout = new QFormLayout(this);
-  layout->addRow(new QLabel(entriesText(selected) + QStringLiteral(" in use get this value."), this));
+  layout->addRow(new QLabel(entriesText(selected), this));
   Field = new QComboBox(this);
   Field->setObjectName("Field");
   for (const FieldRow& row : kFields) Field->addItem(QString::fromLatin1(row.caption));
@@ -123,13 +140,23 @@ SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) 
   Text = new QLineEdit(this);
   Text->setObjectName("Text");
   layout->addRow(QStringLiteral("&Text:"), Text);
+  Note = new QLabel(this);
+  Note->setObjectName("Note");
+  layout->addRow(Note);
   EastWest = new QComboBox(this);
   EastWest->setObjectName("EastWest");
   EastWest->addItems(wordList(quill::kEastWestTexts));
   layout->addRow(QStringLiteral("&E/W:"), EastWest);
-  addButtons(*this, *layout);
+  Ok = addButtons(*this, *layout)->button(QDialogButtonBox::Ok);
   connect(Field, &QComboBox::currentIndexChanged, this, [this] { showField(); });
+  connect(Text, &QLineEdit::textChanged, this, [this] { checkText(); });
   showField();
+  fitTitle(*this);
+}
+
+QString SetFieldDialog::entriesText(int selected) {
+  if (selected == 1) return QString::fromLatin1(kOneText);
+  return QString::fromLatin1(kSeveralText).arg(selected);
 }
 
 void SetFieldDialog::showField() {
@@ -140,6 +167,17 @@ void SetFieldDialog::showField() {
   layout->setRowVisible(Choice, !choices.isEmpty());
   layout->setRowVisible(Text, choices.isEmpty());
   layout->setRowVisible(EastWest, field() == quill::EntryField::Position);
+  checkText();
+}
+
+void SetFieldDialog::checkText() {
+  const bool typed = choicesOf(field()).isEmpty();
+  const bool refused = typed && !quill::typedValue(field(), cellBytes(Text->text())).number;
+  Ok->setEnabled(!refused);
+  Note->setText(QString::fromLatin1(kNoNumberText)
+                    .arg(field() == quill::EntryField::Position ? QStringLiteral("19.2")
+                                                                : QStringLiteral("27500")));
+  static_cast<QFormLayout*>(layout())->setRowVisible(Note, refused);
 }
 
 quill::EntryField SetFieldDialog::field() const { return kFields[Field->currentIndex()].field; }

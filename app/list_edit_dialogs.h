@@ -9,14 +9,22 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 namespace quill::app {
 
+// A window manager cuts a title wider than its window ("Move … emory"), so
+// each dialog is at least this wide: its title in a bold face with room for
+// the title bar's icon and buttons.
+int titleFitWidth(const QWidget& window);
+
 class MoveToMemoryDialog final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr const char* kTitle = "Move to memory";
   MoveToMemoryDialog(int memory, QWidget* parent);
   int memory() const;
   QSpinBox* Memory = nullptr;
@@ -25,8 +33,15 @@ class MoveToMemoryDialog final : public QDialog {
 class SortDialog final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr const char* kTitle = "Sort";
+  static constexpr const char* kEveryEntryText = "Every entry in use takes its place in the new order.";
+  // %1 how many.
+  static constexpr const char* kSelectedText =
+      "The %1 selected entries take the memories they hold in the new order.";
   // `selected`: how many entries the sort takes, 0 for every entry in use.
   SortDialog(int selected, QWidget* parent);
+  // What the sort takes, as the dialog says it.
+  static QString entriesText(int selected);
   quill::SortKey key() const;
   bool descending() const;
   QComboBox* Key = nullptr;
@@ -36,16 +51,26 @@ class SortDialog final : public QDialog {
 class SetFieldDialog final : public QDialog {
   Q_OBJECT
  public:
+  static constexpr const char* kTitle = "Set for selected";
+  static constexpr const char* kOneText = "The selected entry in use gets this value.";
+  // %1 how many.
+  static constexpr const char* kSeveralText = "The %1 selected entries in use get this value.";
+  // %1 an example of the field's numbers.
+  static constexpr const char* kNoNumberText = "Type a number, such as %1.";
   SetFieldDialog(int selected, QWidget* parent);
+  static QString entriesText(int selected);
   quill::EntryField field() const;
   quill::FieldValue value() const;
   QComboBox* Field = nullptr;
   QComboBox* Choice = nullptr;  // the field's word list, as the entry dialog offers it
   QLineEdit* Text = nullptr;    // symbol rate or position
   QComboBox* EastWest = nullptr;
+  QLabel* Note = nullptr;       // why OK is off: the text is no number
+  QPushButton* Ok = nullptr;
 
  private:
   void showField();
+  void checkText();
 };
 
 // Each runs its dialog; nothing when the user cancels.

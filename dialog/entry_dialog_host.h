@@ -21,6 +21,9 @@ class EntryDialogHost {
   virtual void FileSave1Click() = 0;
   // The Delete key's question ("Delete entry, Are you sure?", OK/Cancel); true for OK.
   virtual bool confirmDelete() = 0;
+  // Before an insert pushes the entry in use at `row` off the end of the
+  // list; true to insert anyway.
+  virtual bool confirmPushOut(int row) = 0;
   // Around each user action that changes the table, so that it can be undone
   // as one step. An action may open before the one that closes it ends.
   virtual void beginEdit() {}

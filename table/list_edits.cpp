@@ -135,6 +135,29 @@ void setValue(EntryFields& f, EntryField field, const FieldValue& v) {
   }
 }
 
+bool isTyped(EntryField field) {
+  return field == EntryField::Position || field == EntryField::SymbolRate;
+}
+
+// Blanks around, a sign, digits, and with `fraction` a point and more digits.
+bool plainNumber(std::string_view text, bool fraction) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  std::size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  bool digits = false, point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      digits = true;
+    } else if (text[i] == '.' && fraction && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
 }  // namespace
 
 Selection normalizedSelection(Selection memories) {
@@ -223,6 +246,7 @@ ListEdit sortEntries(const ChannelTable& table, const Selection& given, SortKey 
 ListEdit setField(const ChannelTable& table, const Selection& given, EntryField field,
                   const FieldValue& value) {
   const Selection selection = normalizedSelection(given);
+  if (isTyped(field) && !typedValue(field, value.text).number) return unchanged(table, given);
   Rows rows = rowsOf(table);
   ChannelTable scratch;
   for (int m : selection) {
@@ -237,6 +261,35 @@ ListEdit setField(const ChannelTable& table, const Selection& given, EntryField 
     for (int c : fieldColumns(field)) rows[m][c] = scratch.cell(c, 1);
   }
   return edited(table, rows, selection);
+}
+
+TypedValue typedValue(EntryField field, std::string_view text) {
+  TypedValue value;
+  if (!isTyped(field)) return value;
+  const bool position = field == EntryField::Position;
+  value.number = plainNumber(text, position);
+  if (!value.number) return value;
+  ChannelTable scratch;
+  EntryFields f;
+  f.freq = std::to_string(kMinFrequency);
+  (position ? f.pos : f.sr) = std::string(text);
+  commitFields(scratch, 1, f);
+  value.stored = scratch.cell(position ? ColPos : ColSR, 1);
+  value.changed = position ? leadingFloat(value.stored) != leadingFloat(text)
+                           : leadingInt(value.stored) != leadingInt(text);
+  return value;
+}
+
+int selectedInUse(const ChannelTable& table, const Selection& given) {
+  int count = 0;
+  for (int m : normalizedSelection(given))
+    if (inUse(table, m)) ++count;
+  return count;
+}
+
+int insertPushesOut(const ChannelTable& table, int memory) {
+  const int last = kEntryCount - 1;
+  return memory >= 0 && memory <= last && inUse(table, last) ? last : -1;
 }
 
 ListEdit deleteEntries(const ChannelTable& table, const Selection& given) {

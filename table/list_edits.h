@@ -71,8 +71,26 @@ struct FieldValue {
   static FieldValue chosen(int index) { return {index, {}, true}; }
   static FieldValue typed(std::string text, bool east = true) { return {0, std::move(text), east}; }
 };
+// A typed field that is no plain number changes nothing.
 ListEdit setField(const ChannelTable& table, const Selection& selection, EntryField field,
                   const FieldValue& value);
+
+// A typed symbol rate or position as the entry rules store it. Only a plain
+// number is taken ("27500", "-19.2"): "abc" or "19,2" would quietly become 0
+// or 19.0.
+struct TypedValue {
+  bool number = false;   // false: refused
+  std::string stored;    // the cell text every entry gets
+  bool changed = false;  // the rules changed the number, not just its spelling ("13" as "13.0")
+};
+TypedValue typedValue(EntryField field, std::string_view text);
+
+// How many of the selected entries a field set writes: those in use.
+int selectedInUse(const ChannelTable& table, const Selection& selection);
+
+// The memory of the entry in use that an empty entry inserted at `memory`
+// pushes off the end of the list, or -1 when the last memory is free.
+int insertPushesOut(const ChannelTable& table, int memory);
 
 // The selected entries go; the entries behind them close up and the last
 // memories become empty, as the single Delete does. The selection is then the

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -80,7 +82,7 @@ class ListEditsWindowTest : public ::testing::Test {
 
 using Names = std::vector<std::string>;
 
-TEST_F(ListEditsWindowTest, DeleteOnSeveralRowsAsksOnceAndTheMenuDoesNot) {
+TEST_F(ListEditsWindowTest, DeleteOnSeveralRowsAsksOnceFromTheKeyAndTheMenu) {
   open(5);
   const std::string before = file();
   click(1);
@@ -108,20 +110,54 @@ TEST_F(ListEditsWindowTest, DeleteOnSeveralRowsAsksOnceAndTheMenuDoesNot) {
 
   click(0);
   click(2, Qt::ShiftModifier);
-  {
-    BoxRecorder none(true);
+  for (bool answer : {false, true}) {
+    BoxRecorder box(answer);
     item("Delete1")->trigger();
-    EXPECT_TRUE(none.boxes.empty());
+    ASSERT_EQ(box.boxes.size(), 1u);
+    EXPECT_EQ(box.boxes[0].text, "Delete 3 entries, Are you sure?");
+    if (!answer) {
+      EXPECT_EQ(file(), before);
+    }
   }
   EXPECT_EQ(names(3), (Names{"Mux 4", "Mux 5", ""}));
   expectWritten();
 
-  // One row: the single Delete's own question, as before.
+  // One row: the single Delete's own question from the key, none from the menu.
   click(0);
-  BoxRecorder single(false);
-  key(Qt::Key_Delete);
-  ASSERT_EQ(single.boxes.size(), 1u);
-  EXPECT_EQ(single.boxes[0].text, "Delete entry, Are you sure?");
+  {
+    BoxRecorder single(false);
+    key(Qt::Key_Delete);
+    ASSERT_EQ(single.boxes.size(), 1u);
+    EXPECT_EQ(single.boxes[0].text, "Delete entry, Are you sure?");
+  }
+  BoxRecorder none(true);
+  item("Delete1")->trigger();
+  EXPECT_TRUE(none.boxes.empty());
+  EXPECT_EQ(names(2), (Names{"Mux 5", ""}));
+}
+
+TEST_F(ListEditsWindowTest, InsertOnAFullListNamesTheEntryItPushesOutAndNoKeepsIt) {
+  open(300);
+  click(4);
+  const std::string before = file();
+  for (auto answer : {quill::app::BoxAnswer::No, quill::app::BoxAnswer::Yes}) {
+    QuestionRecorder question(answer);
+    key(Qt::Key_Insert);
+    ASSERT_EQ(question.texts.size(), 1);
+    EXPECT_EQ(question.texts[0],
+              "An entry inserted here pushes memory 299 (\"Mux 300\", 11300 MHz) off the end of "
+              "the list, and it is lost.\n\nInsert anyway?");
+    if (answer == quill::app::BoxAnswer::No) {
+      EXPECT_FALSE(dialog->isVisible());
+      EXPECT_EQ(name(299), "Mux 300");
+      EXPECT_EQ(name(4), "Mux 5");
+      EXPECT_EQ(form->unsavedField(), "");
+    }
+  }
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_EQ(name(4), "");
+  EXPECT_EQ(name(299), "Mux 299");
+  EXPECT_EQ(file(), before);  // the working file waits for the entry's commit
 }
 
 TEST_F(ListEditsWindowTest, CtrlUpAndDownMoveTheSelectionWhichFollows) {
@@ -214,6 +250,117 @@ TEST_F(ListEditsWindowTest, MoveSortAndSetTakeTheirChoicesFromTheirDialogs) {
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                     QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
   EXPECT_EQ(file(), before);
+}
+
+TEST_F(ListEditsWindowTest, SetForSelectedRefusesNoNumberAndShowsWhatTheRulesChange) {
+  open(4);
+  {
+    quill::app::SetFieldDialog d(3, nullptr);
+    d.Field->setCurrentText("Pos with E/W");
+    struct Step {
+      const char* text;
+      bool ok;
+    } steps[] = {{"abc", false}, {"19.2", true}, {"19,2", false}, {"", false}, {"-5", true}};
+    for (const Step& step : steps) {
+      d.Text->setText(step.text);
+      EXPECT_EQ(d.Ok->isEnabled(), step.ok) << step.text;
+      EXPECT_EQ(d.Note->isVisibleTo(&d), !step.ok) << step.text;
+    }
+    d.Text->setText("abc");
+    d.Field->setCurrentText("DiSEqC");  // a chosen value needs no number
+    EXPECT_TRUE(d.Ok->isEnabled());
+    d.Field->setCurrentText("SR");
+    EXPECT_FALSE(d.Ok->isEnabled());
+    EXPECT_EQ(d.Note->text(), "Type a number, such as 27500.");
+  }
+
+  form->StringGrid1->selectMemories({0, 1, 2});
+  const std::string before = file();
+  for (bool answer : {false, true}) {
+    whenModalShows([](QWidget* modal) {
+      modal->findChild<QComboBox*>("Field")->setCurrentText("SR");
+      modal->findChild<QLineEdit*>("Text")->setText("45000");
+      static_cast<QDialog*>(modal)->accept();
+    });
+    BoxRecorder box(answer);
+    item("SetForSelected1")->trigger();
+    ASSERT_EQ(box.boxes.size(), 1u);
+    EXPECT_EQ(box.boxes[0].caption, "Set for selected");
+    EXPECT_EQ(box.boxes[0].text,
+              "SR 45000 stored as 30000 in 3 entries.\n\n"
+              "OK sets it; Cancel leaves the channel list as it is.");
+    if (!answer) {
+      EXPECT_EQ(file(), before);
+    }
+  }
+  for (int m = 0; m < 4; ++m)
+    EXPECT_EQ(form->table().cell(quill::ColSR, m + 1), m < 3 ? "30000" : "27500");
+  expectWritten();
+  // A value the rules keep asks nothing.
+  whenModalShows([](QWidget* modal) {
+    modal->findChild<QComboBox*>("Field")->setCurrentText("Pos with E/W");
+    modal->findChild<QLineEdit*>("Text")->setText("13");
+    static_cast<QDialog*>(modal)->accept();
+  });
+  BoxRecorder none(true);
+  item("SetForSelected1")->trigger();
+  EXPECT_TRUE(none.boxes.empty());
+  EXPECT_EQ(form->table().cell(quill::ColPos, 1), "13.0");
+}
+
+TEST_F(ListEditsWindowTest, DialogTextsCountTheirEntriesAndTitlesFit) {
+  using quill::app::SetFieldDialog;
+  using quill::app::SortDialog;
+  EXPECT_EQ(SortDialog::entriesText(0), "Every entry in use takes its place in the new order.");
+  EXPECT_EQ(SortDialog::entriesText(4),
+            "The 4 selected entries take the memories they hold in the new order.");
+  EXPECT_EQ(SetFieldDialog::entriesText(1), "The selected entry in use gets this value.");
+  EXPECT_EQ(SetFieldDialog::entriesText(2), "The 2 selected entries in use get this value.");
+  SortDialog sort(0, nullptr);
+  SetFieldDialog set(1, nullptr);
+  quill::app::MoveToMemoryDialog move(3, nullptr);
+  for (QDialog* d : std::initializer_list<QDialog*>{&sort, &set, &move}) {
+    d->show();
+    EXPECT_GE(d->width(), quill::app::titleFitWidth(*d)) << d->windowTitle().toStdString();
+    d->hide();
+  }
+  EXPECT_EQ(move.windowTitle(), "Move to memory");
+  QStringList labels;
+  for (const QLabel* label : sort.findChildren<QLabel*>()) labels << label->text();
+  EXPECT_TRUE(labels.contains(SortDialog::entriesText(0))) << labels.join('|').toStdString();
+}
+
+// Offscreen, a drag ends at once; the drag object it leaves behind until
+// the next deferred delete shows that one started.
+TEST_F(ListEditsWindowTest, PressingAnUnmarkedRowAndMovingMarksARangeAMarkedRowDrags) {
+  open(6);
+  auto* grid = form->StringGrid1;
+  QWidget* viewport = grid->viewport();
+  const auto centre = [grid](int m) { return grid->visualRect(grid->model()->index(m, 1)).center(); };
+  const auto drags = [grid] {
+    const auto n = grid->findChildren<QDrag*>().size();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return n;
+  };
+  const std::string before = file();
+  click(0);
+  drags();
+  // The view takes a first move as the start of a gesture and a second as its course.
+  QTest::mousePress(viewport, Qt::LeftButton, {}, centre(1));
+  QTest::mouseMove(viewport, centre(2));
+  QTest::mouseMove(viewport, centre(3));
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(3));
+  EXPECT_EQ(drags(), 0);
+  EXPECT_EQ(form->selectedMemories(), (quill::Selection{1, 2, 3}));
+  EXPECT_EQ(file(), before);
+
+  QTest::mousePress(viewport, Qt::LeftButton, {}, centre(2));
+  QTest::mouseMove(viewport, centre(4));
+  QTest::mouseMove(viewport, centre(5));
+  EXPECT_EQ(drags(), 1);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(5));
+  EXPECT_EQ(form->selectedMemories(), (quill::Selection{1, 2, 3}));
+  EXPECT_EQ(names(6), (Names{"Mux 1", "Mux 2", "Mux 3", "Mux 4", "Mux 5", "Mux 6"}));
 }
 
 TEST_F(ListEditsWindowTest, SetForSelectedOffersTheEntryDialogsWords) {

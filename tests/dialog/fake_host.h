@@ -40,6 +40,10 @@ class FakeHost : public quill::EntryDialogHost {
     ++questions;
     return answerOk;
   }
+  bool confirmPushOut(int row) override {
+    pushOutQuestions.push_back(row);
+    return answerOk;
+  }
 
   const std::string& path() const { return path_; }
 
@@ -47,6 +51,7 @@ class FakeHost : public quill::EntryDialogHost {
   std::vector<int> rowMoves;
   int saves = 0;
   int questions = 0;
+  std::vector<int> pushOutQuestions;  // the rows asked about
   bool answerOk = true;
 
  private:

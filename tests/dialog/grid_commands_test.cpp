@@ -67,6 +67,7 @@ TEST_F(GridCommandsTest, InsertDropsRow300AndOpensTheEmptyRow) {
   for (int r = 1; r <= kEntryCount; ++r) putEntry(r, numbered(r));
   host.setCurrentRow(5);
   commands.StringGrid1KeyDown(GridCommands::kKeyInsert);
+  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{300});  // answered OK
   EXPECT_EQ(entryAt(4), numbered(4));
   EXPECT_EQ(entryAt(5), Entry{});
   EXPECT_EQ(entryAt(6), numbered(5));
@@ -86,6 +87,23 @@ TEST_F(GridCommandsTest, InsertDropsRow300AndOpensTheEmptyRow) {
   EXPECT_EQ(entryAt(5), numbered(5));
   EXPECT_EQ(entryAt(298), numbered(298));
   EXPECT_EQ(entryAt(299), Entry{});
+}
+
+TEST_F(GridCommandsTest, InsertAsksOnlyWhenRow300IsInUseAndNoKeepsTheList) {
+  putEntry(299, numbered(299));
+  commands.InsertEntry(2);
+  EXPECT_TRUE(host.pushOutQuestions.empty());
+  form.FormDeactivate();
+
+  putEntry(300, numbered(300));
+  host.answerOk = false;
+  const Entry row2 = entryAt(2);
+  commands.InsertEntry(2);
+  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{300});
+  EXPECT_EQ(entryAt(300), numbered(300));
+  EXPECT_EQ(entryAt(2), row2);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(host.saves, 0);
 }
 
 TEST_F(GridCommandsTest, EnterOpensLikeADoubleClick) {

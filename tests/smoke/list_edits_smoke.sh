@@ -4,7 +4,8 @@
 #  header (read back with xclip; the same probe finds where the rows are),
 #  two rows dragged down and dropped between two rows move there and are
 #  written to the working file, and text another program put on the clipboard
-#  is pasted at the current row by Ctrl+V.
+#  is pasted at the current row by Ctrl+V; a press on an unmarked row and a
+#  move mark a range rather than drag.
 # Exit 77 (skipped) when the X tools are missing.
 set -euo pipefail
 
@@ -114,4 +115,20 @@ xdotool mousemove --sync "$name_x" "$(row_y 0)" click 1
 xdotool key ctrl+v
 wait_for "the paste to be written" grep -q '"Pasted";12345;' "$work/tuning.tmp"
 [[ $(names 3) == "Pasted,Mux 1,Mux 4" ]] || fail "after the paste the list begins $(names 3)"
+
+# A press on an unmarked row and a move mark the rows passed over instead of
+# dragging: Ctrl+C then copies memories 3 to 5, and no row moved.
+before=$(names 8)
+printf 'none' | to_clipboard
+wait_for "xclip to own the clipboard" clipboard_is none
+xdotool mousemove --sync "$name_x" "$(row_y 3)" mousedown 1
+for quarter in 1 2 3 4 5 6 7 8; do
+  xdotool mousemove --sync "$name_x" $(($(row_y 3) + quarter * row_h / 4))
+  sleep 0.05
+done
+xdotool mouseup 1
+xdotool key ctrl+c
+marked() { [[ $(clipboard | tail -n +2 | cut -f1 | tr -d '\r' | paste -sd,) == "3,4,5" ]]; }
+wait_for "the marked rows on the clipboard" marked
+[[ $(names 8) == "$before" ]] || fail "marking rows moved them: $(names 8)"
 echo "PASS"

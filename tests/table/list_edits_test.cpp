@@ -149,6 +149,60 @@ TEST(ListEdits, SetFieldWritesOneFieldByTheDialogsRules) {
   }
 }
 
+TEST(ListEdits, TypedValuesAreRefusedUnlessPlainNumbersAndTellWhatTheRulesChange) {
+  struct Case {
+    EntryField field;
+    const char* typed;
+    bool number;
+    const char* stored;
+    bool changed;
+  } cases[] = {
+      {EntryField::SymbolRate, "27500", true, "27500", false},
+      {EntryField::SymbolRate, " 027500 ", true, "27500", false},
+      {EntryField::SymbolRate, "45000", true, "30000", true},
+      {EntryField::SymbolRate, "99999999999", true, "30000", true},
+      {EntryField::SymbolRate, "abc", false, "", false},
+      {EntryField::SymbolRate, "27500x", false, "", false},
+      {EntryField::SymbolRate, "2.5", false, "", false},
+      {EntryField::SymbolRate, "", false, "", false},
+      {EntryField::Position, "19.2", true, "19.2", false},
+      {EntryField::Position, "13", true, "13.0", false},
+      {EntryField::Position, "-5.50", true, "-5.5", false},
+      {EntryField::Position, "19.25", true, "19.2", true},
+      {EntryField::Position, "250", true, "0.0", true},
+      {EntryField::Position, "abc", false, "", false},
+      {EntryField::Position, "19,2", false, "", false},
+      {EntryField::Position, "1e2", false, "", false},
+      {EntryField::Position, "-", false, "", false},
+      {EntryField::DiSEqC, "1", false, "", false},  // a chosen field has no typed value
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const TypedValue value = typedValue(c.field, c.typed);
+    EXPECT_EQ(value.number, c.number);
+    EXPECT_EQ(value.stored, c.stored);
+    EXPECT_EQ(value.changed, c.changed);
+  }
+  // What is refused is not written as 0 either.
+  const ChannelTable table = lettered("ABC");
+  for (EntryField field : {EntryField::Position, EntryField::SymbolRate}) {
+    const ListEdit edit = setField(table, {0, 1, 2}, field, FieldValue::typed("abc"));
+    EXPECT_FALSE(edit.changed);
+    EXPECT_EQ(serializeList(edit.table), serializeList(table));
+  }
+  EXPECT_EQ(selectedInUse(lettered("A.C"), {0, 1, 2, 5}), 2);
+}
+
+TEST(ListEdits, AnInsertPushesOutTheLastMemoryOnlyWhenItIsInUse) {
+  const ChannelTable full = lettered(std::string(kEntryCount, 'A'));
+  const ChannelTable lastFree = lettered(std::string(kEntryCount - 1, 'A'));
+  EXPECT_EQ(insertPushesOut(full, 0), 299);
+  EXPECT_EQ(insertPushesOut(full, 299), 299);
+  EXPECT_EQ(insertPushesOut(lastFree, 0), -1);
+  EXPECT_EQ(insertPushesOut(lettered("A"), 0), -1);
+  EXPECT_EQ(insertPushesOut(full, 300), -1);
+}
+
 TEST(ListEdits, DeleteClosesUpAsTheSingleDeleteDoes) {
   const ListEdit edit = deleteEntries(lettered("ABCDE"), {1, 3});
   EXPECT_EQ(letters(edit.table), "ACE");
