@@ -407,20 +407,6 @@ class Importer {
   std::vector<Pending> unnumbered_;
 };
 
-}  // namespace
-
-std::string moreRowsText(int rows) {
-  return "and " + std::to_string(rows) + (rows == 1 ? " more row" : " more rows");
-}
-
-std::string describeProblem(const CsvProblem& p) {
-  std::string out = "line " + std::to_string(p.line);
-  if (!p.column.empty()) out += ", " + p.column;
-  return out + ": " + p.reason;
-}
-
-namespace {
-
 CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) {
   CsvImport result;
   const auto startsWith = [&](std::string_view prefix) {
@@ -456,6 +442,16 @@ CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) 
 }
 
 }  // namespace
+
+std::string moreRowsText(int rows) {
+  return "and " + std::to_string(rows) + (rows == 1 ? " more row" : " more rows");
+}
+
+std::string describeProblem(const CsvProblem& p) {
+  std::string out = "line " + std::to_string(p.line);
+  if (!p.column.empty()) out += ", " + p.column;
+  return out + ": " + p.reason;
+}
 
 CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
   return importText(bytes, encoding, false);
