@@ -4,9 +4,10 @@
 // On the rest as it is: the reader ends, keeps no more and no longer fields
 // than it was told, and gives its records on rising lines of the text; where
 // the text has no quotation mark, its fields are the lines split at the
-// separator. On records made of the rest (0x1E ends a record, 0x1F a field)
-// and written with csvField: the reader gives back the same fields, on the
-// lines where the records begin.
+// separator. On records made of the rest (0x1E ends a record, 0x1F a field,
+// 0x1D and a byte n repeat the last character 16 n times, so that short
+// inputs reach the cell limit) and written with csvField: the reader gives
+// back the same fields, on the lines where the records begin.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -112,13 +113,19 @@ void arbitraryBytes(std::string_view text, char sep, std::size_t maxFields) {
 
 void writtenRecords(std::string_view bytes, char sep, std::size_t maxFields, const char* eol) {
   std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
-  for (char c : bytes) {
-    if (c == '\x1E')
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    std::string& field = rows.back().back();
+    if (c == '\x1E') {
       rows.emplace_back(1);
-    else if (c == '\x1F')
+    } else if (c == '\x1F') {
       rows.back().emplace_back();
-    else
-      rows.back().back().push_back(c);
+    } else if (c == '\x1D' && i + 1 < bytes.size()) {
+      const std::size_t times = 16 * static_cast<unsigned char>(bytes[++i]);
+      field.append(times, field.empty() ? 'x' : field.back());
+    } else {
+      field.push_back(c);
+    }
   }
   std::string text;
   std::vector<quill::CsvRecord> want;
