@@ -16,8 +16,8 @@ fi
 shift
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(fuzz_list_roundtrip fuzz_csv_roundtrip fuzz_link_operations fuzz_sim_parsers
-           fuzz_transponder_sources)
+  targets=(fuzz_list_roundtrip fuzz_csv_roundtrip fuzz_csv_records fuzz_link_operations
+           fuzz_sim_parsers fuzz_transponder_sources)
 fi
 
 if [[ ! -f build/fuzz/build.ninja ]]; then
@@ -31,12 +31,13 @@ corpus_of() {
   case $1 in
     fuzz_list_roundtrip) echo build/fuzz/corpus ;;
     fuzz_csv_roundtrip) echo build/fuzz/csv-corpus ;;
+    fuzz_csv_records) echo build/fuzz/csv-records-corpus ;;
     *) echo "build/fuzz/corpus-$1" ;;
   esac
 }
 seeds_of() {
   case $1 in
-    fuzz_list_roundtrip | fuzz_csv_roundtrip) echo tests/table/fixtures ;;
+    fuzz_list_roundtrip | fuzz_csv_roundtrip | fuzz_csv_records) echo tests/table/fixtures ;;
     fuzz_transponder_sources) echo tests/transponders/fixtures tests/transponders/fixtures/tables ;;
   esac
 }

@@ -3,7 +3,7 @@
 #  1. the core libraries and their tests under AddressSanitizer and UBSan;
 #  2. the reader/writer fuzzer for about a minute; the CSV round trip, the
 #     link, the simulator and the transponder table fuzzers for half a
-#     minute each;
+#     minute each; the CSV record reader for 20 seconds;
 #  3. the whole project with warnings as errors, all tests (widgets on Qt's
 #     offscreen platform, one smoke run on Xvfb);
 #  4. the Windows build of the core and quill-list.exe, its tests under Wine,
@@ -20,7 +20,7 @@ bash scripts/build.sh build/asan -DQUILL_CORE_ONLY=ON -DQUILL_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$san" -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san"
 (cd build/asan && ctest --output-on-failure --timeout 600 -j2 -L core)
 
-echo "== fuzzing the list reader and writer, and the CSV round trip"
+echo "== fuzzing the list reader and writer, the CSV round trip and the CSV record reader"
 CC=clang CXX=clang++ bash scripts/build.sh build/fuzz -DQUILL_CORE_ONLY=ON -DQUILL_FUZZ=ON
 mkdir -p build/fuzz/corpus
 build/fuzz/fuzz/fuzz_list_roundtrip -max_total_time=60 -max_len=4096 -print_final_stats=1 \
@@ -30,6 +30,10 @@ mkdir -p build/fuzz/csv-corpus
 build/fuzz/fuzz/fuzz_csv_roundtrip -max_total_time=30 -max_len=4096 -print_final_stats=1 \
   build/fuzz/csv-corpus tests/table/fixtures 2>build/fuzz/csv.log || { tail -50 build/fuzz/csv.log; exit 1; }
 tail -3 build/fuzz/csv.log
+mkdir -p build/fuzz/csv-records-corpus
+build/fuzz/fuzz/fuzz_csv_records -max_total_time=20 -max_len=4096 -print_final_stats=1 \
+  build/fuzz/csv-records-corpus tests/table/fixtures 2>build/fuzz/csv-records.log || { tail -50 build/fuzz/csv-records.log; exit 1; }
+tail -3 build/fuzz/csv-records.log
 
 echo "== fuzzing the transponder table readers (dvbv5, legacy, satellites.xml)"
 mkdir -p build/fuzz/corpus-fuzz_transponder_sources

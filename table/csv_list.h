@@ -23,6 +23,10 @@
 // The import reads the file one row at a time and keeps no more than the list
 // can hold: the entries that may still be placed, and the details of the
 // first kCsvDetailRows rows left out or changed; the rest is counted.
+//
+// The parts: csv_records.h reads the records, csv_encoding.h the characters,
+// csv_cell_forms.h what spreadsheets make of cells, csv_columns.h the header
+// row; csv_export.cpp and csv_import.cpp are the two ways.
 #pragma once
 
 #include <string>
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "channel_table.h"
+#include "csv_records.h"  // kCsvMaxCellBytes
 
 namespace quill {
 
@@ -38,10 +43,6 @@ constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Rows whose problems are told one by one; beyond them only their number.
 constexpr int kCsvDetailRows = 100;
-
-// A cell longer than this is no value of a list (the longest, the
-// description, is 199 characters); its row is left out unread.
-constexpr std::size_t kCsvMaxCellBytes = 1024;
 
 std::string exportCsv(const ChannelTable& table);
 
