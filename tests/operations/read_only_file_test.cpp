@@ -68,13 +68,12 @@ TEST(FirmwareImageChoice, OnlyAnOpenedImageHoldsADescriptorAndItClosesItself) {
   const size_t before = openDescriptors();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordingUi ui;
     {
-      FirmwareImage image = openFirmwareImage(ui, dir / c.name, "read");
+      FirmwareImage image = openFirmwareImage(dir / c.name, "read");
       EXPECT_EQ(image.problem, c.problem);
       EXPECT_EQ(image.ok(), c.opens);
       EXPECT_EQ(image.file.isOpen(), c.opens);
-      EXPECT_EQ(ui.boxes.size(), c.opens ? 0u : 1u);
+      EXPECT_EQ(image.box.empty(), c.opens);
       EXPECT_EQ(openDescriptors(), before + (c.opens ? 1 : 0));
       EXPECT_EQ(image.file.size(), c.opens ? 100u : 0u);
     }
