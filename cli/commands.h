@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace quill {
+struct LoadResult;
+}
+
 namespace quill::cli {
 
 constexpr int kExitOk = 0;
@@ -63,6 +67,9 @@ bool readInput(const std::string& in, std::string& bytes);
 // kExitOk, or the exit status once it has said why. An editor's working file
 // is not written while that editor runs (kExitHeld).
 int writeOutput(const std::string& out, const std::string& bytes);
+// Says on standard error which entries past the 300th reading IN left out:
+// kExitFindings when there were any, else kExitOk.
+int reportLeftOutEntries(const std::string& in, const LoadResult& load);
 
 int cmdShow(const Args& args);       // show FILE
 int cmdNormalize(const Args& args);  // normalize IN OUT
