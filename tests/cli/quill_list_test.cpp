@@ -151,6 +151,8 @@ TEST(QuillList, AnOutNameNearTheLimitIsWritten) {
 // editor's start looks for. Its process is gone, so the copy goes.
 TEST(QuillList, AKilledWriterLeavesACopyThatTheNextStartRemoves) {
   if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is missing";
+  pid_t probe = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "true"}, {ChildFd::open(2, "/dev/null", O_WRONLY)});
+  if (waitProgram(probe, 60000) != 0) GTEST_SKIP() << "strace may not trace here";
   TempFolder dir;
   writeFile(dir / "tuning.tmp", "old");
   pid_t pid = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e", "inject=rename,renameat,renameat2:signal=KILL",
