@@ -157,7 +157,7 @@ TEST(QuillList, AKilledWriterLeavesACopyThatTheNextStartRemoves) {
   writeFile(dir / "tuning.tmp", "old");
   pid_t pid = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e", "inject=rename,renameat,renameat2:signal=KILL",
                             QUILL_LIST_PATH, "normalize", fixturePath("format_example.lst"), dir / "tuning.tmp"},
-                           {});
+                           {}, {"ASAN_OPTIONS=detect_leaks=0"});  // LeakSanitizer cannot run under a tracer
   waitProgram(pid, 60000);
   std::vector<std::string> names = listFolder(dir.path());
   ASSERT_EQ(names.size(), 2u);
