@@ -1,6 +1,8 @@
 // Open and the working file on the real main window (offscreen): the
 // questions before Open, the file dialogs' own folders, a working file that
 // another program changed, the memory numbers and the sizes of the boxes.
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include "Unit1.h"
 #include "app_test_support.h"
