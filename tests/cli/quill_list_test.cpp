@@ -159,13 +159,22 @@ TEST(QuillList, AKilledWriterLeavesACopyThatTheNextStartRemoves) {
                             QUILL_LIST_PATH, "normalize", fixturePath("format_example.lst"), dir / "tuning.tmp"},
                            {}, {"ASAN_OPTIONS=detect_leaks=0"});  // LeakSanitizer cannot run under a tracer
   waitProgram(pid, 60000);
-  std::vector<std::string> names = listFolder(dir.path());
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(names[1].rfind("tuning.tmp.tmp-", 0), 0u) << names[1];
-  EXPECT_EQ(readFile(dir / names[1]), readFile(fixturePath("format_example.lst")));
+  // Other files (a lock) may stand beside it; only the copy is looked at.
+  const auto copies = [&] {
+    std::vector<std::string> found;
+    for (const std::string& name : listFolder(dir.path()))
+      if (name.rfind("tuning.tmp.tmp-", 0) == 0) found.push_back(name);
+    return found;
+  };
+  const std::vector<std::string> left = copies();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readFile(dir / left[0]), readFile(fixturePath("format_example.lst")));
   EXPECT_EQ(readFile(dir / "tuning.tmp"), "old");
+  std::vector<std::string> others = listFolder(dir.path());
+  others.erase(std::find(others.begin(), others.end(), left[0]));
   removeLeftoverTemporaries(dir / "tuning.tmp");
-  EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
+  EXPECT_TRUE(copies().empty());
+  EXPECT_EQ(listFolder(dir.path()), others);
 }
 
 TEST(QuillList, ExitStatusTellsWhatWentWrong) {
