@@ -25,6 +25,7 @@
 #include "file_dialogs.h"
 #include "find_bar.h"
 #include "grid_commands.h"
+#include "left_out_report.h"
 #include "file_io.h"
 #include "list_check.h"
 #include "list_files.h"
@@ -338,6 +339,8 @@ void TForm1::FormCreate() {
     return;
   }
   workingFile_ = quill::workingFilePath(startDir);
+  // Half-written copies of the working file from an editor that was killed.
+  quill::removeLeftoverTemporaries(workingFile_);
   fileForm_ = quill::serializeList(table_);
   Fileload1Click();
 }
@@ -580,6 +583,8 @@ void TForm1::ImportList1Click() {
   endEdit();
   if (!result.ok())
     showFileError("The channel list could not be opened from", path, result.file.reason);
+  else
+    quill::app::showLeftOutEntries(result.load);
 }
 
 void TForm1::rememberListFile(const std::string& path, std::string bytes) {

@@ -28,15 +28,9 @@ QString sentence(const std::string& text) { return sentenceText(QString::fromStd
 }  // namespace
 
 QString loadPortSettings() {
-  const std::string why = settingsProblem();
-  if (!why.empty()) {
-    for (int port = 1; port <= kPortCount; ++port) setPortChoice(port, "");
-    return sentence(portSettingsNotReadText(portSettingsPath(), why));
-  }
-  const QSettings settings = portSettings();
-  for (int port = 1; port <= kPortCount; ++port)
-    setPortChoice(port, settings.value(key(port)).toString().toStdString());
-  return {};
+  // quill-list's reader: both programs take each value alike and warn alike.
+  const std::string warning = loadPortChoices(portSettingsPath());
+  return warning.empty() ? QString() : sentence(warning);
 }
 
 QString savePortSetting(int port, const QString& devicePath) {
@@ -50,6 +44,10 @@ QString savePortSetting(int port, const QString& devicePath) {
     settings.remove(key(port));
   else
     settings.setValue(key(port), devicePath);
+  // A full or read-only disk shows only here; the destructor would drop it.
+  settings.sync();
+  if (settings.status() != QSettings::NoError)
+    return sentenceText(QString::fromLatin1(kNotSavedText).arg(QString::fromStdString(portSettingsPath())));
   return {};
 }
 

@@ -12,7 +12,13 @@ namespace quill::app {
 QString loadPortSettings();
 // Stores one choice and makes it the port's; an empty path restores the
 // default. A settings file that may not be read is not written either: the
-// choice then holds until the editor ends, and the result says so.
+// choice then holds until the editor ends, and the result says so. So it
+// does when the file could not be written (a full or read-only disk).
 QString savePortSetting(int port, const QString& devicePath);
+
+// %1 the settings file.
+inline constexpr const char* kNotSavedText =
+    "the settings file %1 could not be written, so the choices were not saved; they hold until the "
+    "editor ends";
 
 }  // namespace quill::app

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "editor_lock.h"
 #include "file_io.h"
+#include "list_reader.h"
 
 namespace quill::cli {
 
@@ -31,6 +32,15 @@ int writeOutput(const std::string& out, const std::string& bytes) {
   if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0)
     return kExitOk;
   return fileError("standard output", errnoText(errno));
+}
+
+int reportLeftOutEntries(const std::string& in, const LoadResult& load) {
+  if (load.dropped == 0) return kExitOk;
+  const std::string name = in == kStandardStream ? "standard input" : in;
+  std::fprintf(stderr, "quill-list: %s: %s\n", name.c_str(), droppedEntriesMessage(load.dropped).c_str());
+  for (const std::string& line : leftOutEntriesLines(load))
+    std::fprintf(stderr, "quill-list: %s: left out: %s\n", name.c_str(), line.c_str());
+  return kExitFindings;
 }
 
 }  // namespace quill::cli

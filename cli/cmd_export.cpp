@@ -9,8 +9,10 @@ int cmdExport(const Args& args) {
   std::string bytes;
   if (!readInput(args[0], bytes)) return kExitFile;
   ChannelTable table;
-  loadListFromBytes(bytes, table);
-  return writeOutput(args[1], exportText(table));
+  const LoadResult load = loadListFromBytes(bytes, table);
+  if (const int status = writeOutput(args[1], exportText(table))) return status;
+  // Written, but without the entries the table has no row for.
+  return reportLeftOutEntries(args[0], load);
 }
 
 }  // namespace quill::cli

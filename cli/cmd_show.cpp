@@ -50,7 +50,7 @@ int cmdShow(const Args& args) {
     out += '\n';
   }
   if (const int status = writeOutput(kStandardStream, out)) return status;
-  if (load.dropped > 0) std::fprintf(stderr, "%s\n", droppedEntriesMessage(load.dropped).c_str());
+  reportLeftOutEntries(args[0], load);  // a warning: show only reads
   return kExitOk;
 }
 

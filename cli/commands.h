@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace quill {
+struct LoadResult;
+}
+
 namespace quill::cli {
 
 constexpr int kExitOk = 0;
@@ -64,6 +68,9 @@ bool readInput(const std::string& in, std::string& bytes);
 // is not written while that editor runs, nor a list another quill-list
 // writes (kExitHeld).
 int writeOutput(const std::string& out, const std::string& bytes);
+// Says on standard error which entries past the 300th reading IN left out:
+// kExitFindings when there were any, else kExitOk.
+int reportLeftOutEntries(const std::string& in, const LoadResult& load);
 
 int cmdShow(const Args& args);       // show FILE
 int cmdNormalize(const Args& args);  // normalize IN OUT

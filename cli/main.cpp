@@ -16,6 +16,12 @@ namespace {
 
 int cmdHelp(const Args& args);
 
+// normalize, export and to-csv: what a list of more than 300 entries gives.
+constexpr const char* kLeftOutHelp =
+    "Entries beyond the 300th are left out of OUT; standard error names each one by\n"
+    "line, memory and name (the first hundred, then the range of the rest), and the\n"
+    "status is 1.\n";
+
 // New subcommands: declare in commands.h, add one entry here.
 const Command kCommands[] = {
     {"show", "FILE", "print a list as tab-separated text",
@@ -26,10 +32,13 @@ const Command kCommands[] = {
      cmdShow},
     {"normalize", "IN OUT", "write IN again as the editor would",
      "Writes the list in IN to OUT as the editor writes it: entries not in use drop\n"
-     "out and the others close up. OUT is replaced only once it is complete.\n",
+     "out and the others close up. OUT is replaced only once it is complete.\n" +
+         std::string(kLeftOutHelp),
      cmdNormalize},
     {"export", "IN OUT", "the text table of \"Print to file\"",
-     "Writes the list in IN to OUT as the editor's \"Print to file\" text table.\n", cmdExport},
+     "Writes the list in IN to OUT as the editor's \"Print to file\" text table.\n" +
+         std::string(kLeftOutHelp),
+     cmdExport},
     {"upload", "[--force] PORT FILE", "send a list to the meter",
      "Sends the list in FILE to the meter on PORT as the editor's \"Send channel list\"\n"
      "does: the list and a favourites file counted from it go to the meter's flash\n"
@@ -48,7 +57,8 @@ const Command kCommands[] = {
     {"to-csv", "IN OUT", "a list as CSV for spreadsheets",
      "Writes the list in IN to OUT as CSV: UTF-8, commas, RFC 4180 quoting. The first\n"
      "line is \"# description: TEXT\", then a header row of Memory and the 13 grid\n"
-     "headers, then one row per entry in use.\n",
+     "headers, then one row per entry in use.\n" +
+         std::string(kLeftOutHelp),
      cmdToCsv},
     {"from-csv", "[--force] IN OUT", "a CSV back into a list",
      "Reads a CSV file (comma, semicolon or TAB separated; UTF-8 with or without a\n"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_io.h"
 #include "port_names.h"
@@ -68,6 +69,31 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+// The bytes of "@ByteArray(...)": Qt keeps each byte as the character of
+// that code, which the value's escapes and UTF-8 gave here; a character past
+// 255 is no byte, and the value then no path.
+std::optional<std::string> byteArrayValue(std::string_view text) {
+  text = text.substr(11, text.size() - 12);
+  std::string bytes;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    uint32_t code = lead;
+    size_t length = 1;
+    if (lead >= 0xE0) {
+      length = 3;
+    } else if (lead >= 0xC0) {
+      length = 2;
+      code = lead & 0x1F;
+    }
+    if (length == 3 || i + length > text.size()) return std::nullopt;
+    if (length == 2) code = code << 6 | (static_cast<unsigned char>(text[i + 1]) & 0x3F);
+    if (code > 0xFF) return std::nullopt;
+    bytes += static_cast<char>(code);
+    i += length;
+  }
+  return bytes;
+}
+
 // A value as Qt's settings class reads it back: quotes, the C escapes, \x
 // and octal codes, and a backslash before a line end joins the lines. A
 // comma outside quotes would make it a list of texts, which no device path
@@ -116,16 +142,22 @@ std::optional<std::string> unescapedValue(std::string_view raw) {
   if (list) return std::nullopt;
   if (!wasQuoted) out.resize(keep);
   // Qt marks a text that begins with '@' by doubling it; "@Type(...)" holds
-  // a value of another type.
+  // a value of another type, of which only a byte array is a path.
   if (out.compare(0, 2, "@@") == 0) out.erase(0, 1);
+  else if (out.compare(0, 11, "@ByteArray(") == 0 && out.back() == ')') return byteArrayValue(out);
   else if (!out.empty() && out[0] == '@' && out.back() == ')') return std::nullopt;
   return out;
 }
 
+struct IniValue {
+  std::string value;   // empty: the default
+  std::string unread;  // the value as the file has it, when it is no path
+};
+
 // The value of `key` in `[group]` as Qt's settings class reads it; the last
 // one counts, as it does there. Names are compared as they are.
-std::string qtIniValue(std::string_view text, std::string_view group, std::string_view key) {
-  std::string value;
+IniValue qtIniValue(std::string_view text, std::string_view group, std::string_view key) {
+  IniValue value;
   std::string_view section;
   size_t pos = 0;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
@@ -139,10 +171,21 @@ std::string qtIniValue(std::string_view text, std::string_view group, std::strin
     }
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos || section != group || trimmed(line.substr(0, equals)) != key) continue;
-    const std::optional<std::string> read = unescapedValue(line.substr(equals + 1));
-    value = read ? *read : std::string();
+    const std::string_view raw = trimmed(line.substr(equals + 1));
+    const std::optional<std::string> read = unescapedValue(raw);
+    value.value = read ? *read : std::string();
+    value.unread = read ? std::string() : std::string(raw);
   }
   return value;
+}
+
+// "COM3=@Variant(...)", cut short: the value may run long and hold control codes.
+std::string unreadEntry(int port, const std::string& raw) {
+  constexpr size_t kShown = 40;
+  std::string shown;
+  for (char c : raw.substr(0, kShown)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  if (raw.size() > kShown) shown += "...";
+  return "COM" + std::to_string(port) + "=" + shown;
 }
 
 std::string withoutEndPeriod(std::string text) {
@@ -183,12 +226,29 @@ std::string portSettingsNotReadText(const std::string& settingsPath, const std::
          std::to_string(kPortCount) + " open their default devices";
 }
 
+std::string portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries) {
+  std::string list, ports;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const char* between = i == 0 ? "" : i + 1 == entries.size() ? " and " : ", ";
+    list += between + entries[i];
+    ports += between + entries[i].substr(0, entries[i].find('='));
+  }
+  const bool one = entries.size() == 1;
+  return "in the settings file " + settingsPath + ", " + list + (one ? " is not a device path; " : " are not device paths; ") +
+         ports + (one ? " opens its default device" : " open their default devices");
+}
+
 std::string loadPortChoices(const std::string& settingsPath) {
   std::string text;
   const std::string why = readPortSettings(settingsPath, text);
-  for (int port = 1; port <= kPortCount; ++port)
-    setPortChoice(port, qtIniValue(text, kPortSettingsGroup, "COM" + std::to_string(port)));
-  return why.empty() ? why : portSettingsNotReadText(settingsPath, why);
+  std::vector<std::string> unread;
+  for (int port = 1; port <= kPortCount; ++port) {
+    const IniValue read = qtIniValue(text, kPortSettingsGroup, "COM" + std::to_string(port));
+    setPortChoice(port, read.value);
+    if (!read.unread.empty()) unread.push_back(unreadEntry(port, read.unread));
+  }
+  if (!why.empty()) return portSettingsNotReadText(settingsPath, why);
+  return unread.empty() ? std::string() : portValuesNotReadText(settingsPath, unread);
 }
 
 }  // namespace quill

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quill {
 
@@ -24,10 +25,16 @@ std::string readPortSettings(const std::string& settingsPath, std::string& text)
 // "the settings file PATH is not read (WHY); COM1 to COM8 open their default devices"
 std::string portSettingsNotReadText(const std::string& settingsPath, const std::string& why);
 
-// Reads the choices from that file without Qt (quill-list), each value as
-// Qt's settings class reads it. A missing file or one that may not be read
-// leaves every port at its default: the result is portSettingsNotReadText
-// then, and empty otherwise.
+// "in the settings file PATH, COM3=@Variant(...) is not a device path; COM3
+// opens its default device", for each entry "COMn=VALUE" (one or more).
+std::string portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries);
+
+// Reads the choices from that file without Qt's settings class, each value
+// as that class reads it ("@ByteArray(...)" as its bytes). A missing file or
+// one that may not be read leaves every port at its default: the result is
+// portSettingsNotReadText then. A value that is no path ("@Variant(...)",
+// a list) leaves its port at the default: the result is
+// portValuesNotReadText then. Empty otherwise.
 std::string loadPortChoices(const std::string& settingsPath = portSettingsPath());
 
 }  // namespace quill

@@ -25,6 +25,8 @@ class ByteCursor {
     return kEnd;
   }
   bool eof() const { return eof_; }
+  // How many bytes have been read.
+  size_t position() const { return pos_; }
 
  private:
   std::string_view bytes_;

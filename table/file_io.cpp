@@ -31,6 +31,24 @@ FileResult tooLarge(uint64_t limit) {
                              ", more than any channel list or firmware image can be.");
 }
 
+std::optional<unsigned long> temporaryFileProcess(std::string_view name, std::string_view targetName) {
+  constexpr std::string_view kMark = ".tmp-";
+  if (name.size() <= targetName.size() + kMark.size() || name.substr(0, targetName.size()) != targetName ||
+      name.substr(targetName.size(), kMark.size()) != kMark)
+    return std::nullopt;
+  name.remove_prefix(targetName.size() + kMark.size());
+  const size_t dash = name.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == name.size() || dash > 10) return std::nullopt;
+  unsigned long pid = 0;
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (i == dash) continue;
+    if (name[i] < '0' || name[i] > '9') return std::nullopt;
+    if (i < dash) pid = pid * 10 + static_cast<unsigned long>(name[i] - '0');
+  }
+  if (pid == 0) return std::nullopt;
+  return pid;
+}
+
 }  // namespace file_io_detail
 
 using file_io_detail::tooLarge;

@@ -44,6 +44,12 @@ FileResult readAllFrom(int fd, std::string& bytes, uint64_t limit = kMaxInputFil
 // the path (after links) is refused and left as it is.
 FileResult replaceFileContents(const std::string& path, std::string_view bytes);
 
+// Removes what replaceFileContents left beside target when its process was
+// killed before the rename: regular files named `NAME.tmp-PID-N` after
+// target's name, of processes that no longer run. Nothing else in the folder
+// is touched.
+void removeLeftoverTemporaries(const std::string& target);
+
 // True only when nothing is at path (nor at a link's end): no file, folder
 // or device. A path that cannot be looked at is not absent.
 bool pathIsAbsent(const std::string& path);

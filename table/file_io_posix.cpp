@@ -1,6 +1,8 @@
 #include "file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "file_io_texts.h"
 
@@ -53,11 +56,29 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// target with `suffix` added to its name, the name cut short where the
+// whole would pass the folder's name limit or the path limit: a legal name
+// near the limit must still get its temporary file.
+std::string temporaryPath(const std::string& target, const std::string& suffix) {
+  const size_t slash = target.rfind('/');
+  const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+  const long folderLimit = pathconf(parentDir(target).c_str(), _PC_NAME_MAX);
+  size_t limit = folderLimit > 0 ? static_cast<size_t>(folderLimit) : NAME_MAX;
+  if (nameAt + limit > PATH_MAX - 1) limit = PATH_MAX - 1 > nameAt ? PATH_MAX - 1 - nameAt : 0;
+  size_t keep = target.size() - nameAt;
+  if (keep + suffix.size() > limit) {
+    keep = limit > suffix.size() ? limit - suffix.size() : 1;
+    // Not in the middle of a UTF-8 character.
+    while (keep > 1 && (static_cast<unsigned char>(target[nameAt + keep]) & 0xC0) == 0x80) --keep;
+  }
+  return target.substr(0, nameAt + keep) + suffix;
+}
+
 // Opens a new file beside target; the name is unique among concurrent writers.
 int createTemporary(const std::string& target, std::string& tempPath) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+    tempPath = temporaryPath(target, ".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
     int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -113,6 +134,24 @@ FileResult openRegularFileForReading(const std::string& path, uint64_t limit, in
   fd = opened;
   size = static_cast<uint64_t>(st.st_size);
   return {};
+}
+
+void removeLeftoverTemporaries(const std::string& target) {
+  const size_t slash = target.rfind('/');
+  const std::string folder = parentDir(target);
+  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = readdir(dir)) {
+    const auto pid = file_io_detail::temporaryFileProcess(entry->d_name, name);
+    if (!pid || *pid > static_cast<unsigned long>(std::numeric_limits<pid_t>::max())) continue;
+    // Only a process known to be gone: one we may not signal still runs.
+    if (kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    const std::string path = folder + "/" + entry->d_name;
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(path.c_str());
+  }
+  closedir(dir);
 }
 
 bool pathIsAbsent(const std::string& path) {

@@ -90,12 +90,28 @@ bool writeAll(HANDLE h, std::string_view bytes) {
   return true;
 }
 
+// target with `suffix` added to its name, the name cut short where the
+// whole would pass the 255 units a name may have: a legal name near the
+// limit must still get its temporary file.
+std::wstring temporaryPath(const std::wstring& target, const std::wstring& suffix) {
+  constexpr size_t kNameLimit = 255;
+  const size_t slash = target.find_last_of(L"\\/");
+  const size_t nameAt = slash == std::wstring::npos ? 0 : slash + 1;
+  size_t keep = target.size() - nameAt;
+  if (keep + suffix.size() > kNameLimit) {
+    keep = kNameLimit - suffix.size();
+    // Not between the two halves of a surrogate pair.
+    if (keep > 1 && target[nameAt + keep] >= 0xDC00 && target[nameAt + keep] <= 0xDFFF) --keep;
+  }
+  return target.substr(0, nameAt + keep) + suffix;
+}
+
 // Opens a new file beside target; the name is unique among concurrent writers.
 HANDLE createTemporary(const std::wstring& target, std::wstring& tempPath) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    tempPath = target + L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-               std::to_wstring(counter++);
+    tempPath = temporaryPath(target, L".tmp-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                         std::to_wstring(counter++));
     HANDLE h = CreateFileW(tempPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return h;
@@ -104,7 +120,36 @@ HANDLE createTemporary(const std::wstring& target, std::wstring& tempPath) {
   return INVALID_HANDLE_VALUE;
 }
 
+bool processIsGone(unsigned long pid) {
+  HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+  if (!h) return GetLastError() == ERROR_INVALID_PARAMETER;  // no such process
+  DWORD code = 0;
+  const bool gone = GetExitCodeProcess(h, &code) && code != STILL_ACTIVE;
+  CloseHandle(h);
+  return gone;
+}
+
 }  // namespace
+
+void removeLeftoverTemporaries(const std::string& target) {
+  bool valid = false;
+  const std::wstring wide = widen(target, &valid);
+  if (!valid || wide.empty()) return;
+  const size_t slash = wide.find_last_of(L"\\/");
+  const std::wstring folder = slash == std::wstring::npos ? L"." : wide.substr(0, slash);
+  const std::string name = narrow(slash == std::wstring::npos ? wide : wide.substr(slash + 1));
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const auto pid = file_io_detail::temporaryFileProcess(narrow(found.cFileName), name);
+    if (!pid || !processIsGone(*pid)) continue;
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+      continue;
+    DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+}
 
 FileResult openRegularFileForReading(const std::string& path, uint64_t limit, int& fd,
                                      uint64_t& size) {

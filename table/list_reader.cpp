@@ -1,5 +1,7 @@
 #include "list_reader.h"
 
+#include <algorithm>
+
 #include "field_reader.h"
 #include "file_io.h"
 #include "list_layout.h"
@@ -8,10 +10,10 @@ namespace quill {
 
 namespace {
 
-// Reads one entry into row (ignored above 300). False when its first field
-// already met the end of the file.
+// Reads one entry into row (ignored above 300), its Name field into name.
+// False when its first field already met the end of the file.
 bool readEntry(ByteCursor& in, const std::vector<ListField>& layout, bool current, ChannelTable& table,
-               int row, std::string& text) {
+               int row, std::string& text, std::string& name) {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ListField& field = layout[i];
     if (isQuoted(field.kind)) {
@@ -20,6 +22,7 @@ bool readEntry(ByteCursor& in, const std::vector<ListField>& layout, bool curren
       readField(in, &text);
     }
     readListField(field, text, table, row);
+    if (field.column == ColName) name = text;
     if (i == 0 && in.eof()) return false;
   }
   setCellsMissingFromLayout(current, table, row);
@@ -44,11 +47,25 @@ LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table) {
   if (in.eof()) return result;
 
   const std::vector<ListField>& layout = listLayout(current);
+  std::string name;
+  size_t counted = 0;  // line ends are counted up to here, only once entries are left out
+  int line = 1;
   for (int row = 1;; ++row) {
-    if (!readEntry(in, layout, current, table, row, text)) break;
+    size_t start = in.position();
+    name.clear();
+    if (!readEntry(in, layout, current, table, row, text, name)) break;
     if (row <= kEntryCount) {
       ++result.entries;
     } else {
+      // The line end before an entry is read with it when the line ended in CR LF.
+      while (start < bytes.size() && (bytes[start] == '\r' || bytes[start] == '\n')) ++start;
+      line += static_cast<int>(std::count(bytes.begin() + counted, bytes.begin() + start, '\n'));
+      counted = start;
+      if (result.leftOut.size() < static_cast<size_t>(kLeftOutListed))
+        result.leftOut.push_back({row - 1, line, name});
+      else if (result.unlistedFromLine == 0)
+        result.unlistedFromLine = line;
+      result.lastLeftOutLine = line;
       ++result.dropped;
     }
     if (in.eof()) break;
@@ -70,6 +87,26 @@ LoadResult loadList(const std::string& path, ChannelTable& table) {
 std::string droppedEntriesMessage(int dropped) {
   return "Only the first " + std::to_string(kEntryCount) + " entries were loaded; " +
          std::to_string(dropped) + " more were left out.";
+}
+
+std::vector<std::string> leftOutEntriesLines(const LoadResult& load) {
+  std::vector<std::string> lines;
+  for (const LeftOutEntry& entry : load.leftOut) {
+    std::string name = entry.name;
+    // One entry, one line of the report.
+    std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    lines.push_back("line " + std::to_string(entry.line) + ", memory " + std::to_string(entry.memory) +
+                    ": \"" + name + "\"");
+  }
+  const int rest = load.dropped - static_cast<int>(load.leftOut.size());
+  if (rest > 0 && !load.leftOut.empty()) {
+    const LeftOutEntry& last = load.leftOut.back();
+    const int firstMemory = last.memory + 1;
+    lines.push_back("and " + std::to_string(rest) + " more: lines " + std::to_string(load.unlistedFromLine) +
+                    " to " + std::to_string(load.lastLeftOutLine) + ", memories " +
+                    std::to_string(firstMemory) + " to " + std::to_string(firstMemory + rest - 1));
+  }
+  return lines;
 }
 
 }  // namespace quill

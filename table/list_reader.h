@@ -4,16 +4,30 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "channel_table.h"
 
 namespace quill {
+
+// An entry after the 300th: the table has no row for it.
+struct LeftOutEntry {
+  int memory = 0;    // the memory it would have been (300 upward)
+  int line = 0;      // the file line it starts on, from 1
+  std::string name;  // its Name field as read
+};
+
+// Left-out entries listed one by one; past these a range stands for the rest.
+constexpr int kLeftOutListed = 100;
 
 struct LoadResult {
   bool opened = false;          // false: the file could not be read, nothing changed
   std::string reason;           // why it could not be read
   int entries = 0;              // entries read into rows 1 upward (at most 300)
   int dropped = 0;              // entries after the 300th, left out
+  std::vector<LeftOutEntry> leftOut;  // the first kLeftOutListed of those
+  int unlistedFromLine = 0;     // the line the first one past those starts on
+  int lastLeftOutLine = 0;      // the line the last one starts on
 };
 
 // Empties rows 1 to 300, then reads the header and the entries from bytes.
@@ -25,5 +39,9 @@ LoadResult loadList(const std::string& path, ChannelTable& table);
 
 // Status line text for a load that left entries out (dropped > 0).
 std::string droppedEntriesMessage(int dropped);
+
+// Which entries a load left out, one a line: `line 302, memory 300: "Name"`,
+// then `and 5 more: lines 402 to 406, memories 400 to 404` past the listed ones.
+std::vector<std::string> leftOutEntriesLines(const LoadResult& load);
 
 }  // namespace quill

@@ -1,6 +1,8 @@
 // Open and the working file on the real main window (offscreen): the
 // questions before Open, the file dialogs' own folders, a working file that
 // another program changed, the memory numbers and the sizes of the boxes.
+#include <signal.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,10 +19,13 @@
 
 #include "Unit1.h"
 #include "app_test_support.h"
+#include "child_process.h"
 #include "channel_grid_view.h"
 #include "csv_commands.h"
 #include "file_dialogs.h"
+#include "left_out_report.h"
 #include "link_ui.h"
+#include "list_reader.h"
 #include "scoped_env.h"
 #include "send_check.h"
 
@@ -108,6 +113,61 @@ TEST_F(OpenAndDiskTest, OpenAsksBeforeTakingAFileThatIsNoList) {
 
 // Real dialogs: each command is accepted with a file in a folder of its own,
 // the way a user leaves the name in the box; the next command must not show it.
+// A list of more than 300 entries opens with a box that names those left out;
+// the list itself opens as before. One that fits shows no box.
+TEST_F(OpenAndDiskTest, OpenNamesTheEntriesPast300InABox) {
+  std::string bytes = cleanListBytes("Long", 300);
+  const std::string line = bytes.substr(bytes.rfind("\"DVB\""));
+  for (int i = 0; i < 2; ++i) bytes += line;
+  writeFile(dir.file("long.lst"), bytes);
+  writeFile(dir.file("short.lst"), cleanListBytes("Short", 300));
+  writeFile(dir.file("tuning.tmp"), mine);
+  TForm1 form;
+  BoxRecorder boxes;
+  chooseOnOpen(dir.file("long.lst"));
+  trigger(form, "ImportList1");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  quill::ChannelTable table;
+  const quill::LoadResult load = quill::loadListFromBytes(bytes, table);
+  QString expected = QString::fromStdString(quill::droppedEntriesMessage(2)) + ' ' +
+                     quill::app::kLeftOutConsequence + "\n\n";
+  expected += QString::fromStdString(quill::leftOutEntriesLines(load)[0]) + '\n' +
+              QString::fromStdString(quill::leftOutEntriesLines(load)[1]);
+  EXPECT_EQ(boxes.boxes[0].caption, quill::app::kLeftOutCaption);
+  EXPECT_EQ(boxes.boxes[0].text, expected);
+  EXPECT_TRUE(boxes.boxes[0].text.contains("line 302, memory 300: \""));
+  EXPECT_EQ(form.table().description(), "Long");
+  EXPECT_TRUE(form.statusLine().endsWith(QString::fromStdString(quill::droppedEntriesMessage(2))))
+      << form.statusLine().toStdString();
+  EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
+
+  chooseOnOpen(dir.file("short.lst"));
+  trigger(form, "ImportList1");
+  EXPECT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(form.table().description(), "Short");
+}
+
+// Copies of the working file that an editor killed while writing left behind
+// go at the start; one a running process is still writing stays.
+TEST_F(OpenAndDiskTest, StartRemovesTheLeftoversOfKilledWriters) {
+  pid_t ended = spawnProgram({"true"}, {});
+  const std::string gone = dir.file("tuning.tmp.tmp-" + std::to_string(ended) + "-0");
+  waitProgram(ended);
+  pid_t running = spawnProgram({"sleep", "600"}, {});
+  const std::string kept = dir.file("tuning.tmp.tmp-" + std::to_string(running) + "-0");
+  writeFile(gone, mine);
+  writeFile(kept, mine);
+  writeFile(dir.file("tuning.tmp"), mine);
+  {
+    TForm1 form;
+    EXPECT_FALSE(fileExists(gone));
+    EXPECT_TRUE(fileExists(kept));
+    EXPECT_EQ(form.table().description(), "Mine");
+  }
+  kill(running, SIGKILL);
+  waitProgram(running);
+}
+
 TEST_F(OpenAndDiskTest, EachFileCommandKeepsItsOwnFolderAndNoOtherName) {
   writeFile(dir.file("tuning.tmp"), mine);
   TForm1 form;

@@ -4,6 +4,7 @@
 #include "serial_ports_dialog.h"
 
 #include <pty.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "Unit1.h"
@@ -23,6 +25,7 @@
 #include "port_settings_file.h"
 #include "port_settings.h"
 #include "scoped_env.h"
+#include "window_text.h"
 
 namespace quilltest {
 
@@ -99,6 +102,32 @@ TEST_F(SerialPortsTest, ChoicesAreKeptAndTheVariableStillWins) {
   again.accept();
   EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyS2");
   EXPECT_EQ(readFile(quill::portSettingsPath()).find("COM3"), std::string::npos);
+}
+
+// Ok on a disk that takes no more (a file size limit here, which holds for
+// root too): a box says the choice was not saved, and it holds for this run.
+TEST_F(SerialPortsTest, OkSaysSoWhenTheChoiceCouldNotBeSaved) {
+  BoxRecorder boxes;
+  {
+    quill::app::SerialPortsDialog dialog(scanner());
+    choose(dialog.portBox(3), "/dev/ttyUSB1");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit none{0, old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    dialog.accept();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+  }
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text,
+            quill::app::sentenceText(QString::fromLatin1(quill::app::kNotSavedText)
+                                         .arg(QString::fromStdString(quill::portSettingsPath()))));
+  EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyUSB1");
+  quill::setPortChoice(3, "");
+  quill::loadPortChoices();
+  EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyS2");
 }
 
 TEST_F(SerialPortsTest, EachPortMenuEndsWithTheItemAndTheTipsFollowTheChoice) {

@@ -2,12 +2,14 @@
 // trace QUILL_TRACE asks for, and the user's settings file with the COMn
 // choices. Neither may cost the user a file or hold the start.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "port_settings.h"
 #include "scoped_env.h"
 #include "serial_trace.h"
+#include "window_text.h"
 
 namespace quilltest {
 namespace {
@@ -130,6 +133,65 @@ TEST_F(SettingsFile, QuillListReadsEveryPathAsTheEditorStoredIt) {
   for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
   EXPECT_TRUE(quill::app::loadPortSettings().isEmpty());
   for (int port = 1; port <= quill::kPortCount; ++port) EXPECT_EQ(quill::portChoice(port), paths[port - 1]);
+}
+
+// Values of another type in Qt's own forms: a byte array is read as its
+// bytes and anything else that is no path is warned about by its key, by
+// the editor and quill-list alike.
+TEST_F(SettingsFile, ValuesInQtsOtherFormsAreReadAlikeOrWarnedAbout) {
+  struct Case {
+    const char* value;    // as the file holds it, for COM3
+    std::string device;   // what COM3 opens
+    std::string warning;  // "" or what both readers say
+  } cases[] = {
+      {"@ByteArray(/dev/ttyUSB0)", "/dev/ttyUSB0", ""},
+      {"\"@ByteArray(/dev/tty\\xe9)\"", "/dev/tty\xE9", ""},
+      {"@@ByteArray(x)", "@ByteArray(x)", ""},
+      {"@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQString)", "/dev/ttyS2", "COM3=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aQString)"},
+      {"@Rect(0 0 10 10)", "/dev/ttyS2", "COM3=@Rect(0 0 10 10)"},
+      {"/dev/ttyUSB0, /dev/ttyUSB1", "/dev/ttyS2", "COM3=/dev/ttyUSB0, /dev/ttyUSB1"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(path) << "[ports]\nCOM3=" << c.value << "\n";
+    const std::string warning =
+        c.warning.empty() ? "" : "in the settings file " + path + ", " + c.warning +
+                                     " is not a device path; COM3 opens its default device";
+    quill::setPortChoice(3, "/dev/before");
+    EXPECT_EQ(quill::loadPortChoices(), warning) << c.value;
+    EXPECT_EQ(quill::portDevicePath("COM3"), c.device) << c.value;
+    quill::setPortChoice(3, "/dev/before");
+    EXPECT_EQ(quill::app::loadPortSettings(),
+              warning.empty() ? QString() : quill::app::sentenceText(QString::fromStdString(warning)))
+        << c.value;
+    EXPECT_EQ(quill::portDevicePath("COM3"), c.device) << c.value;
+  }
+  // Two keys: one warning that names both.
+  std::ofstream(path) << "[ports]\nCOM2=@Size(1 2)\nCOM7=@Variant(x)\n";
+  EXPECT_EQ(quill::loadPortChoices(), "in the settings file " + path +
+                                          ", COM2=@Size(1 2) and COM7=@Variant(x) are not device paths; COM2 "
+                                          "and COM7 open their default devices");
+}
+
+// A write that fails (a full or read-only disk: here a file size limit,
+// which holds for root too) is said; the choice still holds for this run.
+TEST_F(SettingsFile, AChoiceThatCouldNotBeWrittenIsSaid) {
+  std::ofstream(path) << "[ports]\nCOM1=/dev/ttyUSB7\n";
+  const std::string before = readFile(path);
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{8, old.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const QString saved = quill::app::savePortSetting(3, "/dev/ttyUSB0");
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(saved, quill::app::sentenceText(
+                       QString::fromLatin1(quill::app::kNotSavedText).arg(QString::fromStdString(path))));
+  EXPECT_EQ(quill::portDevicePath("COM3"), "/dev/ttyUSB0");
+  EXPECT_EQ(readFile(path), before);
+  // Written when it can be.
+  EXPECT_TRUE(quill::app::savePortSetting(3, "/dev/ttyUSB0").isEmpty());
+  EXPECT_NE(readFile(path).find("COM3=/dev/ttyUSB0"), std::string::npos);
 }
 
 }  // namespace

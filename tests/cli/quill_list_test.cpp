@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "child_process.h"
+#include "csv_list.h"
+#include "file_io.h"
 #include "list_reader.h"
 #include "list_writer.h"
 #include "table_test_support.h"
@@ -91,6 +93,88 @@ TEST(QuillList, NormalizeAndExportWriteWhatTheEditorWrites) {
     EXPECT_EQ(runQuillList({"export", fixturePath(name), dir / "e.txt"}).status, 0);
     EXPECT_EQ(readFile(dir / "e.txt"), exported) << name;
   }
+}
+
+// Entries past the 300th: written without them, named on standard error
+// by line, memory and name, and status 1; show only reads, so it warns alone.
+TEST(QuillList, EntriesPast300AreNamedAndTheStatusIsOne) {
+  TempFolder dir;
+  std::string bytes = "\"VERSION\";2;\"Long\";;;;;;;;;\n";
+  for (int i = 1; i <= 302; ++i)
+    bytes += "\"DVB\";\"E" + std::to_string(i) + "\";" + std::to_string(10000 + i) + ";0;27500;2;1;1;1;\"E\";192;0\n";
+  writeFile(dir / "long.lst", bytes);
+  ChannelTable table;
+  loadListFromBytes(bytes, table);
+  const std::string said = "Only the first 300 entries were loaded; 2 more were left out.\n";
+  struct Case {
+    const char* command;
+    std::string expected;  // what OUT holds
+    int status;
+  } cases[] = {
+      {"normalize", serializeList(table), 1},
+      {"export", exportText(table), 1},
+      {"to-csv", exportCsv(table), 1},
+      {"show", "", 0},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& in : {dir / "long.lst", std::string("-")}) {
+      const std::string name = in == "-" ? "standard input" : in;
+      const std::string prefix = "quill-list: " + name + ": ";
+      std::vector<std::string> args = {c.command, in};
+      if (c.expected.size()) args.push_back(dir / "out");
+      const ToolRun run = runQuillList(args, "", in == "-" ? dir / "long.lst" : "/dev/null");
+      EXPECT_EQ(run.status, c.status) << c.command;
+      EXPECT_EQ(run.err, prefix + said + prefix + "left out: line 302, memory 300: \"E301\"\n" + prefix +
+                             "left out: line 303, memory 301: \"E302\"\n")
+          << c.command;
+      if (c.expected.size()) {
+        EXPECT_EQ(readFile(dir / "out"), c.expected) << c.command;
+      }
+    }
+  }
+}
+
+// A name near the limit (255 bytes here) is legal for OUT: the temporary
+// file beside it must not be refused as too long.
+TEST(QuillList, AnOutNameNearTheLimitIsWritten) {
+  TempFolder dir;
+  for (size_t length : {250u, 255u}) {
+    const std::string out = dir / std::string(length, 'o');
+    const ToolRun run = runQuillList({"normalize", fixturePath("format_example.lst"), out});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(readFile(out), readFile(fixturePath("format_example.lst")));
+  }
+  EXPECT_EQ(listFolder(dir.path()).size(), 2u);
+}
+
+// A writer killed before its rename leaves OUT.tmp-PID-N: the name the
+// editor's start looks for. Its process is gone, so the copy goes.
+TEST(QuillList, AKilledWriterLeavesACopyThatTheNextStartRemoves) {
+  if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is missing";
+  pid_t probe = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "true"}, {ChildFd::open(2, "/dev/null", O_WRONLY)});
+  if (waitProgram(probe, 60000) != 0) GTEST_SKIP() << "strace may not trace here";
+  TempFolder dir;
+  writeFile(dir / "tuning.tmp", "old");
+  pid_t pid = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e", "inject=rename,renameat,renameat2:signal=KILL",
+                            QUILL_LIST_PATH, "normalize", fixturePath("format_example.lst"), dir / "tuning.tmp"},
+                           {}, {"ASAN_OPTIONS=detect_leaks=0"});  // LeakSanitizer cannot run under a tracer
+  waitProgram(pid, 60000);
+  // Other files (a lock) may stand beside it; only the copy is looked at.
+  const auto copies = [&] {
+    std::vector<std::string> found;
+    for (const std::string& name : listFolder(dir.path()))
+      if (name.rfind("tuning.tmp.tmp-", 0) == 0) found.push_back(name);
+    return found;
+  };
+  const std::vector<std::string> left = copies();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(readFile(dir / left[0]), readFile(fixturePath("format_example.lst")));
+  EXPECT_EQ(readFile(dir / "tuning.tmp"), "old");
+  std::vector<std::string> others = listFolder(dir.path());
+  others.erase(std::find(others.begin(), others.end(), left[0]));
+  removeLeftoverTemporaries(dir / "tuning.tmp");
+  EXPECT_TRUE(copies().empty());
+  EXPECT_EQ(listFolder(dir.path()), others);
 }
 
 TEST(QuillList, ExitStatusTellsWhatWentWrong) {

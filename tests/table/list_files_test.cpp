@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "child_process.h"
+#include "file_io.h"
 #include "list_writer.h"
 #include "table_test_support.h"
 #include "text_export.h"
@@ -276,6 +279,57 @@ TEST(WorkingFilePath, NoneWhenTheStartFolderWasRemoved) {
   EXPECT_EQ(cwd, "");
   EXPECT_EQ(relative, "");
   EXPECT_EQ(absolute, "/home/user/lists/tuning.tmp");
+}
+
+// A name near the folder's limit is legal; its temporary name must be too.
+// The cut never splits a UTF-8 character, and nothing is left behind.
+TEST(ReplaceFileContents, ANameNearTheLimitIsWritten) {
+  const std::string e = "\xC3\xA9";
+  std::string accented;
+  for (int i = 0; i < 127; ++i) accented += e;
+  for (const std::string& name : {std::string(250, 'n'), std::string(255, 'x'), accented + "z"}) {
+    TempFolder dir;
+    ASSERT_LE(name.size(), 255u);
+    EXPECT_EQ(replaceFileContents(dir / name, "new").reason, "") << name.size();
+    EXPECT_EQ(readFile(dir / name), "new");
+    EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{name});
+  }
+}
+
+// What an editor killed in the middle of a write leaves beside the working
+// file goes; what a running process is writing, and anything else, stays.
+TEST(RemoveLeftoverTemporaries, OnlyRegularFilesOfEndedProcesses) {
+  TempFolder dir;
+  pid_t ended = spawnProgram({"true"}, {});
+  const std::string endedPid = std::to_string(ended);
+  waitProgram(ended);
+  pid_t running = spawnProgram({"sleep", "600"}, {});
+  const std::string runningPid = std::to_string(running);
+
+  const std::string gone[] = {"tuning.tmp.tmp-" + endedPid + "-0", "tuning.tmp.tmp-" + endedPid + "-17"};
+  for (const std::string& name : gone) writeFile(dir / name, "half");
+  writeFile(dir / ("tuning.tmp.tmp-" + runningPid + "-0"), "being written");
+  writeFile(dir / ("tuning.tmp.tmp-" + std::to_string(getpid()) + "-3"), "ours");
+  writeFile(dir / ("other.lst.tmp-" + endedPid + "-0"), "another file's");
+  writeFile(dir / ("tuning.tmp.tmp-" + endedPid + "-x"), "not the pattern");
+  writeFile(dir / ("tuning.tmp.tmp-" + endedPid), "not the pattern");
+  writeFile(dir / ("xtuning.tmp.tmp-" + endedPid + "-0"), "not the pattern");
+  writeFile(dir / "tuning.tmp", "the list");
+  ASSERT_EQ(mkfifo((dir / ("tuning.tmp.tmp-" + endedPid + "-1")).c_str(), 0644), 0);
+  ASSERT_EQ(mkdir((dir / ("tuning.tmp.tmp-" + endedPid + "-2")).c_str(), 0755), 0);
+  writeFile(dir / "kept", "a link's target");
+  ASSERT_EQ(symlink((dir / "kept").c_str(), (dir / ("tuning.tmp.tmp-" + endedPid + "-4")).c_str()), 0);
+  ASSERT_EQ(mkdir((dir / "sub").c_str(), 0755), 0);
+  writeFile(dir / ("sub/tuning.tmp.tmp-" + endedPid + "-0"), "another folder's");
+  std::vector<std::string> expected = listFolder(dir.path());
+  for (const std::string& name : gone) expected.erase(std::find(expected.begin(), expected.end(), name));
+
+  removeLeftoverTemporaries(dir / "tuning.tmp");
+  EXPECT_EQ(listFolder(dir.path()), expected);
+  EXPECT_TRUE(fileExists(dir / ("sub/tuning.tmp.tmp-" + endedPid + "-0")));
+  EXPECT_EQ(readFile(dir / "tuning.tmp"), "the list");
+  kill(running, SIGKILL);
+  waitProgram(running);
 }
 
 }  // namespace

@@ -179,6 +179,48 @@ TEST(LoadList, KeepsTheFirst300EntriesAndCountsTheRest) {
             "Only the first 300 entries were loaded; 5 more were left out.");
 }
 
+// Which entries were left out, by line, memory and name: with LF or CR LF
+// line ends, a name over two lines, and past the hundred listed a range.
+TEST(LoadList, NamesTheEntriesLeftOutByLineMemoryAndName) {
+  struct Case {
+    const char* what;
+    int count;
+    std::string lineEnd;
+    std::vector<std::string> expected;  // the first lines, then the last
+  } cases[] = {
+      {"305, LF", 305, "\n",
+       {"line 302, memory 300: \"E301\"", "line 306, memory 304: \"E305\""}},
+      {"303, CR LF", 303, "\r\n",
+       {"line 302, memory 300: \"E301\"", "line 304, memory 302: \"E303\""}},
+      {"450, LF", 450, "\n",
+       {"line 302, memory 300: \"E301\"", "and 50 more: lines 402 to 451, memories 400 to 449"}},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = kHeader;
+    for (int i = 1; i <= c.count; ++i)
+      bytes += "\"DVB\";\"E" + std::to_string(i) + "\";" + std::to_string(10000 + i) +
+               ";0;27500;2;1;1;1;\"E\";192;0" + c.lineEnd;
+    ChannelTable table;
+    const LoadResult result = loadListFromBytes(bytes, table);
+    EXPECT_EQ(result.dropped, c.count - 300) << c.what;
+    const std::vector<std::string> lines = leftOutEntriesLines(result);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(std::min(c.count - 300, kLeftOutListed + 1))) << c.what;
+    EXPECT_EQ(lines.front(), c.expected[0]) << c.what;
+    EXPECT_EQ(lines.back(), c.expected[1]) << c.what;
+    if (c.count == 450) {
+      EXPECT_EQ(lines[99], "line 401, memory 399: \"E400\"");
+    }
+  }
+  // A line end inside a quoted name moves the lines after it down by one.
+  std::string bytes = kHeader;
+  for (int i = 1; i <= 302; ++i)
+    bytes += std::string("\"DVB\";\"") + (i == 301 ? "Two\nlines" : "N") + "\";11000;0;27500;2;1;1;1;\"E\";192;0\n";
+  ChannelTable table;
+  EXPECT_EQ(leftOutEntriesLines(loadListFromBytes(bytes, table)),
+            (std::vector<std::string>{"line 302, memory 300: \"Two lines\"", "line 304, memory 301: \"N\""}));
+  EXPECT_TRUE(leftOutEntriesLines(loadListFromBytes(kHeader, table)).empty());
+}
+
 TEST(LoadList, AnyBytesLoadWithoutHarm) {
   ChannelTable table;
   loadList(fixturePath("not_a_list.lst"), table);

@@ -1,0 +1,18 @@
+#include "left_out_report.h"
+
+#include "list_reader.h"
+#include "message_box.h"
+#include "window_text.h"
+
+namespace quill::app {
+
+void showLeftOutEntries(const LoadResult& load) {
+  if (load.dropped == 0) return;
+  QStringList details;
+  for (const std::string& line : leftOutEntriesLines(load)) details << messageText(line);
+  showDetailBox(kLeftOutCaption,
+                messageText(droppedEntriesMessage(load.dropped)) + ' ' + kLeftOutConsequence, details,
+                BoxButtons::Ok);
+}
+
+}  // namespace quill::app
