@@ -654,7 +654,7 @@ TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
   ChildProcess second({QUILL_LIST_PATH, "add-transponders", list, dir / "B-19.2E"});
   for (ChildProcess* run : {&first, &second}) {
     EXPECT_EQ(run->wait(), 0) << run->errors();
-    EXPECT_NE(run->output().find(list + ": 10 added, 0 skipped, 0 refused\n"), std::string::npos) << run->output();
+    EXPECT_NE(run->output().find(list + ": 10 added, 0 skipped, 0 repeated, 0 refused\n"), std::string::npos) << run->output();
   }
   ChannelTable table;
   loadList(list, table);
