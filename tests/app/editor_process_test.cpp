@@ -93,15 +93,6 @@ bool holds(const std::string& path, const std::string& text) {
   return readFile(path).find(text) != std::string::npos;
 }
 
-bool haveStrace() {
-  try {
-    pid_t pid = spawnProgram({"strace", "-V"}, {ChildFd::open(1, "/dev/null", O_WRONLY),
-                                                ChildFd::open(2, "/dev/null", O_WRONLY)});
-    return waitProgram(pid, 10000) == 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 // With -D the program keeps the process number it was started with; only the
 // calls named are slowed or failed.
@@ -152,7 +143,7 @@ TEST(OneEditorPerList, AnEmptyLockFileNobodyHoldsIsTakenOver) {
 // the second locks that same file rather than removing it, so exactly one of
 // them runs, and the lock stays with that one.
 TEST(OneEditorPerList, AnEditorHeldBackBeforeItsLockLetsNoSecondOneIn) {
-  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/deps.sh installs it)";
+  if (const std::string why = straceMissing(); !why.empty()) GTEST_SKIP() << why;
   TempFolder folder, io;
   writeFile(folder / "tuning.tmp", kList);
   writeFile(folder / "in.lst", kList);
@@ -181,7 +172,7 @@ TEST(OneEditorPerList, AnEditorHeldBackBeforeItsLockLetsNoSecondOneIn) {
 // and says why; where it is made but its text cannot be written, it locks all
 // the same, and the kernel names its holder.
 TEST(OneEditorPerList, AFullDiskLetsNoSecondEditorIn) {
-  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/deps.sh installs it)";
+  if (const std::string why = straceMissing(); !why.empty()) GTEST_SKIP() << why;
   TempFolder folder, io;
   writeFile(folder / "tuning.tmp", kList);
   const std::string lockPath = folder / kWorkingFileLockName;

@@ -150,9 +150,7 @@ TEST(QuillList, AnOutNameNearTheLimitIsWritten) {
 // A writer killed before its rename leaves OUT.tmp-PID-N: the name the
 // editor's start looks for. Its process is gone, so the copy goes.
 TEST(QuillList, AKilledWriterLeavesACopyThatTheNextStartRemoves) {
-  if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is missing";
-  pid_t probe = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "true"}, {ChildFd::open(2, "/dev/null", O_WRONLY)});
-  if (waitProgram(probe, 60000) != 0) GTEST_SKIP() << "strace may not trace here";
+  if (const std::string why = straceMissing(); !why.empty()) GTEST_SKIP() << why;
   TempFolder dir;
   writeFile(dir / "tuning.tmp", "old");
   pid_t pid = spawnProgram({"/usr/bin/strace", "-qq", "-o", "/dev/null", "-e", "inject=rename,renameat,renameat2:signal=KILL",
@@ -610,15 +608,6 @@ TEST(QuillList, ATraceThatStopsShortIsSaidAtTheEnd) {
 }
 
 
-bool haveStrace() {
-  try {
-    pid_t pid = spawnProgram({"strace", "-V"}, {ChildFd::open(1, "/dev/null", O_WRONLY),
-                                                ChildFd::open(2, "/dev/null", O_WRONLY)});
-    return waitProgram(pid, 10000) == 0;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
 
 // Ten transponders of a scan table, from `firstMhz` up in steps of 10 MHz.
 std::string scanTable(int firstMhz) {
@@ -633,7 +622,7 @@ std::string scanTable(int firstMhz) {
 // before it replaces the list, and the second, started then, waits for it
 // rather than write a list that the first one's write would undo.
 TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
-  if (!haveStrace()) GTEST_SKIP() << "strace is missing (scripts/deps.sh installs it)";
+  if (const std::string why = straceMissing(); !why.empty()) GTEST_SKIP() << why;
   TempFolder dir;
   writeFile(dir / "A-19.2E", scanTable(10700));
   writeFile(dir / "B-19.2E", scanTable(11700));

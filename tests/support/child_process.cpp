@@ -173,4 +173,15 @@ std::string runInChild(const std::function<std::string()>& fn, bool dropRoot) {
   return out;
 }
 
+std::string straceMissing() {
+  try {
+    pid_t probe = spawnProgram({"strace", "-qq", "-o", "/dev/null", "true"},
+                               {ChildFd::open(1, "/dev/null", O_WRONLY), ChildFd::open(2, "/dev/null", O_WRONLY)});
+    if (waitProgram(probe, 60000) == 0) return {};
+    return "strace may not trace here";
+  } catch (const std::exception&) {
+    return "strace is missing (scripts/deps.sh installs it)";
+  }
+}
+
 }  // namespace quilltest

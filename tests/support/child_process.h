@@ -35,6 +35,10 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const std::vector<Child
 // (it is killed then) or when it was no child of ours to wait for.
 int waitProgram(pid_t& pid, int timeoutMs = -1);
 
+// Why a test that needs strace to hold back or fail a system call cannot run
+// here (strace missing, or not allowed to trace); "" when it can.
+std::string straceMissing();
+
 // A child with standard input from /dev/null and its output and errors
 // captured; on destruction it gets SIGTERM and is reaped.
 class ChildProcess {
