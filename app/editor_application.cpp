@@ -1,5 +1,6 @@
 #include "editor_application.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QMetaObject>
 #include <QWindow>
@@ -49,8 +50,25 @@ EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc
   setApplicationName(QString::fromLatin1(kApplicationTitle));
   // Docks and task bars match the window to its menu entry by these.
   setDesktopFileName(QStringLiteral(QUILL_APP_ID));
-  setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILL_APP_ID)));
+  setWindowIcon(installedWindowIcon(applicationDirPath()));
   if (qEnvironmentVariableIsSet(kFirstShownWindowMarkVariable)) installEventFilter(new FirstShownWindowMark(this));
+}
+
+QIcon installedWindowIcon(const QString& programFolder) {
+  // Read where the package puts them: a theme look-up instead would try
+  // every size folder of every icon theme before it finds (or misses) them.
+  const QString folder = programFolder + QStringLiteral("/" QUILL_ICONS_FROM_PROGRAM "/");
+  const QString name = QStringLiteral("/apps/" QUILL_APP_ID);
+  QIcon icon;
+  for (const char* size : {"48x48", "128x128"}) {
+    const QString png = folder + QLatin1String(size) + name + QStringLiteral(".png");
+    if (QFileInfo::exists(png)) icon.addFile(png);
+  }
+  // Without the bitmaps (built without rsvg-convert) only the drawing is
+  // there, which needs Qt's SVG support to be read at all.
+  const QString svg = folder + QStringLiteral("scalable") + name + QStringLiteral(".svg");
+  if (icon.isNull() && QFileInfo::exists(svg)) icon.addFile(svg);
+  return icon;
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 #include <string>
 
@@ -21,6 +22,11 @@ class EditorApplication final : public QApplication {
   EditorApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The window icon from the icon files installed for the program in
+// programFolder (the package's hicolor folder beside its bin folder); null
+// when there are none, as in the build tree.
+QIcon installedWindowIcon(const QString& programFolder);
 
 // The standard exception display: a box with the program's title and the
 // exception's message (empty for an exception of unknown type).
