@@ -1,6 +1,10 @@
 #include "editor_application.h"
 
+#include <QFileInfo>
 #include <QIcon>
+#include <QMetaObject>
+#include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
@@ -10,13 +14,61 @@
 
 namespace quill::app {
 
+namespace {
+
+// For the start-up benchmark: once the first window has been exposed and
+// drawn, says when on standard error (steady clock, nanoseconds) and ends.
+class FirstShownWindowMark final : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && watched->isWindowType() &&
+        static_cast<QWindow*>(watched)->isExposed()) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      // Queued behind the expose, which paints the window.
+      QMetaObject::invokeMethod(
+          this,
+          [] {
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
+            std::fprintf(stderr, "%s %lld\n", kFirstShownWindowMark,
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+            std::fflush(stderr);
+            QCoreApplication::quit();
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The application name, not the display name: Qt would add a display name
   // to every window caption.
   setApplicationName(QString::fromLatin1(kApplicationTitle));
   // Docks and task bars match the window to its menu entry by these.
   setDesktopFileName(QStringLiteral(QUILL_APP_ID));
-  setWindowIcon(QIcon::fromTheme(QStringLiteral(QUILL_APP_ID)));
+  setWindowIcon(installedWindowIcon(applicationDirPath()));
+  if (qEnvironmentVariableIsSet(kFirstShownWindowMarkVariable)) installEventFilter(new FirstShownWindowMark(this));
+}
+
+QIcon installedWindowIcon(const QString& programFolder) {
+  // Read where the package puts them: a theme look-up instead would try
+  // every size folder of every icon theme before it finds (or misses) them.
+  const QString folder = programFolder + QStringLiteral("/" QUILL_ICONS_FROM_PROGRAM "/");
+  const QString name = QStringLiteral("/apps/" QUILL_APP_ID);
+  QIcon icon;
+  for (const char* size : {"48x48", "128x128"}) {
+    const QString png = folder + QLatin1String(size) + name + QStringLiteral(".png");
+    if (QFileInfo::exists(png)) icon.addFile(png);
+  }
+  // Without the bitmaps (built without rsvg-convert) only the drawing is
+  // there, which needs Qt's SVG support to be read at all.
+  const QString svg = folder + QStringLiteral("scalable") + name + QStringLiteral(".svg");
+  if (icon.isNull() && QFileInfo::exists(svg)) icon.addFile(svg);
+  return icon;
 }
 
 bool EditorApplication::notify(QObject* receiver, QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <exception>
 #include <string>
 
@@ -10,11 +11,22 @@ namespace quill::app {
 
 inline constexpr const char* kApplicationTitle = "Channel list editor";
 
+// Set in the environment (by the start-up benchmark only), the editor writes
+// a line "<mark> <steady clock in ns>" on standard error once its first
+// window is drawn, and ends.
+inline constexpr const char* kFirstShownWindowMarkVariable = "QUILL_STARTUP_MARK";
+inline constexpr const char* kFirstShownWindowMark = "quill-startup-shown";
+
 class EditorApplication final : public QApplication {
  public:
   EditorApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The window icon from the icon files installed for the program in
+// programFolder (the package's hicolor folder beside its bin folder); null
+// when there are none, as in the build tree.
+QIcon installedWindowIcon(const QString& programFolder);
 
 // The standard exception display: a box with the program's title and the
 // exception's message (empty for an exception of unknown type).

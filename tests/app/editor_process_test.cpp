@@ -11,8 +11,10 @@
 #include <thread>
 
 #include "child_process.h"
+#include "editor_application.h"
 #include "list_files.h"
 #include "list_lock.h"
+#include "list_writer.h"
 #include "temp_folder.h"
 #include "test_files.h"
 #include "working_file_lock.h"
@@ -259,6 +261,28 @@ TEST(ProgramsWithoutDisplay, AnswerVersionAndHelp) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: quill-editor\n", 0), 0u) << help.out;
   EXPECT_FALSE(fileExists(folder / kWorkingFileLockName));
+}
+
+// The start-up benchmark's mark: said once the first window is drawn, after
+// the list is loaded, and the editor ends by itself, its list kept.
+TEST(StartupMark, TheEditorSaysWhenItsFirstWindowIsDrawnAndEnds) {
+  TempFolder folder;
+  const std::string list = serializeList(ChannelTable{});
+  writeFile(folder / "tuning.tmp", list);
+  const auto before = std::chrono::steady_clock::now().time_since_epoch();
+  const ProgramRun run = runIn(folder.path(), {QUILL_EDITOR_PATH},
+                               {"QT_QPA_PLATFORM=offscreen", std::string(app::kFirstShownWindowMarkVariable) + "=1"});
+  const auto after = std::chrono::steady_clock::now().time_since_epoch();
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string mark = std::string(app::kFirstShownWindowMark) + " ";
+  const std::size_t at = run.err.find(mark);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  const long long ns = std::atoll(run.err.c_str() + at + mark.size());
+  EXPECT_GT(ns, std::chrono::duration_cast<std::chrono::nanoseconds>(before).count());
+  EXPECT_LT(ns, std::chrono::duration_cast<std::chrono::nanoseconds>(after).count());
+  EXPECT_EQ(run.err.find(mark, at + 1), std::string::npos) << "said twice";
+  EXPECT_FALSE(fileExists(folder / kWorkingFileLockName));
+  EXPECT_EQ(readFile(folder / "tuning.tmp"), list);
 }
 
 }  // namespace

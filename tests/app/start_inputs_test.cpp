@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QImage>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -26,6 +28,27 @@
 
 namespace quilltest {
 namespace {
+
+// The icon comes from the files installed beside the program, not from a
+// look-up through the icon themes.
+TEST(EditorStart, TheWindowIconIsReadFromTheFilesInstalledBesideTheProgram) {
+  ensureApp();
+  TempFolder prefix{"quill-icon"};
+  const QString bin = QString::fromStdString(prefix / "bin");
+  ASSERT_TRUE(QDir().mkpath(bin));
+  EXPECT_TRUE(quill::app::installedWindowIcon(bin).isNull()) << "nothing installed";
+  for (int size : {48, 128}) {
+    const QString apps = QString::fromStdString(prefix.path()) +
+                         QStringLiteral("/share/icons/hicolor/%1x%1/apps").arg(size);
+    ASSERT_TRUE(QDir().mkpath(apps));
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::darkBlue);
+    ASSERT_TRUE(image.save(apps + QStringLiteral("/org.quilleditor.QuillEditor.png")));
+  }
+  const QIcon icon = quill::app::installedWindowIcon(bin);
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(128, 128)}));
+}
 
 TEST(EditorStart, ATraceThatWouldTakeTheWorkingFileIsSaidAndLeftOut) {
   ensureApp();
