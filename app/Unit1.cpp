@@ -178,7 +178,7 @@ void TForm1::buildComponents() {
   StringGrid1->horizontalHeader()->setFont(StringGrid1->font());
   StringGrid1->setModel(model_);
   for (int c = 0; c < quill::kColumnCount; ++c)
-    StringGrid1->setColumnWidth(c, quill::app::scaled(quill::kColumnWidths[c], scale_));
+    StringGrid1->setColumnWidthAtLeastHeader(c, quill::app::scaled(quill::kColumnWidths[c], scale_));
   StringGrid1->verticalHeader()->setDefaultSectionSize(quill::app::scaled(24, scale_));
   StringGrid1->setDoubleClickHandler([this] { StringGrid1DblClick(); });
   StringGrid1->setKeyHandler([this](int key) { StringGrid1KeyDown(key); });
@@ -222,15 +222,23 @@ void TForm1::buildComponents() {
   connect(refresh, &QTimer::timeout, this, [this] { refreshEditState(); });
   connect(model_, &QAbstractItemModel::dataChanged, refresh, qOverload<>(&QTimer::start));
 
-  OpenDialog1 = quill::app::makeOpenDialog(this);
-  SaveDialog1 = quill::app::makeSaveDialog(this);
-
   host_ = std::make_unique<quill::app::QtEventHost>(this);
   ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
-      this, StringGrid1, OpenDialog1, [this](const std::string& text) { setStatusLine(text); }});
+      this, StringGrid1, [this] { return &OpenDialog1(); },
+      [this](const std::string& text) { setStatusLine(text); }});
   link_ = std::make_unique<quill::SerialLink>(*host_, *ui_);
   // The operation that follows every OpenPort tells a failed open in its own box.
   link_->holdOpenFailure(true);
+}
+
+QFileDialog& TForm1::OpenDialog1() {
+  if (!openDialog_) openDialog_ = quill::app::makeOpenDialog(this);
+  return *openDialog_;
+}
+
+QFileDialog& TForm1::SaveDialog1() {
+  if (!saveDialog_) saveDialog_ = quill::app::makeSaveDialog(this);
+  return *saveDialog_;
 }
 
 QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
@@ -546,8 +554,8 @@ void TForm1::ImportList1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
   if (entryEditor_) entryEditor_->commitOpenEntry();
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
-  quill::app::applySettings(*OpenDialog1, kOpenSettings);
-  const auto chosen = quill::app::runFileDialog(*OpenDialog1);
+  quill::app::applySettings(OpenDialog1(), kOpenSettings);
+  const auto chosen = quill::app::runFileDialog(OpenDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   std::string bytes;
@@ -606,8 +614,8 @@ void TForm1::SaveList1Click() {
 
 void TForm1::Save1Click() {
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
-  quill::app::applySettings(*SaveDialog1, kSaveSettings);
-  const auto chosen = quill::app::runFileDialog(*SaveDialog1);
+  quill::app::applySettings(SaveDialog1(), kSaveSettings);
+  const auto chosen = quill::app::runFileDialog(SaveDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   // The working file itself is left as it is by the copy: nothing to ask.
@@ -634,8 +642,8 @@ void TForm1::saveWorkingFileAs(const std::string& path) {
 }
 
 void TForm1::Print1Click() {
-  quill::app::applySettings(*SaveDialog1, kPrintSettings);
-  const auto chosen = quill::app::runFileDialog(*SaveDialog1);
+  quill::app::applySettings(SaveDialog1(), kPrintSettings);
+  const auto chosen = quill::app::runFileDialog(SaveDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   const char* const what = "The text file could not be written to";
@@ -660,7 +668,7 @@ void TForm1::ImportCsv1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
   if (entryEditor_) entryEditor_->commitOpenEntry();
   QString chosen;
-  const auto import = quill::app::chooseCsvImport(*OpenDialog1, &chosen);
+  const auto import = quill::app::chooseCsvImport(OpenDialog1(), &chosen);
   if (!import) return;
   const quill::ChannelTable before = table_;
   beginEdit();
@@ -684,7 +692,7 @@ void TForm1::ImportCsv1Click() {
 }
 
 void TForm1::ExportCsv1Click() {
-  const auto written = quill::app::exportCsvToChosenFile(*SaveDialog1, table_, workingFile_);
+  const auto written = quill::app::exportCsvToChosenFile(SaveDialog1(), table_, workingFile_);
   if (written)
     statusText_->setText(fileStatus(kExportedStatus, quill::app::toLocalPath(*written),
                                     table_.entriesInUseCount()));
@@ -693,7 +701,7 @@ void TForm1::ExportCsv1Click() {
 void TForm1::AddTransponders1Click() {
   // An entry still open in the dialog is part of the list they go after.
   if (entryEditor_) entryEditor_->commitOpenEntry();
-  quill::app::TransponderDialog dialog(table_, *OpenDialog1, this);
+  quill::app::TransponderDialog dialog(table_, OpenDialog1(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   int firstAdded = 0;
   int added = 0;

@@ -91,8 +91,10 @@ class TForm1 : public QMainWindow,
   quill::app::ChannelGridView* StringGrid1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
-  QFileDialog* OpenDialog1 = nullptr;
-  QFileDialog* SaveDialog1 = nullptr;
+  // Made the first time a command asks: building them looks up every icon
+  // of the theme, which would cost the start nearly half its time.
+  QFileDialog& OpenDialog1();
+  QFileDialog& SaveDialog1();
 
   // Handlers.
   void FormCreate();
@@ -238,6 +240,8 @@ class TForm1 : public QMainWindow,
   quill::ChannelTable table_;
   std::string workingFile_;
   double scale_ = 1.0;
+  QFileDialog* openDialog_ = nullptr;
+  QFileDialog* saveDialog_ = nullptr;
   quill::app::ChannelTableModel* model_ = nullptr;
   QLabel* statusText_ = nullptr;
   QLabel* unsavedText_ = nullptr;

@@ -56,6 +56,10 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   });
 }
 
+void ChannelGridView::setColumnWidthAtLeastHeader(int column, int width) {
+  setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
+}
+
 void ChannelGridView::keyPressEvent(QKeyEvent* event) {
   if (onCommandKey_ && onCommandKey_(*event)) {
     event->accept();

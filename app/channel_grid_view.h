@@ -27,6 +27,10 @@ class ChannelGridView final : public QTableView {
   // Selected rows dropped in the gap before memory `gap` (0 to 300).
   void setDropHandler(std::function<void(int gap)> handler) { onDrop_ = std::move(handler); }
 
+  // Gives the column the design's width, or more where its header text needs
+  // it in the header's font and style: the widths came from a narrower font.
+  void setColumnWidthAtLeastHeader(int column, int width);
+
   // Memory numbers (0 to 299) of the selected rows, rising.
   std::vector<int> selectedMemories() const;
   // Selects these memories; the first becomes current and is scrolled to.

@@ -1,10 +1,13 @@
 #include "channel_table_model.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "channel_table.h"
+#include "finding_colours.h"
 #include "list_check.h"
 
 namespace quill::app {
-
 
 ChannelTableModel::ChannelTableModel(quill::ChannelTable& table, QObject* parent)
     : QAbstractTableModel(parent), table_(table) {
@@ -27,11 +30,14 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return cellText(table_.cell(index.column(), index.row() + 1));
     case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
     case Qt::ToolTipRole: {
       const auto found = findings_.find({index.row(), index.column()});
       if (found == findings_.end()) return {};
       if (role == Qt::ToolTipRole) return found->second;
-      return findingTint();
+      // Asked each time: the palette may change while the program runs.
+      const CellColours colours = findingColours(QGuiApplication::palette());
+      return role == Qt::BackgroundRole ? colours.background : colours.text;
     }
     default:
       return {};
@@ -60,7 +66,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
   if (marks == findings_) return;
   findings_ = std::move(marks);
   emit dataChanged(index(0, 0), index(quill::kEntryCount - 1, quill::kColumnCount - 1),
-                   {Qt::BackgroundRole, Qt::ToolTipRole});
+                   {Qt::BackgroundRole, Qt::ForegroundRole, Qt::ToolTipRole});
 }
 
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QColor>
 #include <map>
 #include <utility>
 #include <vector>
@@ -32,11 +31,11 @@ class ChannelTableModel final : public QAbstractTableModel {
   // Rows are dragged and dropped between rows, never onto one.
   Qt::DropActions supportedDropActions() const override { return Qt::MoveAction; }
 
-  // Cells a list check found wrong get a tint and their reasons as tooltip.
+  // Cells a list check found wrong get a tint (findingColours of the
+  // application's palette, with its text colour) and their reasons as tooltip.
   // A finding without a field marks its whole entry, one about the whole list
   // marks nothing. Replaces the marks given before.
   void setFindings(const std::vector<quill::ListFinding>& findings);
-  static QColor findingTint() { return QColor(255, 214, 170); }
 
   // Loads and writes touch every cell; while one of these lives, the view is
   // told once at the end instead of at every cell.

@@ -73,8 +73,9 @@ void QtLinkUi::focusGrid() {
 }
 
 std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest& request) {
-  if (!parts_.openDialog) return std::nullopt;
-  QFileDialog& dialog = *parts_.openDialog;
+  QFileDialog* const chooser = parts_.openDialog ? parts_.openDialog() : nullptr;
+  if (!chooser) return std::nullopt;
+  QFileDialog& dialog = *chooser;
   // Each image keeps the folder of its last choice; initialDir is where it starts.
   applySettings(dialog, {messageText(request.title), messageText(request.fileName),
                          messageText(request.filter)},

@@ -19,7 +19,8 @@ class QtLinkUi final : public quill::LinkUi {
   struct Parts {
     QWidget* mainWindow = nullptr;
     QWidget* grid = nullptr;
-    QFileDialog* openDialog = nullptr;
+    // The dialog for choosing a file, made when first asked for; may be empty.
+    std::function<QFileDialog*()> openDialog;
     std::function<void(const std::string&)> setStatus;
   };
 

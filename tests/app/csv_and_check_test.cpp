@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPalette>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
 #include "csv_list.h"
+#include "finding_colours.h"
 #include "file_dialogs.h"
 #include "list_reader.h"
 #include "list_writer.h"
@@ -314,7 +316,9 @@ TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
     return model->data(model->index(row - 1, column), Qt::ToolTipRole).toString();
   };
   EXPECT_EQ(tint(1, quill::ColSR).value<QColor>(),
-            quill::app::ChannelTableModel::findingTint());
+            quill::app::findingColours(QApplication::palette()).background);
+  EXPECT_EQ(model->data(model->index(0, quill::ColSR), Qt::ForegroundRole).value<QColor>(),
+            quill::app::findingColours(QApplication::palette()).text);
   EXPECT_TRUE(tip(1, quill::ColSR).contains("45000")) << tip(1, quill::ColSR).toStdString();
   EXPECT_EQ(tip(2, quill::ColFreq), "same frequency, polarisation and position as memory 0");
   for (const auto& [row, column] : {std::pair{1, quill::ColName}, {2, quill::ColSR}, {3, quill::ColFreq}}) {
@@ -328,6 +332,60 @@ TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
   form.FileSave1Click();
   EXPECT_FALSE(tint(1, quill::ColSR).isValid());
   EXPECT_FALSE(tint(2, quill::ColFreq).isValid());
+}
+
+// A light and a dark scheme: the tint is seen, and the cell's text on it
+// keeps a contrast of 4.5:1. A pale fixed orange under white text had 1.4:1.
+QPalette paletteOf(QColor base, QColor text) {
+  QPalette palette;
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  return palette;
+}
+
+TEST(FindingColoursTest, TintKeepsTheCellTextReadable) {
+  EXPECT_NEAR(quill::app::contrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(quill::app::contrastRatio(QColor(119, 119, 119), Qt::white), 4.48, 0.01);
+  EXPECT_LT(quill::app::contrastRatio(QColor(255, 214, 170), Qt::white), 1.5);
+  const struct {
+    const char* scheme;
+    QPalette palette;
+    QColor text;  // what the finding's cells are written in
+  } cases[] = {
+      {"light", paletteOf(Qt::white, Qt::black), Qt::black},
+      {"dark", paletteOf(QColor(42, 42, 42), Qt::white), Qt::white},
+      {"dark, grey text", paletteOf(QColor(30, 30, 30), QColor(200, 200, 200)), QColor(200, 200, 200)},
+      {"faint text", paletteOf(Qt::white, QColor(190, 190, 190)), Qt::black},
+      {"mid grey", paletteOf(QColor(128, 128, 128), QColor(140, 140, 140)), Qt::black},
+  };
+  for (const auto& c : cases) {
+    const auto colours = quill::app::findingColours(c.palette);
+    const QColor base = c.palette.color(QPalette::Base);
+    EXPECT_EQ(colours.text, c.text) << c.scheme;
+    EXPECT_GE(quill::app::contrastRatio(colours.background, colours.text), quill::app::kMinTextContrast)
+        << c.scheme;
+    EXPECT_NE(colours.background, base) << c.scheme;
+    // Orange: more red than blue, and redder than the base it came from.
+    EXPECT_GT(colours.background.red(), colours.background.blue()) << c.scheme;
+    EXPECT_GE(colours.background.red() - colours.background.blue(), base.red() - base.blue() + 40)
+        << c.scheme;
+  }
+}
+
+TEST_F(CsvAndCheckTest, GridTintFollowsADarkPalette) {
+  writeFile(dir.file("tuning.tmp"), listWith({{2, quill::ColFreq, "11001"}}));
+  const QPalette before = QApplication::palette();
+  QApplication::setPalette(paletteOf(QColor(42, 42, 42), Qt::white));
+  TForm1 form;
+  const QAbstractItemModel* model = form.StringGrid1->model();
+  const QModelIndex duplicate = model->index(1, quill::ColFreq);
+  const QColor background = model->data(duplicate, Qt::BackgroundRole).value<QColor>();
+  const QColor text = model->data(duplicate, Qt::ForegroundRole).value<QColor>();
+  QApplication::setPalette(before);
+  ASSERT_TRUE(background.isValid());
+  EXPECT_EQ(text, QColor(Qt::white));
+  EXPECT_GE(quill::app::contrastRatio(background, text), quill::app::kMinTextContrast);
+  EXPECT_FALSE(model->data(model->index(2, quill::ColFreq), Qt::ForegroundRole).isValid());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <list>
@@ -84,9 +86,25 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   EXPECT_EQ(form.statusLine(), "");
   EXPECT_FALSE(form.link().isOpen());
 
-  for (const char* name : {"StringGrid1", "StatusBar1", "MainMenu1", "Timer1", "Timer2",
-                           "OpenDialog1", "SaveDialog1"})
+  for (const char* name : {"StringGrid1", "StatusBar1", "MainMenu1", "Timer1", "Timer2"})
     EXPECT_NE(form.findChild<QObject*>(name), nullptr) << name;
+  // The file dialogs are made when a command first needs one, once.
+  EXPECT_EQ(form.findChild<QFileDialog*>(), nullptr);
+  QFileDialog* open = &form.OpenDialog1();
+  QFileDialog* save = &form.SaveDialog1();
+  EXPECT_EQ(form.findChild<QFileDialog*>("OpenDialog1"), open);
+  EXPECT_EQ(form.findChild<QFileDialog*>("SaveDialog1"), save);
+  EXPECT_EQ(&form.OpenDialog1(), open);
+  EXPECT_EQ(&form.SaveDialog1(), save);
+  EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+  for (QFileDialog* dialog : {open, save}) {
+    EXPECT_EQ(dialog->parent(), &form);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog->defaultSuffix(), "lst");
+  }
   EXPECT_FALSE(form.findChild<QTimer*>("Timer2")->isActive());
 
   QAbstractItemModel* model = form.StringGrid1->model();
@@ -96,9 +114,15 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
                                "Pos",  "E/W",  "DiSEqC", "22KHz", "LNB Type", "System"};
   const int widths[] = {185, 69, 70, 37, 51, 55, 58, 56, 45, 73, 64, 84, 64};
   const double scale = form.logicalDpiX() / 120.0;
+  QHeaderView* header = form.StringGrid1->horizontalHeader();
+  const QFontMetrics headerText(header->font());
   for (int c = 0; c < 13; ++c) {
     EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), headers[c]);
-    EXPECT_EQ(form.StringGrid1->columnWidth(c), qRound(widths[c] * scale)) << c;
+    // The design's width, wider where the header text would be clipped.
+    EXPECT_EQ(form.StringGrid1->columnWidth(c), std::max(qRound(widths[c] * scale), header->sectionSizeHint(c)))
+        << c;
+    EXPECT_GE(form.StringGrid1->columnWidth(c), header->sectionSizeHint(c)) << c;
+    EXPECT_GT(form.StringGrid1->columnWidth(c), headerText.horizontalAdvance(headers[c])) << c;
     EXPECT_EQ(form.StringGrid1->horizontalHeader()->sectionResizeMode(c), QHeaderView::Fixed) << c;
   }
   for (int r = 0; r < 300; ++r)

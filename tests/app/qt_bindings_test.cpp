@@ -60,7 +60,13 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   std::string status;
   const QString startFolder = QDir::currentPath();
   QFileDialog* dialog = quill::app::makeOpenDialog(&window);
-  quill::app::QtLinkUi ui({&window, nullptr, dialog, [&](const std::string& t) { status = t; }});
+  int dialogAsked = 0;  // the window makes its dialog when first asked
+  quill::app::QtLinkUi ui({&window, nullptr,
+                           [&] {
+                             ++dialogAsked;
+                             return dialog;
+                           },
+                           [&](const std::string& t) { status = t; }});
 
   ui.setStatus("Sending block 3");
   EXPECT_EQ(status, "Sending block 3");
@@ -68,6 +74,8 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   EXPECT_FALSE(window.isEnabled());
   ui.setMainWindowEnabled(true);
   EXPECT_TRUE(window.isEnabled());
+
+  EXPECT_EQ(dialogAsked, 0);
 
   CurrentTempFolder first{"quill-app"};
   std::vector<std::tuple<QString, QString, QStringList, QString>> seen;
