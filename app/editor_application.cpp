@@ -2,47 +2,15 @@
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QMetaObject>
-#include <QWindow>
-#include <chrono>
 #include <cstdio>
 #include <new>
 #include <stdexcept>
 
+#include "first_shown_window_mark.h"
 #include "message_box.h"
 #include "serial_trace.h"
 
 namespace quill::app {
-
-namespace {
-
-// For the start-up benchmark: once the first window has been exposed and
-// drawn, says when on standard error (steady clock, nanoseconds) and ends.
-class FirstShownWindowMark final : public QObject {
- public:
-  using QObject::QObject;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && watched->isWindowType() &&
-        static_cast<QWindow*>(watched)->isExposed()) {
-      QCoreApplication::instance()->removeEventFilter(this);
-      // Queued behind the expose, which paints the window.
-      QMetaObject::invokeMethod(
-          this,
-          [] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::fprintf(stderr, "%s %lld\n", kFirstShownWindowMark,
-                         static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-            std::fflush(stderr);
-            QCoreApplication::quit();
-          },
-          Qt::QueuedConnection);
-    }
-    return false;
-  }
-};
-
-}  // namespace
 
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The application name, not the display name: Qt would add a display name
@@ -51,7 +19,7 @@ EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc
   // Docks and task bars match the window to its menu entry by these.
   setDesktopFileName(QStringLiteral(QUILL_APP_ID));
   setWindowIcon(installedWindowIcon(applicationDirPath()));
-  if (qEnvironmentVariableIsSet(kFirstShownWindowMarkVariable)) installEventFilter(new FirstShownWindowMark(this));
+  markFirstShownWindowWhenAsked(*this);
 }
 
 QIcon installedWindowIcon(const QString& programFolder) {

@@ -11,12 +11,6 @@ namespace quill::app {
 
 inline constexpr const char* kApplicationTitle = "Channel list editor";
 
-// Set in the environment (by the start-up benchmark only), the editor writes
-// a line "<mark> <steady clock in ns>" on standard error once its first
-// window is drawn, and ends.
-inline constexpr const char* kFirstShownWindowMarkVariable = "QUILL_STARTUP_MARK";
-inline constexpr const char* kFirstShownWindowMark = "quill-startup-shown";
-
 class EditorApplication final : public QApplication {
  public:
   EditorApplication(int& argc, char** argv);

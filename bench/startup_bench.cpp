@@ -20,25 +20,13 @@
 
 #include "channel_table.h"
 #include "child_process.h"
-#include "editor_application.h"
+#include "first_shown_window_mark.h"
+#include "full_table.h"
 #include "list_writer.h"
 #include "temp_folder.h"
 #include "test_files.h"
 
 namespace {
-
-quill::ChannelTable fullTable() {
-  using namespace quill;
-  ChannelTable table;
-  table.setDescription("Benchmark list");
-  for (int row = 1; row <= kEntryCount; ++row) {
-    const char* cells[] = {"Channel name 16ch", "11778", "27500", "V21", "3/4", "1051", "1",
-                           "19.2", "E", "2", "On", "12", "DVB"};
-    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
-    table.setCell(ColFreq, row, std::to_string(10700 + row));
-  }
-  return table;
-}
 
 struct Program {
   const char* label;
@@ -131,7 +119,7 @@ int main(int argc, char** argv) {
   // The editor works on the current folder; the children inherit it.
   quilltest::InFolder in(folder.path());
   const std::string workingFile = folder.file("tuning.tmp");
-  const std::string list = quill::serializeList(fullTable());
+  const std::string list = quill::serializeList(quillbench::fullTable());
   const std::string errors = folder.file("errors.txt");
 
   Program editor{"editor, full list", QUILL_EDITOR_PROGRAM, {}};

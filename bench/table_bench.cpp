@@ -6,6 +6,7 @@
 
 #include "channel_table.h"
 #include "csv_list.h"
+#include "full_table.h"
 #include "list_check.h"
 #include "list_reader.h"
 #include "list_writer.h"
@@ -13,21 +14,8 @@
 
 namespace {
 
-quill::ChannelTable fullTable() {
-  using namespace quill;
-  ChannelTable table;
-  table.setDescription("Benchmark list");
-  for (int row = 1; row <= kEntryCount; ++row) {
-    const char* cells[] = {"Channel name 16ch", "11778", "27500", "V21", "3/4", "1051", "1",
-                           "19.2", "E", "2", "On", "12", "DVB"};
-    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
-    table.setCell(ColFreq, row, std::to_string(10700 + row));
-  }
-  return table;
-}
-
 void BM_LoadFullList(benchmark::State& state) {
-  const std::string bytes = quill::serializeList(fullTable());
+  const std::string bytes = quill::serializeList(quillbench::fullTable());
   quill::ChannelTable table;
   for (auto _ : state) {
     quill::LoadResult result = quill::loadListFromBytes(bytes, table);
@@ -38,7 +26,7 @@ void BM_LoadFullList(benchmark::State& state) {
 BENCHMARK(BM_LoadFullList)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteAndReloadFullList(benchmark::State& state) {
-  quill::ChannelTable table = fullTable();
+  quill::ChannelTable table = quillbench::fullTable();
   for (auto _ : state) {
     const std::string bytes = quill::serializeList(table);
     quill::LoadResult result = quill::loadListFromBytes(bytes, table);
@@ -48,7 +36,7 @@ void BM_WriteAndReloadFullList(benchmark::State& state) {
 BENCHMARK(BM_WriteAndReloadFullList)->Unit(benchmark::kMicrosecond);
 
 void BM_ExportFullList(benchmark::State& state) {
-  const quill::ChannelTable table = fullTable();
+  const quill::ChannelTable table = quillbench::fullTable();
   for (auto _ : state) {
     std::string text = quill::exportText(table);
     benchmark::DoNotOptimize(text.data());
@@ -59,7 +47,7 @@ BENCHMARK(BM_ExportFullList)->Unit(benchmark::kMicrosecond);
 // Every row of an import goes through the entry dialog's commit and the
 // writer twice over (the change report), so it costs more than a load.
 void BM_CsvExportFullList(benchmark::State& state) {
-  const quill::ChannelTable table = fullTable();
+  const quill::ChannelTable table = quillbench::fullTable();
   for (auto _ : state) {
     std::string csv = quill::exportCsv(table);
     benchmark::DoNotOptimize(csv.data());
@@ -68,7 +56,7 @@ void BM_CsvExportFullList(benchmark::State& state) {
 BENCHMARK(BM_CsvExportFullList)->Unit(benchmark::kMicrosecond);
 
 void BM_CsvImportFullList(benchmark::State& state) {
-  const std::string csv = quill::exportCsv(fullTable());
+  const std::string csv = quill::exportCsv(quillbench::fullTable());
   for (auto _ : state) {
     quill::CsvImport result = quill::importCsv(csv);
     benchmark::DoNotOptimize(result.entries);
@@ -78,7 +66,7 @@ void BM_CsvImportFullList(benchmark::State& state) {
 BENCHMARK(BM_CsvImportFullList)->Unit(benchmark::kMicrosecond);
 
 void BM_CheckFullList(benchmark::State& state) {
-  const std::string bytes = quill::serializeList(fullTable());
+  const std::string bytes = quill::serializeList(quillbench::fullTable());
   for (auto _ : state) {
     quill::ListCheck check = quill::checkListBytes(bytes);
     benchmark::DoNotOptimize(check.findings.size());

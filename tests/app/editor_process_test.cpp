@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "child_process.h"
-#include "editor_application.h"
+#include "first_shown_window_mark.h"
 #include "list_files.h"
 #include "list_lock.h"
 #include "list_writer.h"
