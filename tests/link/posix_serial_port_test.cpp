@@ -226,6 +226,15 @@ termios slaveSettings(const std::string& path) {
   return t;
 }
 
+void expectSameSettings(const termios& after, const termios& before) {
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  EXPECT_EQ(after.c_oflag, before.c_oflag);
+  EXPECT_EQ(after.c_cflag, before.c_cflag);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.c_cc), NCCS),
+            std::string(reinterpret_cast<const char*>(before.c_cc), NCCS));
+}
+
 TEST(PosixSerialPort, APseudoTerminalHasNoLowLatencyModeAndKeepsItsSettings) {
   PtyPeer peer;
   const termios before = slaveSettings(peer.devicePath());
@@ -234,13 +243,7 @@ TEST(PosixSerialPort, APseudoTerminalHasNoLowLatencyModeAndKeepsItsSettings) {
   EXPECT_EQ(port.lowLatency(), LowLatency::Unsupported);
   EXPECT_EQ(port.lastError(), "");
   port.close();
-  const termios after = slaveSettings(peer.devicePath());
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_cflag, before.c_cflag);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.c_cc), NCCS),
-            std::string(reinterpret_cast<const char*>(before.c_cc), NCCS));
+  expectSameSettings(slaveSettings(peer.devicePath()), before);
 }
 
 TEST(SerialLinkOnPty, FarEndGoingAwayIsALostConnection) {
@@ -300,10 +303,7 @@ TEST(PosixSerialPort, TheLineSettingsAreGivenBackAtClose) {
   EXPECT_EQ(slaveSettings(peer.devicePath()).c_lflag & ICANON, 0u);  // ours while open
   port.close();
   const termios after = slaveSettings(peer.devicePath());
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_cflag, before.c_cflag);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  expectSameSettings(after, before);
   EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
 }
 
