@@ -33,6 +33,7 @@
 #include "list_writer.h"
 #include "main_firmware_update.h"
 #include "message_box.h"
+#include "meter_operation.h"
 #include "port_names.h"
 #include "qt_event_host.h"
 #include "qt_link_ui.h"
@@ -111,8 +112,6 @@ QString counted(int n, const char* one, const char* many) {
   return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
 }
 
-QString entriesText(int n) { return counted(n, "entry", "entries"); }
-
 // The entries in use of a list file's bytes.
 int entriesInList(const std::string& bytes) {
   quill::ChannelTable table;
@@ -124,7 +123,7 @@ int entriesInList(const std::string& bytes) {
 // text, not as the grid's 8-bit cells: a file name may hold any character.
 QString fileStatus(const char* text, const std::string& path, int entries) {
   const QString name = QFileInfo(localText(path)).fileName();
-  return QString::fromLatin1(text).arg(name, entriesText(entries));
+  return QString::fromLatin1(text).arg(name, QString::fromStdString(quill::entryCountText(entries)));
 }
 
 // Counts a running meter operation, also when it leaves by an exception,
