@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "channel_table.h"
+#include "column_description.h"
 #include "finding_colours.h"
 #include "list_check.h"
 
@@ -54,9 +55,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
   for (const quill::ListFinding& f : findings) {
     if (f.memory < 0 || f.memory >= quill::kEntryCount) continue;
     const QString reason = cellText(f.reason);
-    int column = -1;
-    for (int c = 0; c < quill::kColumnCount; ++c)
-      if (f.field == quill::kColumnHeaders[c]) column = c;
+    const int column = quill::columnWithHeader(f.field);
     if (column >= 0) {
       mark(f.memory, column, reason);
     } else {

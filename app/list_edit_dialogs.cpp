@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "channel_table.h"
+#include "column_description.h"
 #include "list_codes.h"
 #include "window_text.h"
 
@@ -34,25 +35,8 @@ void fitTitle(QDialog& dialog) {
   dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleFitWidth(dialog)));
 }
 
-struct SortColumn {
-  const char* caption;
-  quill::SortKey key;
-};
-const SortColumn kSortColumns[] = {
-    {"Name", quill::SortKey::Name},         {"Freq", quill::SortKey::Freq},
-    {"SR", quill::SortKey::SR},             {"H/V", quill::SortKey::Polarisation},
-    {"Pos with E/W", quill::SortKey::Position}, {"DiSEqC", quill::SortKey::DiSEqC},
-    {"System", quill::SortKey::System}};
-
-struct FieldRow {
-  const char* caption;
-  quill::EntryField field;
-};
-const FieldRow kFields[] = {
-    {"DiSEqC", quill::EntryField::DiSEqC},      {"22KHz", quill::EntryField::Tone22kHz},
-    {"LNB Type", quill::EntryField::LnbType},   {"System", quill::EntryField::System},
-    {"Pos with E/W", quill::EntryField::Position}, {"SR", quill::EntryField::SymbolRate},
-    {"FEC", quill::EntryField::Fec},            {"H/V", quill::EntryField::Polarisation}};
+const std::vector<int> kSortColumns = quill::sortColumns();
+const std::vector<int> kFieldColumns = quill::setForSelectedColumns();
 
 template <typename Words>
 QStringList wordList(const Words& words) {
@@ -63,16 +47,8 @@ QStringList wordList(const Words& words) {
 
 // The words the entry dialog offers for a field, or nothing for a typed one.
 QStringList choicesOf(quill::EntryField field) {
-  switch (field) {
-    case quill::EntryField::DiSEqC: return wordList(quill::kDiseqcTexts);
-    case quill::EntryField::Tone22kHz: return wordList(quill::kToneTexts);
-    case quill::EntryField::LnbType: return wordList(quill::kLnbTypeNames);
-    case quill::EntryField::System: return wordList(quill::kSystemTexts);
-    case quill::EntryField::Fec: return wordList(quill::kFecTexts);
-    case quill::EntryField::Polarisation: return wordList(quill::kPolarisationTexts);
-    case quill::EntryField::Position:
-    case quill::EntryField::SymbolRate: break;
-  }
+  for (int c : kFieldColumns)
+    if (quill::kColumns[c].setField == field) return wordList(quill::kColumns[c].words);
   return {};
 }
 
@@ -107,7 +83,7 @@ SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
   layout->addRow(new QLabel(entriesText(selected), this));
   Key = new QComboBox(this);
   Key->setObjectName("Key");
-  for (const SortColumn& column : kSortColumns) Key->addItem(QString::fromLatin1(column.caption));
+  for (int c : kSortColumns) Key->addItem(QString::fromLatin1(quill::editCaption(c)));
   layout->addRow(QStringLiteral("&By:"), Key);
   Descending = new QCheckBox(QStringLiteral("&Descending"), this);
   Descending->setObjectName("Descending");
@@ -121,7 +97,9 @@ QString SortDialog::entriesText(int selected) {
   return QString::fromLatin1(kSelectedText).arg(selected);
 }
 
-quill::SortKey SortDialog::key() const { return kSortColumns[Key->currentIndex()].key; }
+quill::SortKey SortDialog::key() const {
+  return *quill::kColumns[kSortColumns[Key->currentIndex()]].sortKey;
+}
 
 bool SortDialog::descending() const { return Descending->isChecked(); }
 
@@ -132,7 +110,7 @@ SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) 
   layout->addRow(new QLabel(entriesText(selected), this));
   Field = new QComboBox(this);
   Field->setObjectName("Field");
-  for (const FieldRow& row : kFields) Field->addItem(QString::fromLatin1(row.caption));
+  for (int c : kFieldColumns) Field->addItem(QString::fromLatin1(quill::editCaption(c)));
   layout->addRow(QStringLiteral("&Field:"), Field);
   Choice = new QComboBox(this);
   Choice->setObjectName("Choice");
@@ -180,7 +158,9 @@ void SetFieldDialog::checkText() {
   static_cast<QFormLayout*>(layout())->setRowVisible(Note, refused);
 }
 
-quill::EntryField SetFieldDialog::field() const { return kFields[Field->currentIndex()].field; }
+quill::EntryField SetFieldDialog::field() const {
+  return *quill::kColumns[kFieldColumns[Field->currentIndex()]].setField;
+}
 
 quill::FieldValue SetFieldDialog::value() const {
   if (!choicesOf(field()).isEmpty()) return quill::FieldValue::chosen(Choice->currentIndex());

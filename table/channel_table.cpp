@@ -4,12 +4,7 @@
 
 namespace quill {
 
-const std::array<const char*, kColumnCount> kColumnHeaders = {
-    "Name", "Freq", "SR",     "H/V",   "FEC",      "TSID",  "ONID",
-    "Pos",  "E/W",  "DiSEqC", "22KHz", "LNB Type", "System"};
-
-const std::array<int, kColumnCount> kColumnWidths = {185, 69, 70, 37, 51, 55, 58,
-                                                     56,  45, 73, 64, 84, 64};
+// kColumnHeaders and kColumnWidths are views of kColumns (column_description.cpp).
 
 const std::array<const char*, kLnbTypeCount> kLnbTypeNames = {
     "Universal", "9.75",   "10.0",      "10.05",  "10.6", "10.7",    "10.75",

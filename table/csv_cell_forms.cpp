@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "channel_table.h"
+#include "column_description.h"
 #include "list_codes.h"
 
 namespace quill {
@@ -34,11 +34,11 @@ bool plainNumber(const std::string& text) {
 
 // Canonical numbers come back from a spreadsheet as they went in: no '+', no
 // leading zero, no trailing zero after the point, and few enough digits that
-// it does not show them in exponent form. A position may lose its ".0": the
-// import reads it back to the same tenths.
+// it does not show them in exponent form. A number of tenths (the position)
+// may lose its ".0": the import reads it back to the same tenths.
 bool keptAsNumber(const std::string& text, int column) {
   if (!plainNumber(text)) return false;
-  if (column == ColPos) return true;
+  if (kColumns[column].csvForm == CsvForm::Tenths) return true;
   const std::size_t sign = text[0] == '-' ? 1 : 0;
   const std::size_t point = text.find('.');
   const std::string_view whole =

@@ -2,7 +2,7 @@
 #include "csv_columns.h"
 
 #include "cell_text.h"
-#include "channel_table.h"
+#include "column_description.h"
 
 namespace quill {
 
@@ -16,12 +16,12 @@ std::optional<int> columnOfHeader(const std::string& header) {
   const std::string h = lowered(trimmed(header));
   if (h == lowered(kCsvMemoryHeader)) return kCsvMemoryColumn;
   for (int c = 0; c < kColumnCount; ++c)
-    if (h == lowered(kColumnHeaders[c])) return c;
+    if (h == lowered(kColumns[c].header)) return c;
   return std::nullopt;
 }
 
 std::string headerOf(int column) {
-  return column == kCsvMemoryColumn ? kCsvMemoryHeader : kColumnHeaders[column];
+  return column == kCsvMemoryColumn ? kCsvMemoryHeader : kColumns[column].header;
 }
 
 std::optional<int> memoryNumber(const std::string& cell) {

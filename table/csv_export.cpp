@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "column_description.h"
 #include "csv_cell_forms.h"
 #include "csv_columns.h"
 #include "csv_encoding.h"
@@ -18,7 +19,7 @@ void appendRows(std::string& out, const ChannelTable& table, const std::vector<i
                 char sep) {
   const char* const eol = "\r\n";
   out += kCsvMemoryHeader;
-  for (const char* header : kColumnHeaders) out += sep + std::string(header);
+  for (const ColumnDescription& column : kColumns) out += sep + std::string(column.header);
   out += eol;
   for (int memory : memories) {
     const int row = memory + 1;

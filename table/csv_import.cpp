@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "column_description.h"
 #include "csv_cell_forms.h"
 #include "csv_columns.h"
 #include "csv_encoding.h"
@@ -15,7 +16,6 @@
 #include "entry_form.h"
 #include "entry_review.h"
 #include "field_reader.h"
-#include "list_codes.h"
 
 namespace quill {
 
@@ -23,6 +23,39 @@ namespace {
 
 bool isDescription(const CsvRecord& r) {
   return !r.fields.empty() && r.fields[0].rfind(kCsvDescriptionPrefix, 0) == 0;
+}
+
+// Takes back what a spreadsheet made of the cells, and what the file may give
+// in a form of its own: a decimal comma, a rate turned into a date, a word for
+// the number that stands for it. The dates read back, to be reported.
+std::vector<FieldChange> readSpreadsheetForms(EntryCells& cells) {
+  std::vector<FieldChange> datesRead;
+  for (int c = 0; c < kColumnCount; ++c) {
+    const ColumnDescription& d = kColumns[c];
+    std::string& cell = cells[c];
+    switch (d.csvForm) {
+      case CsvForm::Tenths:
+        // A spreadsheet set to a decimal comma writes 19,2.
+        if (cell.find('.') == std::string::npos) std::replace(cell.begin(), cell.end(), ',', '.');
+        break;
+      case CsvForm::Rate:
+        if (std::find(d.words.begin(), d.words.end(), cell) != d.words.end()) break;
+        if (const std::optional<std::string> rate = fecFromDate(cell)) {
+          cell = *rate;
+          datesRead.push_back({c, "read as " + *rate + "; a spreadsheet had made it a date"});
+        }
+        break;
+      case CsvForm::Cell:
+        break;
+    }
+    // A number that stands for a word may be given as the word, as the dialog lists it.
+    if (d.cellWords == CellWords::Index) {
+      const std::string word = trimmed(cell);
+      for (int w = 0; w < d.words.count; ++w)
+        if (word == d.words.words[w]) cell = std::to_string(w);
+    }
+  }
+  return datesRead;
 }
 
 struct Pending {
@@ -299,18 +332,7 @@ class Importer {
     const std::string& name = cells[ColName];
     if (name.find('"') != std::string::npos)
       return reject(r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file");
-    // A spreadsheet set to a decimal comma writes 19,2.
-    std::string& pos = cells[ColPos];
-    if (pos.find('.') == std::string::npos) std::replace(pos.begin(), pos.end(), ',', '.');
-    std::optional<std::string> fecDate;
-    if (std::find(kFecTexts.begin(), kFecTexts.end(), cells[ColFEC]) == kFecTexts.end()) {
-      fecDate = fecFromDate(cells[ColFEC]);
-      if (fecDate) cells[ColFEC] = *fecDate;
-    }
-    // The LNB type may be given by its name, as the dialog lists it.
-    const std::string lnbType = trimmed(cells[ColLnbType]);
-    for (int t = 0; t < kLnbTypeCount; ++t)
-      if (lnbType == kLnbTypeNames[t]) cells[ColLnbType] = std::to_string(t);
+    const std::vector<FieldChange> datesRead = readSpreadsheetForms(cells);
 
     // Rows that can no longer be placed are left out before the costly review.
     if (memory && placed_[*memory])
@@ -323,11 +345,12 @@ class Importer {
     Pending entry{r.line, reviewEntry(cells)};
     if (!entry.review.kept)
       return reject(r.line, headerOf(ColFreq), entry.review.changes.front().reason);
-    if (fecDate) {
+    for (const FieldChange& note : datesRead) {
       auto& changes = entry.review.changes;
-      const auto after = std::find_if(changes.begin(), changes.end(),
-                                      [](const FieldChange& c) { return c.column > ColFEC; });
-      changes.insert(after, {ColFEC, "read as " + *fecDate + "; a spreadsheet had made it a date"});
+      const auto after = std::find_if(changes.begin(), changes.end(), [&](const FieldChange& c) {
+        return c.column > note.column;
+      });
+      changes.insert(after, note);
     }
     if (memory) {
       placed_[*memory] = std::move(entry);

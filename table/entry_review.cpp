@@ -1,5 +1,6 @@
 #include "entry_review.h"
 
+#include "column_description.h"
 #include "entry_form.h"
 #include "leading_number.h"
 #include "list_writer.h"
@@ -26,40 +27,39 @@ std::string numberReason(const std::string& raw, int32_t limit, const char* what
 }
 
 std::string reasonFor(int col, const std::string& raw, const std::string& stored) {
-  if (raw.empty() && col != ColFreq) return "empty, stored as " + quoted(stored);
-  switch (col) {
-    case ColFreq:
+  const EntryRule rule = kColumns[col].rule;
+  if (raw.empty() && rule != EntryRule::Frequency) return "empty, stored as " + quoted(stored);
+  switch (rule) {
+    case EntryRule::Frequency:
       if (!hasNumber(raw)) return raw.empty() ? "no frequency" : quoted(raw) + " is no number";
       if (leadingInt(raw) < kMinFrequency)
         return std::to_string(leadingInt(raw)) + " MHz is below " + std::to_string(kMinFrequency);
       return quoted(raw) + " is not a plain whole number";
-    case ColName:
+    case EntryRule::Name:
       if (raw.size() > kNameChars)
         return "longer than " + std::to_string(kNameChars) + " characters, cut to " +
                quoted(stored);
       break;
-    case ColSR:
+    case EntryRule::SymbolRate:
       return numberReason(raw, kMaxSymbolRate, "symbol rate");
-    case ColTSID:
-      return numberReason(raw, kMaxStreamId, "TSID");
-    case ColONID:
-      return numberReason(raw, kMaxStreamId, "ONID");
-    case ColPos:
+    case EntryRule::StreamId:
+      return numberReason(raw, kMaxStreamId, kColumns[col].header);
+    case EntryRule::Position:
       if (leadingFloat(raw) > kMaxPosition) return "position " + quoted(raw) + " is above 200.0";
       return "position " + quoted(raw) + " is out of range";
-    case ColHV:
+    case EntryRule::Polarisation:
       return quoted(raw) + " is no polarisation (V, H, R, L, V21, H21, R21, L21)";
-    case ColFEC:
+    case EntryRule::Fec:
       return quoted(raw) + " is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)";
-    case ColEW:
+    case EntryRule::EastWest:
       return quoted(raw) + " is neither E nor W";
-    case ColDiSEqC:
+    case EntryRule::Diseqc:
       return quoted(raw) + " is no DiSEqC input (No, 1 to 4)";
-    case Col22KHz:
+    case EntryRule::Tone:
       return quoted(raw) + " is not LNB, Off or On";
-    case ColLnbType:
+    case EntryRule::LnbType:
       return quoted(raw) + " is no LNB type (0 to " + std::to_string(kLnbTypeCount - 1) + ")";
-    case ColSystem:
+    case EntryRule::System:
       return quoted(raw) + " is neither DVB nor DSS";
   }
   return quoted(raw) + " is stored as " + quoted(stored);
@@ -96,8 +96,7 @@ EntryReview reviewEntry(const EntryCells& cells) {
   for (int c = 0; c < kColumnCount; ++c) {
     putRow(scratch, 3, review.cells);
     scratch.setCell(c, 3, cells[c]);
-    const bool word = c == ColHV || c == ColFEC || c == ColEW || c == ColDiSEqC || c == Col22KHz ||
-                      c == ColSystem;
+    const bool word = kColumns[c].cellWords == CellWords::Word;
     if (buildEntryLine(scratch, 3) != stored ||
         (word && !cells[c].empty() && cells[c] != review.cells[c]))
       review.changes.push_back({c, reasonFor(c, cells[c], review.cells[c])});

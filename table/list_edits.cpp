@@ -104,21 +104,6 @@ SortValue sortValue(const ChannelTable& table, int row, SortKey key) {
   return {};
 }
 
-// The columns each field writes.
-std::vector<int> fieldColumns(EntryField field) {
-  switch (field) {
-    case EntryField::DiSEqC: return {ColDiSEqC};
-    case EntryField::Tone22kHz: return {Col22KHz};
-    case EntryField::LnbType: return {ColLnbType};
-    case EntryField::System: return {ColSystem};
-    case EntryField::Position: return {ColPos, ColEW};
-    case EntryField::SymbolRate: return {ColSR};
-    case EntryField::Fec: return {ColFEC};
-    case EntryField::Polarisation: return {ColHV};
-  }
-  return {};
-}
-
 void setValue(EntryFields& f, EntryField field, const FieldValue& v) {
   switch (field) {
     case EntryField::DiSEqC: f.diseqc = v.choice; break;
@@ -248,6 +233,7 @@ ListEdit setField(const ChannelTable& table, const Selection& given, EntryField 
   const Selection selection = normalizedSelection(given);
   if (isTyped(field) && !typedValue(field, value.text).number) return unchanged(table, given);
   Rows rows = rowsOf(table);
+  const std::vector<int> columns = columnsSetBy(field);
   ChannelTable scratch;
   for (int m : selection) {
     if (!inUse(table, m)) continue;
@@ -258,7 +244,7 @@ ListEdit setField(const ChannelTable& table, const Selection& given, EntryField 
     // the commit write them.
     if (!commitKeeps(f.freq)) f.freq = std::to_string(kMinFrequency);
     commitFields(scratch, 1, f);
-    for (int c : fieldColumns(field)) rows[m][c] = scratch.cell(c, 1);
+    for (int c : columns) rows[m][c] = scratch.cell(c, 1);
   }
   return edited(table, rows, selection);
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "channel_table.h"
+#include "column_description.h"
 #include "csv_list.h"
 
 namespace quill {
@@ -49,8 +49,6 @@ ListEdit moveToMemory(const ChannelTable& table, const Selection& selection, int
 // 300 after the last memory), counted as the table stands before the move.
 ListEdit moveToGap(const ChannelTable& table, const Selection& selection, int gap);
 
-enum class SortKey { Name, Freq, SR, Polarisation, Position, DiSEqC, System };
-
 // Sorts the selected entries in use when two or more are selected, otherwise
 // every entry in use, among the memories they hold; stable, so ties keep
 // their order. Name ignores case; Freq and SR compare numbers; H/V and DiSEqC
@@ -59,10 +57,8 @@ enum class SortKey { Name, Freq, SR, Polarisation, Position, DiSEqC, System };
 ListEdit sortEntries(const ChannelTable& table, const Selection& selection, SortKey key,
                      bool descending);
 
-// One field, written into every selected entry in use by the entry dialog's
-// rules, the other cells untouched.
-enum class EntryField { DiSEqC, Tone22kHz, LnbType, System, Position, SymbolRate, Fec,
-                        Polarisation };
+// One field (EntryField), written into every selected entry in use by the
+// entry dialog's rules, the other cells untouched.
 struct FieldValue {
   int choice = 0;    // index into the field's word list (the LNB type list, -1 for none)
   std::string text;  // symbol rate or position as typed

@@ -13,19 +13,16 @@ namespace {
 
 using K = ListFieldKind;
 
-const std::vector<ListField> kCurrentLayout = {
-    {K::System, ColSystem}, {K::QuotedText, ColName}, {K::Text, ColFreq},
-    {K::Polarisation, ColHV}, {K::Text, ColSR},       {K::Fec, ColFEC},
-    {K::Tone, Col22KHz},    {K::Text, ColTSID},       {K::Text, ColONID},
-    {K::QuotedText, ColEW}, {K::Position, ColPos},    {K::DiseqcAndLnb, ColLnbType},
-};
-
-const std::vector<ListField> kOldLayout = {
-    {K::System, ColSystem},  {K::QuotedText, ColName}, {K::Text, ColFreq},
-    {K::Polarisation, ColHV}, {K::Text, ColSR},        {K::Fec, ColFEC},
-    {K::Text, ColTSID},      {K::Text, ColONID},       {K::QuotedText, ColEW},
-    {K::Position, ColPos},
-};
+std::vector<ListField> layoutOf(bool current) {
+  std::vector<ListField> layout;
+  for (int c = 0; c < kColumnCount; ++c) {
+    const int place = current ? kColumns[c].filePlace : kColumns[c].oldFilePlace;
+    if (place < 0) continue;
+    if (layout.size() <= static_cast<std::size_t>(place)) layout.resize(place + 1);
+    layout[place] = {kColumns[c].fileKind, c};
+  }
+  return layout;
+}
 
 const char* polarisationFromCode(const std::string& field) {
   const char* text = nullptr;
@@ -95,7 +92,11 @@ bool isCurrentLayout(std::string_view versionField) {
   return leadingInt(versionField) >= kListFormatVersion;
 }
 
-const std::vector<ListField>& listLayout(bool current) { return current ? kCurrentLayout : kOldLayout; }
+const std::vector<ListField>& listLayout(bool current) {
+  static const std::vector<ListField> currentLayout = layoutOf(true);
+  static const std::vector<ListField> oldLayout = layoutOf(false);
+  return current ? currentLayout : oldLayout;
+}
 
 bool isQuoted(ListFieldKind kind) { return kind == K::System || kind == K::QuotedText; }
 
@@ -140,9 +141,8 @@ void readListField(const ListField& field, const std::string& text, ChannelTable
 
 void setCellsMissingFromLayout(bool current, ChannelTable& table, int row) {
   if (current) return;
-  table.setCell(Col22KHz, row, kToneTexts[2]);
-  table.setCell(ColDiSEqC, row, kDiseqcTexts[0]);
-  table.setCell(ColLnbType, row, "0");
+  for (int c = 0; c < kColumnCount; ++c)
+    if (kColumns[c].absentWord >= 0) table.setCell(c, row, wordCell(c, kColumns[c].absentWord));
 }
 
 void writeListField(const ListField& field, const ChannelTable& t, int row, std::string& out) {

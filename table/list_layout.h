@@ -1,26 +1,15 @@
 // The entry line of a channel list file: which field holds which cell, how it
-// is written, in the layout of each format version. The reader, the writer
-// and the list check all read this one table.
+// is written, in the layout of each format version, as the column description
+// places them. The reader, the writer and the list check all read it.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "channel_table.h"
+#include "column_description.h"
 
 namespace quill {
-
-enum class ListFieldKind {
-  System,       // quoted; written as "DVB" or "DSS"
-  QuotedText,   // quoted, as the cell holds it
-  Text,         // bare, as the cell holds it
-  Polarisation, // code 0 to 7
-  Fec,          // code 0 to 5
-  Tone,         // code 0 to 2
-  Position,     // whole tenths of a degree, at least three digits
-  DiseqcAndLnb, // LNB type * 8 + DiSEqC input
-};
 
 struct ListField {
   ListFieldKind kind;

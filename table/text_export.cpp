@@ -1,26 +1,20 @@
 #include "text_export.h"
 
+#include "column_description.h"
 #include "leading_number.h"
 
 namespace quill {
 
 namespace {
 
-struct ExportField {
-  int column;
-  size_t width;
-};
-
-// The last field (LNB Type) is not padded.
-constexpr ExportField kFields[] = {
-    {ColSystem, 9}, {ColName, 20}, {ColFreq, 8}, {ColHV, 5},   {ColSR, 7},
-    {ColFEC, 5},    {Col22KHz, 6}, {ColTSID, 7}, {ColONID, 7}, {ColPos, 7},
-    {ColEW, 5},     {ColDiSEqC, 7}};
-
-std::string lnbTypeName(const std::string& cell) {
-  int32_t index = leadingInt(cell);
-  if (index < 0 || index >= kLnbTypeCount) return {};
-  return kLnbTypeNames[index];
+// The cell as printed: a number that stands for a word (the LNB type) is
+// printed as the word, or not at all when there is no such word.
+std::string printedCell(const ChannelTable& table, int column, int row) {
+  const ColumnDescription& d = kColumns[column];
+  if (row == 0 || d.cellWords != CellWords::Index) return table.cell(column, row);
+  const int32_t index = leadingInt(table.cell(column, row));
+  if (index < 0 || index >= d.words.count) return {};
+  return d.words.words[index];
 }
 
 }  // namespace
@@ -33,8 +27,8 @@ std::string padRight(const std::string& text, size_t width) {
 std::string exportLine(const ChannelTable& table, int row) {
   std::string line;
   line.reserve(110);
-  for (const ExportField& field : kFields) line += padRight(table.cell(field.column, row), field.width);
-  line += row == 0 ? table.cell(ColLnbType, 0) : lnbTypeName(table.cell(ColLnbType, row));
+  static const std::vector<int> columns = textTableColumns();
+  for (int c : columns) line += padRight(printedCell(table, c, row), static_cast<size_t>(kColumns[c].textWidth));
   line += "\r\n";
   return line;
 }
