@@ -9,6 +9,7 @@
 #include "duration_text.h"
 #include "file_io.h"
 #include "help.h"
+#include "man_page.h"
 #include "serial_trace.h"
 
 namespace quill::cli {
@@ -22,13 +23,14 @@ constexpr const char* kLeftOutHelp =
     "line, memory and name (the first hundred, then the range of the rest), and the\n"
     "status is 1.\n";
 
-// New subcommands: declare in commands.h, add one entry here.
+// New subcommands: declare in commands.h, add one entry here and its entry
+// in packaging/man/quill-list.1.in (the man page's build checks they match).
 const Command kCommands[] = {
     {"show", "FILE", "print a list as tab-separated text",
      "Prints the list in FILE on standard output: a line \"Description\" with the list\n"
-     "description, a header line, then one line per row that holds any text, led by\n"
-     "its row number (1 to 300). Tabs, line ends and backslashes inside a cell are\n"
-     "written as \\t, \\n, \\r and \\\\.\n",
+     "description, a header line, then one line per entry that holds any text, led\n"
+     "by its memory number (0 to 299) under the heading Memory. Tabs, line ends and\n"
+     "backslashes inside a cell are written as \\t, \\n, \\r and \\\\.\n",
      cmdShow},
     {"normalize", "IN OUT", "write IN again as the editor would",
      "Writes the list in IN to OUT as the editor writes it: entries not in use drop\n"
@@ -147,6 +149,23 @@ int cmdHelp(const Args& args) {
   return kExitOk;
 }
 
+// The man page from its template, for the build (packaging/CMakeLists.txt);
+// not offered to users.
+int printManPage(const std::string& pageTemplate) {
+  std::string bytes;
+  if (!readInput(pageTemplate, bytes)) return kExitFile;
+  std::vector<const Command*> commands;
+  for (const Command& c : kCommands) commands.push_back(&c);
+  std::string problem;
+  const std::string page = manPage(bytes, commands, problem);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "quill-list: %s: %s\n", pageTemplate.c_str(), problem.c_str());
+    return kExitFindings;
+  }
+  std::fputs(page.c_str(), stdout);
+  return kExitOk;
+}
+
 bool isHelpOption(const char* a) { return !std::strcmp(a, "--help") || !std::strcmp(a, "-h"); }
 
 // Output that never reached its file (a full disk, a closed pipe) is a
@@ -200,6 +219,7 @@ int run(int argc, char** argv) {
     return kExitUsage;
   }
   if (isHelpOption(argv[1])) return cmdHelp({});
+  if (argc == 3 && !std::strcmp(argv[1], "--man-page")) return printManPage(argv[2]);
   // --trace FILE before the command: its serial line goes into FILE.
   const char* traceOption = "QUILL_TRACE";
   std::string tracePath = traceFileFromEnvironment();

@@ -385,6 +385,62 @@ TEST(QuillList, CheckListsFindingsAndFailsOnThem) {
   EXPECT_EQ(runQuillList({"check"}).status, 64);
 }
 
+// The build makes the man page this way: synopsis and entry headings from
+// the command table, the entries' text from the template.
+TEST(QuillList, ManPageTakesItsCommandsFromTheTable) {
+  const std::string source = std::string(QUILL_SOURCE_DIR) + "/packaging/man/quill-list.1.in";
+  const ToolRun page = runQuillList({"--man-page", source});
+  ASSERT_EQ(page.status, 0) << page.err;
+  EXPECT_EQ(page.err, "");
+  const std::string overview = runQuillList({"help"}).out;
+  for (std::size_t at = 0; (at = overview.find("\n  quill-list ", at)) != std::string::npos;) {
+    at += 14;
+    const std::string name = overview.substr(at, overview.find_first_of(" \n", at) - at);
+    if (name[0] == '-') continue;
+    std::string roff;
+    for (char c : name) roff += c == '-' ? std::string("\\-") : std::string(1, c);
+    EXPECT_NE(page.out.find("\n.B quill\\-list " + roff + "\n"), std::string::npos) << name;
+    EXPECT_NE(page.out.find("\n.TP\n\\fB" + roff + "\\fR"), std::string::npos) << name;
+  }
+  for (const char* roff :
+       {"\n.B quill\\-list upload\n.RB [ \\-\\-force ]\n.I PORT FILE\n.br\n",
+        "\n.RB [ \\-\\-diseqc\n.IR No | 1\\-4 ]\n",
+        "\n.TP\n\\fBtransponders\\fR \\fISOURCE\\fR [\\fB\\-\\-satellite\\fR \\fIPOS\\fR]\n",
+        "\n.TP\n\\fBadd\\-transponders\\fR \\fILIST\\fR \\fISOURCE\\fR [\\fIoptions\\fR]\n"})
+    EXPECT_NE(page.out.find(roff), std::string::npos) << roff;
+  EXPECT_EQ(page.out.find(".\\\" @"), std::string::npos);
+
+  // A template whose entries are not the commands makes no page.
+  const std::string text = readFile(source);
+  const auto replaced = [&text](const std::string& from, const std::string& to) {
+    std::string t = text;
+    const std::size_t at = t.find(from);
+    return at == std::string::npos ? std::string() : t.replace(at, from.size(), to);
+  };
+  struct Case {
+    std::string pageTemplate;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {replaced(".\\\" @synopsis\n", ""), "no synopsis mark"},
+      {replaced(".\\\" @command ports\n", ".\\\" @command frobnicate\n"),
+       "the entry for 'frobnicate' stands where the one for 'ports' belongs"},
+      {replaced(".\\\" @command ports\n", ""),
+       "the entry for 'transponders' stands where the one for 'ports' belongs"},
+      {replaced(".\\\" @command help\n", ""), "no entry for 'help'"},
+      {text + ".\\\" @command help\n", "the entry for 'help' stands where no command is left"},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.pageTemplate.empty()) << c.problem;
+    writeFile(dir / "page.in", c.pageTemplate);
+    const ToolRun run = runQuillList({"--man-page", dir / "page.in"});
+    EXPECT_EQ(run.status, 1) << c.problem;
+    EXPECT_EQ(run.out, "") << c.problem;
+    EXPECT_EQ(run.err, "quill-list: " + (dir / "page.in") + ": " + c.problem + "\n");
+  }
+}
+
 TEST(QuillList, HelpFormsGoToStandardOutput) {
   const ToolRun overview = runQuillList({"help"});
   EXPECT_EQ(overview.status, 0);
