@@ -6,12 +6,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -95,35 +93,35 @@ const MeterOperationRow& meterOperation(TForm1::MeterOperation operation) {
                        [&](const MeterOperationRow& row) { return row.operation == operation; });
 }
 
-const quill::app::FileDialogSettings kOpenSettings{
-    "Open satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
-const quill::app::FileDialogSettings kSaveSettings{
-    "Save satellite list.", "*.lst", "Satellite list (*.lst)|*.LST"};
-const quill::app::FileDialogSettings kPrintSettings{
-    "Save satellite list as text file.", "*.txt", "Text file (*.txt)|*.TXT", "txt"};
+// The file dialogs' settings, translated when a command asks for them.
+constexpr const char* kListFilter = QT_TRANSLATE_NOOP("TForm1", "Satellite list (*.lst)|*.LST");
+
+QString translated(const char* text) { return QCoreApplication::translate("TForm1", text); }
+
+quill::app::FileDialogSettings openSettings() {
+  return {translated(QT_TRANSLATE_NOOP("TForm1", "Open satellite list.")), "*.lst", translated(kListFilter)};
+}
+
+quill::app::FileDialogSettings saveSettings() {
+  return {translated(QT_TRANSLATE_NOOP("TForm1", "Save satellite list.")), "*.lst", translated(kListFilter)};
+}
+
+quill::app::FileDialogSettings printSettings() {
+  return {translated(QT_TRANSLATE_NOOP("TForm1", "Save satellite list as text file.")), "*.txt",
+          translated(QT_TRANSLATE_NOOP("TForm1", "Text file (*.txt)|*.TXT")), "txt"};
+}
 
 QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
 
-void showFileError(const char* what, const std::string& path, const std::string& reason) {
-  quill::app::showFileError(QString::fromLatin1(what), localText(path), reason);
+void showFileError(const QString& what, const std::string& path, const std::string& reason) {
+  quill::app::showFileError(what, localText(path), reason);
 }
 
-QString counted(int n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
-}
-
-// The entries in use of a list file's bytes.
-int entriesInList(const std::string& bytes) {
-  quill::ChannelTable table;
-  quill::loadListFromBytes(bytes, table);
-  return table.entriesInUseCount();
-}
-
-// A status line naming a file: %1 the file's name, %2 the entries. Kept as
-// text, not as the grid's 8-bit cells: a file name may hold any character.
-QString fileStatus(const char* text, const std::string& path, int entries) {
+// A status line naming a file: `text` with %1 the file's name, %2 the entries.
+// Kept as text, not as the grid's 8-bit cells: a file name may hold any character.
+QString fileStatus(const QString& text, const std::string& path, int entries) {
   const QString name = QFileInfo(localText(path)).fileName();
-  return QString::fromLatin1(text).arg(name, QString::fromStdString(quill::entryCountText(entries)));
+  return text.arg(name, QString::fromStdString(quill::entryCountText(entries)));
 }
 
 // Counts a running meter operation, also when it leaves by an exception,
@@ -150,6 +148,7 @@ class OperationScope {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
+  document_ = new quill::app::ListDocument(*this, this);
   scale_ = quill::app::designScale(*this);
   buildComponents();
   buildMenu();
@@ -170,7 +169,7 @@ void TForm1::buildComponents() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - rect().center());
 
-  model_ = new quill::app::ChannelTableModel(table_, this);
+  model_ = new quill::app::ChannelTableModel(*document_, this);
   StringGrid1 = new quill::app::ChannelGridView(this);
   StringGrid1->setObjectName("StringGrid1");
   StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18, scale_));
@@ -179,16 +178,11 @@ void TForm1::buildComponents() {
   for (int c = 0; c < quill::kColumnCount; ++c)
     StringGrid1->setColumnWidthAtLeastHeader(c, quill::app::scaled(quill::kColumnWidths[c], scale_));
   StringGrid1->verticalHeader()->setDefaultSectionSize(quill::app::scaled(24, scale_));
-  StringGrid1->setDoubleClickHandler([this] { StringGrid1DblClick(); });
-  StringGrid1->setKeyHandler([this](int key) { StringGrid1KeyDown(key); });
-  StringGrid1->setCommandKeyHandler([this](const QKeyEvent& e) { return runListCommandKey(e); });
-  StringGrid1->setDropHandler([this](int gap) { StringGrid1Drop(gap); });
+  connect(StringGrid1, &quill::app::ChannelGridView::openRequested, this, &TForm1::StringGrid1DblClick);
+  connect(StringGrid1, &quill::app::ChannelGridView::gridKeyPressed, this, &TForm1::StringGrid1KeyDown);
+  connect(StringGrid1, &quill::app::ChannelGridView::rowsDropped, this, &TForm1::StringGrid1Drop);
   setCentralWidget(StringGrid1);
-  findBar_ = new quill::app::FindBar(
-      {[this]() -> const quill::ChannelTable& { return table_; }, [this] { return currentMemory(); },
-       [this](int memory) { setCurrentRow(memory + 1); },
-       [this] { StringGrid1->setFocus(Qt::OtherFocusReason); }},
-      this);
+  findBar_ = new quill::app::FindBar(*document_, *StringGrid1, this);
   addToolBar(Qt::BottomToolBarArea, findBar_);
   findBar_->hide();
 
@@ -214,12 +208,11 @@ void TForm1::buildComponents() {
   listFileText_->setFont(statusText_->font());
   StatusBar1->addPermanentWidget(listFileText_);
   setStatusBar(StatusBar1);
-  // Cells change one by one during a command; look once it is done.
-  auto* refresh = new QTimer(this);
-  refresh->setSingleShot(true);
-  refresh->setInterval(0);
-  connect(refresh, &QTimer::timeout, this, [this] { refreshEditState(); });
-  connect(model_, &QAbstractItemModel::dataChanged, refresh, qOverload<>(&QTimer::start));
+  connect(document_, &quill::app::ListDocument::captionChanged, this, &QWidget::setWindowTitle);
+  connect(document_, &quill::app::ListDocument::statusText, statusText_, &QLabel::setText);
+  connect(document_, &quill::app::ListDocument::reloaded, this, &TForm1::afterReload);
+  connect(document_, &quill::app::ListDocument::editStateChanged, this, &TForm1::refreshEditState);
+  connect(document_, &quill::app::ListDocument::fileError, this, &quill::app::showFileError);
 
   host_ = std::make_unique<quill::app::QtEventHost>(this);
   ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
@@ -240,9 +233,9 @@ QFileDialog& TForm1::SaveDialog1() {
   return *saveDialog_;
 }
 
-QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
+QAction* TForm1::addAction(QMenu* menu, const char* name, const QString& caption,
                            void (TForm1::*handler)()) {
-  auto* action = new QAction(QString::fromLatin1(caption), this);
+  auto* action = new QAction(caption, this);
   action->setObjectName(name);
   connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   if (menu) {
@@ -256,29 +249,28 @@ QAction* TForm1::addAction(QMenu* menu, const char* name, const char* caption,
 void TForm1::buildMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName("MainMenu1");
-  auto submenu = [this](const char* name, const char* caption) {
-    QMenu* menu = MainMenu1->addMenu(QString::fromLatin1(caption));
+  auto submenu = [this](const char* name, const QString& caption) {
+    QMenu* menu = MainMenu1->addMenu(caption);
     menu->setObjectName(name);
     return menu;
   };
 
-  QMenu* import = submenu("Import1", "&Channel list");
-  addAction(import, "ImportList1", "&Open", &TForm1::ImportList1Click);
-  addAction(import, "SaveList1", "Sa&ve", &TForm1::SaveList1Click)->setShortcut(QKeySequence::Save);
-  addAction(import, "Save1", "&Save as", &TForm1::Save1Click);
-  addAction(import, "Print1", "&Print to file", &TForm1::Print1Click);
+  QMenu* import = submenu("Import1", tr("&Channel list"));
+  addAction(import, "ImportList1", tr("&Open"), &TForm1::ImportList1Click);
+  addAction(import, "SaveList1", tr("Sa&ve"), &TForm1::SaveList1Click)->setShortcut(QKeySequence::Save);
+  addAction(import, "Save1", tr("&Save as"), &TForm1::Save1Click);
+  addAction(import, "Print1", tr("&Print to file"), &TForm1::Print1Click);
   import->addSeparator();
-  addAction(import, "ImportCsv1", "", &TForm1::ImportCsv1Click)->setText("&Import CSV\u2026");
-  addAction(import, "ExportCsv1", "", &TForm1::ExportCsv1Click)->setText("&Export CSV\u2026");
-  addAction(import, "AddTransponders1", "", &TForm1::AddTransponders1Click)
-      ->setText("&Add transponders\u2026");
+  addAction(import, "ImportCsv1", tr("&Import CSV\u2026"), &TForm1::ImportCsv1Click);
+  addAction(import, "ExportCsv1", tr("&Export CSV\u2026"), &TForm1::ExportCsv1Click);
+  addAction(import, "AddTransponders1", tr("&Add transponders\u2026"), &TForm1::AddTransponders1Click);
 
-  QMenu* entry = submenu("Entry", "&Entry");
-  addAction(entry, "Inser1", "&Insert", &TForm1::Inser1Click);
-  addAction(entry, "Delete1", "&Delete", &TForm1::Delete1Click);
-  undoAction_ = addAction(entry, "Undo1", "&Undo", &TForm1::Undo1Click);
+  QMenu* entry = submenu("Entry", tr("&Entry"));
+  addAction(entry, "Inser1", tr("&Insert"), &TForm1::Inser1Click);
+  addAction(entry, "Delete1", tr("&Delete"), &TForm1::Delete1Click);
+  undoAction_ = addAction(entry, "Undo1", tr("&Undo"), &TForm1::Undo1Click);
   undoAction_->setShortcut(QKeySequence::Undo);
-  redoAction_ = addAction(entry, "Redo1", "&Redo", &TForm1::Redo1Click);
+  redoAction_ = addAction(entry, "Redo1", tr("&Redo"), &TForm1::Redo1Click);
   redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                              QKeySequence(Qt::CTRL | Qt::Key_Y)});
   for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
@@ -298,8 +290,8 @@ void TForm1::buildMenu() {
   }
   refreshPortTips();
 
-  addAction(nullptr, "Instrument1", "E&xit", &TForm1::Instrument1Click);
-  addAction(nullptr, "About1", "About", &TForm1::About1Click);
+  addAction(nullptr, "Instrument1", tr("E&xit"), &TForm1::Instrument1Click);
+  addAction(nullptr, "About1", tr("About"), &TForm1::About1Click);
 }
 
 void TForm1::refreshPortTips() {
@@ -321,9 +313,9 @@ void TForm1::SerialPortsClick() {
 }
 
 void TForm1::setEntryDialog(quill::EntryEditor* dialog) {
-  entryEditor_ = dialog;
+  document_->setEntryEditor(dialog);
   gridCommands_.reset();
-  if (dialog) gridCommands_ = std::make_unique<GridCommands>(*this, *dialog);
+  if (dialog) gridCommands_ = std::make_unique<quill::app::GridCommands>(*this, *dialog);
 }
 
 quill::LinkUi& TForm1::linkUi() { return *ui_; }
@@ -332,23 +324,19 @@ quill::LinkUi& TForm1::linkUi() { return *ui_; }
 
 void TForm1::FormCreate() {
   link_->ClosePort();
-  setWindowTitle(QString::fromLatin1(kStartCaption));
+  setWindowTitle(tr(kStartCaption));
   const std::string startDir = quill::currentDirectory();
   if (startDir.empty()) {
     // Without a start folder there is no place for the working file; a
     // fallback such as the root folder would read and write a stranger's file.
-    workingFile_.clear();
-    showMessageBox("ERROR",
-                   QStringLiteral("The folder this program was started in no longer exists, so "
-                                  "there is no place for the working file %1.\nStart the program "
-                                  "again from an existing folder.")
-                       .arg(QString::fromLatin1(quill::kWorkingFileName)));
+    document_->setWorkingFile({});
+    showMessageBox(tr("ERROR"), tr("The folder this program was started in no longer exists, so "
+                                   "there is no place for the working file %1.\nStart the program "
+                                   "again from an existing folder.")
+                                    .arg(QString::fromLatin1(quill::kWorkingFileName)));
     return;
   }
-  workingFile_ = quill::workingFilePath(startDir);
-  // Half-written copies of the working file from an editor that was killed.
-  quill::removeLeftoverTemporaries(workingFile_);
-  fileForm_ = quill::serializeList(table_);
+  document_->setWorkingFile(quill::workingFilePath(startDir));
   Fileload1Click();
 }
 
@@ -401,166 +389,82 @@ void TForm1::defaultExit() {
   QCoreApplication::exit(0);
 }
 
-void TForm1::About1Click() { showMessageBox("About", "Version: " QUILL_VERSION); }
+void TForm1::About1Click() {
+  showMessageBox(tr("About"), tr("Version: %1").arg(QStringLiteral(QUILL_VERSION)));
+}
 
 // --- The list files --------------------------------------------------------
 
-void TForm1::Fileload1Click() {
-  if (workingFile_.empty()) return;
-  std::string bytes;
-  if (!quill::readWholeFile(workingFile_, bytes).ok) {
-    if (quill::pathIsAbsent(workingFile_)) rememberWorkingFile(false, {});
-    return;
-  }
-  quill::LoadResult result;
-  {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    result = quill::loadListFromBytes(bytes, table_);
-  }
-  rememberWorkingFile(true, std::move(bytes));
-  afterLoad(result);
-}
+void TForm1::Fileload1Click() { document_->loadWorkingFile(); }
 
-void TForm1::rememberWorkingFile(bool present, std::string bytes) {
-  diskPresent_ = present;
-  diskBytes_ = std::move(bytes);
-}
-
-bool TForm1::workingFileChangedOnDisk() const {
-  if (workingFile_.empty()) return false;
-  std::string bytes;
-  if (quill::readWholeFile(workingFile_, bytes).ok) return !diskPresent_ || bytes != diskBytes_;
-  // A file that is there but cannot be read is left to the command's own report.
-  return diskPresent_ && quill::pathIsAbsent(workingFile_);
-}
-
-bool TForm1::settleDiskChange() {
-  if (!workingFileChangedOnDisk()) return true;
+TForm1::DiskChange TForm1::askChangedOnDisk(const std::string& workingFile) {
   quill::app::QuestionButtons buttons;
-  buttons.yes = QStringLiteral("&Reload");
-  buttons.no = QStringLiteral("&Overwrite");
+  buttons.yes = tr("&Reload");
+  buttons.no = tr("&Overwrite");
   buttons.preferred = BoxAnswer::Cancel;
-  switch (quill::app::askQuestion(
-      "", QString::fromLatin1(kChangedOnDiskQuestion).arg(localText(workingFile_)), buttons)) {
+  switch (quill::app::askQuestion("", tr(kChangedOnDiskQuestion).arg(localText(workingFile)), buttons)) {
     case BoxAnswer::Yes:
-      reloadWorkingFile();
-      return false;
+      return DiskChange::Reload;
     case BoxAnswer::No:
-      return writeWorkingFile(true);
+      return DiskChange::Overwrite;
     case BoxAnswer::Cancel:
       break;
   }
-  return false;
+  return DiskChange::Cancel;
 }
 
-void TForm1::reloadWorkingFile() {
-  // An entry open in the dialog is part of the grid's list that Undo brings back.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
-  // The grid's list becomes one undo step, the reload the next.
-  history_.end(table_);
-  beginEdit();
-  if (quill::pathIsAbsent(workingFile_)) {
-    // Gone: as at a start without a working file, the list is empty.
-    {
-      quill::app::ChannelTableModel::BulkChange bulk(*model_);
-      afterLoad(quill::loadListFromBytes({}, table_));
-    }
-    rememberWorkingFile(false, {});
-  } else {
-    Fileload1Click();
+TForm1::Unsaved TForm1::askWriteUnsaved() {
+  switch (quill::app::askYesNoCancel("", tr(kUnsavedQuestion))) {
+    case BoxAnswer::Yes:
+      return Unsaved::Write;
+    case BoxAnswer::No:
+      return Unsaved::Discard;
+    case BoxAnswer::Cancel:
+      break;
   }
-  endEdit();
+  return Unsaved::Cancel;
 }
 
-void TForm1::afterLoad(const quill::LoadResult& result) {
-  setMainCaption(kListCaption + table_.description());
-  setStatusLine(result.dropped > 0 ? quill::droppedEntriesMessage(result.dropped) : std::string());
+void TForm1::afterReload() {
   // Moving away and back redraws the current row with its new contents.
   const int row = currentRow();
   setCurrentRow(row == 1 ? 2 : 1);
   setCurrentRow(row);
-  fileForm_ = quill::serializeList(table_);
-  refreshFindings();
-  refreshEditState();
-}
-
-void TForm1::refreshFindings() {
-  model_->setFindings(quill::app::checkWorkingFile(workingFile_).findings);
-}
-
-void TForm1::FileSave1Click() { writeWorkingFile(); }
-
-bool TForm1::writeWorkingFile(bool settled) {
-  if (!settled && !settleDiskChange()) {
-    refreshEditState();
-    return false;
-  }
-  quill::SaveResult result;
-  std::string bytes = quill::serializeList(table_);  // what saveList writes
-  {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    result = quill::saveList(workingFile_, table_);
-  }
-  if (result.ok()) rememberWorkingFile(true, std::move(bytes));
-  if (!result.ok()) {
-    showFileError("The channel list could not be saved to", workingFile_, result.file.reason);
-    refreshEditState();
-    return false;
-  }
-  afterLoad(result.load);
   StringGrid1->viewport()->update();
-  return true;
 }
 
-bool TForm1::gridDiffersFromFile() const {
-  return !workingFile_.empty() && quill::serializeList(table_) != fileForm_;
-}
+void TForm1::FileSave1Click() { document_->writeWorkingFile(); }
 
 QString TForm1::unsavedField() const { return unsavedText_->text(); }
 
 QString TForm1::listFileField() const { return listFileText_->text(); }
 
 void TForm1::refreshEditState() {
-  unsavedText_->setText(gridDiffersFromFile()
-                            ? QStringLiteral("Not written to %1").arg(quill::kWorkingFileName)
+  unsavedText_->setText(document_->gridDiffersFromFile()
+                            ? tr("Not written to %1").arg(quill::kWorkingFileName)
                             : QString());
-  const QString listFile = localText(listFile_);
+  const QString listFile = localText(document_->listFile());
   const QString name = QFileInfo(listFile).fileName();
-  const bool matches = diskPresent_ && diskBytes_ == listFileBytes_;
-  listFileText_->setText(listFile_.empty() ? QString()
-                         : matches         ? name
-                                           : QString::fromLatin1(kListFileChanged).arg(name));
+  listFileText_->setText(listFile.isEmpty()                ? QString()
+                         : document_->listFileMatches() ? name
+                                                        : tr(kListFileChanged).arg(name));
   listFileText_->setToolTip(listFile);
-  undoAction_->setEnabled(history_.canUndo());
-  redoAction_->setEnabled(history_.canRedo());
-}
-
-bool TForm1::settleUnsavedEdits() {
-  if (!gridDiffersFromFile()) return true;
-  switch (quill::app::askYesNoCancel("", kUnsavedQuestion)) {
-    case BoxAnswer::Yes:
-      // A failed write was shown; going on would lose the changes.
-      return writeWorkingFile();
-    case BoxAnswer::No:
-      return true;
-    case BoxAnswer::Cancel:
-      break;
-  }
-  return false;
+  undoAction_->setEnabled(document_->canUndo());
+  redoAction_->setEnabled(document_->canRedo());
 }
 
 void TForm1::ImportList1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
+  document_->commitOpenEntry();
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
-  quill::app::applySettings(OpenDialog1(), kOpenSettings);
+  quill::app::applySettings(OpenDialog1(), openSettings());
   const auto chosen = quill::app::runFileDialog(OpenDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(path, bytes);
   if (!read.ok) {
-    showFileError("The channel list could not be opened from", path, read.reason);
+    showFileError(tr(kOpenFailed), path, read.reason);
     return;
   }
   // A firmware image or a text file taken by mistake would fill the grid with junk.
@@ -568,85 +472,54 @@ void TForm1::ImportList1Click() {
   if (!reasons.empty()) {
     QStringList why;
     for (const std::string& reason : reasons) why << localText(reason);
-    if (!quill::app::askYesDefaultNo(
-            "", QString::fromLatin1(kNotAListQuestion).arg(localText(path), why.join("; "))))
+    if (!quill::app::askYesDefaultNo("", tr(kNotAListQuestion).arg(localText(path), why.join("; "))))
       return;
   }
-  quill::OpenResult result;
-  beginEdit();
-  {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    result = quill::openListBytes(bytes, workingFile_, table_);
+  const quill::OpenResult result = document_->openList(path, bytes);
+  if (!result.ok()) {
+    showFileError(tr(kOpenFailed), path, result.file.reason);
+    return;
   }
-  if (result.ok()) {
-    rememberWorkingFile(true, bytes);
-    afterLoad(result.load);
-    rememberListFile(path, std::move(bytes));
-    // After the reader's own note on entries it left out, if any.
-    const QString note = statusLine();
-    statusText_->setText(fileStatus(kOpenedStatus, path, table_.entriesInUseCount()) +
-                         (note.isEmpty() ? QString() : ". " + note));
-  }
-  endEdit();
-  if (!result.ok())
-    showFileError("The channel list could not be opened from", path, result.file.reason);
-  else
-    quill::app::showLeftOutEntries(result.load);
-}
-
-void TForm1::rememberListFile(const std::string& path, std::string bytes) {
-  // The working file is no file of the user's: Save would copy it onto itself.
-  if (quill::isSameFile(path, workingFile_)) return;
-  listFile_ = path;
-  listFileBytes_ = std::move(bytes);
-  refreshEditState();
+  // After the reader's own note on entries it left out, if any.
+  const QString note = statusLine();
+  statusText_->setText(fileStatus(tr(kOpenedStatus), path, table().entriesInUseCount()) +
+                       (note.isEmpty() ? QString() : ". " + note));
+  quill::app::showLeftOutEntries(result.load);
 }
 
 void TForm1::SaveList1Click() {
-  if (listFile_.empty()) {
+  const std::string listFile = document_->listFile();
+  if (listFile.empty()) {
     Save1Click();
     return;
   }
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
-  saveWorkingFileAs(listFile_);
+  saveWorkingFileAs(listFile);
 }
 
 void TForm1::Save1Click() {
   if (!settleDiskChange() || !settleUnsavedEdits()) return;
-  quill::app::applySettings(SaveDialog1(), kSaveSettings);
+  quill::app::applySettings(SaveDialog1(), saveSettings());
   const auto chosen = quill::app::runFileDialog(SaveDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
   // The working file itself is left as it is by the copy: nothing to ask.
-  if (quill::app::confirmChosenFile(path, workingFile_) == quill::app::ChosenFile::Keep) return;
+  if (quill::app::confirmChosenFile(path, workingFilePath()) == quill::app::ChosenFile::Keep) return;
   saveWorkingFileAs(path);
 }
 
 void TForm1::saveWorkingFileAs(const std::string& path) {
-  if (quill::pathIsAbsent(workingFile_)) {
-    showFileError("Nothing was saved to", path,
-                  "The list has not been written to the working file " + workingFile_ + " yet.");
-    return;
-  }
-  const quill::FileResult result = quill::saveListAs(workingFile_, path);
-  if (!result.ok) {
-    showFileError("The channel list could not be saved to", path, result.reason);
-    return;
-  }
-  // What the copy holds, even if the working file changed since it was last read.
-  std::string bytes;
-  if (!quill::readWholeFile(path, bytes).ok) bytes = diskBytes_;
-  statusText_->setText(fileStatus(kSavedStatus, path, entriesInList(bytes)));
-  rememberListFile(path, std::move(bytes));
+  if (const std::optional<int> entries = document_->saveWorkingFileAs(path))
+    statusText_->setText(fileStatus(tr(kSavedStatus), path, *entries));
 }
 
 void TForm1::Print1Click() {
-  quill::app::applySettings(SaveDialog1(), kPrintSettings);
+  quill::app::applySettings(SaveDialog1(), printSettings());
   const auto chosen = quill::app::runFileDialog(SaveDialog1());
   if (!chosen) return;
   const std::string path = quill::app::toLocalPath(*chosen);
-  const char* const what = "The text file could not be written to";
-  switch (quill::app::confirmChosenFile(path, workingFile_)) {
+  const QString what = tr("The text file could not be written to");
+  switch (quill::app::confirmChosenFile(path, workingFilePath())) {
     case quill::app::ChosenFile::Write:
       break;
     case quill::app::ChosenFile::WorkingFile:
@@ -655,104 +528,93 @@ void TForm1::Print1Click() {
     case quill::app::ChosenFile::Keep:
       return;
   }
-  const quill::FileResult result = quill::writeTextExport(path, table_);
+  const quill::FileResult result = quill::writeTextExport(path, table());
   if (!result.ok) {
     showFileError(what, path, result.reason);
     return;
   }
-  statusText_->setText(fileStatus(kPrintedStatus, path, table_.entriesInUseCount()));
+  statusText_->setText(fileStatus(tr(kPrintedStatus), path, table().entriesInUseCount()));
 }
 
 void TForm1::ImportCsv1Click() {
   // An entry still open in the dialog belongs to the list being replaced.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
+  document_->commitOpenEntry();
   QString chosen;
   const auto import = quill::app::chooseCsvImport(OpenDialog1(), &chosen);
   if (!import) return;
-  const quill::ChannelTable before = table_;
+  quill::ChannelTable& list = table();
+  const quill::ChannelTable before = list;
   beginEdit();
   {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    quill::acceptCsvImport(*import, table_);
+    quill::app::ListDocument::BulkChange bulk(*document_);
+    quill::acceptCsvImport(*import, list);
   }
-  setMainCaption(kListCaption + table_.description());
+  setMainCaption(kListCaption + list.description());
   // Through the writer, so the grid shows what the working file holds.
-  const bool written = writeWorkingFile();
+  const bool written = document_->writeWorkingFile();
   endEdit();
   // The imported rows in sight, not the row that was current before.
   for (int row = 1; row <= quill::kEntryCount; ++row) {
-    if (quill::entryCells(before, row) == quill::entryCells(table_, row)) continue;
+    if (quill::entryCells(before, row) == quill::entryCells(list, row)) continue;
     setCurrentRow(row);
     break;
   }
   if (written)
-    statusText_->setText(fileStatus(kImportedStatus, quill::app::toLocalPath(chosen),
-                                    table_.entriesInUseCount()));
+    statusText_->setText(fileStatus(tr(kImportedStatus), quill::app::toLocalPath(chosen),
+                                    list.entriesInUseCount()));
 }
 
 void TForm1::ExportCsv1Click() {
-  const auto written = quill::app::exportCsvToChosenFile(SaveDialog1(), table_, workingFile_);
+  const auto written = quill::app::exportCsvToChosenFile(SaveDialog1(), table(), workingFilePath());
   if (written)
-    statusText_->setText(fileStatus(kExportedStatus, quill::app::toLocalPath(*written),
-                                    table_.entriesInUseCount()));
+    statusText_->setText(fileStatus(tr(kExportedStatus), quill::app::toLocalPath(*written),
+                                    table().entriesInUseCount()));
 }
 
 void TForm1::AddTransponders1Click() {
   // An entry still open in the dialog is part of the list they go after.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
-  quill::app::TransponderDialog dialog(table_, OpenDialog1(), this);
+  document_->commitOpenEntry();
+  quill::app::TransponderDialog dialog(table(), OpenDialog1(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   int firstAdded = 0;
   int added = 0;
   beginEdit();
   {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    for (const quill::AddOutcome& o : quill::app::addAsSaved(table_, dialog.checkedTransponders())) {
+    quill::app::ListDocument::BulkChange bulk(*document_);
+    for (const quill::AddOutcome& o : quill::app::addAsSaved(table(), dialog.checkedTransponders())) {
       if (o.kind != quill::AddKind::Added) continue;
       if (firstAdded == 0) firstAdded = o.memory + 1;
       ++added;
     }
   }
-  const bool written = writeWorkingFile();
+  const bool written = document_->writeWorkingFile();
   endEdit();
   if (firstAdded > 0) setCurrentRow(firstAdded);
   if (written && added > 0)
-    statusText_->setText(
-        QString::fromLatin1(kAddedStatus).arg(counted(added, "transponder", "transponders")));
+    statusText_->setText(tr(kAddedStatus).arg(added == 1 ? tr("%1 transponder").arg(added)
+                                                         : tr("%1 transponders").arg(added)));
 }
 
 // --- Grid and entries -------------------------------------------------------
 
-int TForm1::currentRow() const {
-  const QModelIndex index = StringGrid1->currentIndex();
-  return index.isValid() ? index.row() + 1 : 1;
-}
+int TForm1::currentRow() const { return StringGrid1->currentMemory() + 1; }
 
-void TForm1::setCurrentRow(int row) {
-  if (row < 1) row = 1;
-  if (row > quill::kEntryCount) row = quill::kEntryCount;
-  const QModelIndex old = StringGrid1->currentIndex();
-  const int column = old.isValid() ? old.column() : 0;
-  const QModelIndex index = model_->index(row - 1, column);
-  StringGrid1->selectionModel()->setCurrentIndex(
-      index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  StringGrid1->scrollTo(index);
-}
+void TForm1::setCurrentRow(int row) { StringGrid1->goToMemory(row - 1); }
 
 void TForm1::setMainCaption(const std::string& caption) {
   setWindowTitle(quill::app::cellText(caption));
 }
 
 bool TForm1::confirmDelete() {
-  return showMessageBox("", "Delete entry, Are you sure?", BoxButtons::OkCancel);
+  return showMessageBox("", tr("Delete entry, Are you sure?"), BoxButtons::OkCancel);
 }
 
 bool TForm1::confirmPushOut(int row) {
   return quill::app::askYesDefaultNo(
-      "", QString::fromLatin1(kPushOutQuestion)
+      "", tr(kPushOutQuestion)
               .arg(row - 1)
-              .arg(quill::app::cellText(table_.cell(quill::ColName, row)),
-                   quill::app::cellText(table_.cell(quill::ColFreq, row))));
+              .arg(quill::app::cellText(table().cell(quill::ColName, row)),
+                   quill::app::cellText(table().cell(quill::ColFreq, row))));
 }
 
 void TForm1::setStatusLine(const std::string& text) {
@@ -765,8 +627,8 @@ void TForm1::StringGrid1DblClick() {
   if (gridCommands_) gridCommands_->StringGrid1DblClick();
 }
 
-void TForm1::StringGrid1KeyDown(int key) {
-  if (key == GridCommands::kKeyDelete && selectedMemories().size() > 1) {
+void TForm1::StringGrid1KeyDown(quill::app::GridKey key) {
+  if (key == quill::app::GridKey::Delete && selectedMemories().size() > 1) {
     listCommands_.deleteSelected();
     return;
   }
@@ -785,33 +647,13 @@ void TForm1::Delete1Click() {
   if (gridCommands_) gridCommands_->DeleteEntry(currentRow());
 }
 
-void TForm1::beginEdit() { history_.begin(table_); }
+void TForm1::beginEdit() { document_->beginEdit(); }
 
-void TForm1::endEdit() {
-  history_.end(table_);
-  refreshEditState();
-}
+void TForm1::endEdit() { document_->endEdit(); }
 
-void TForm1::Undo1Click() { restoreFromHistory(&quill::EditHistory::undo); }
+void TForm1::Undo1Click() { document_->undo(); }
 
-void TForm1::Redo1Click() { restoreFromHistory(&quill::EditHistory::redo); }
-
-void TForm1::restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&)) {
-  // An entry still open in the dialog is committed first, so it is part of
-  // what is undone rather than written over the restored list later.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
-  bool restored = false;
-  {
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    restored = (history_.*step)(table_);
-  }
-  if (restored) {
-    setMainCaption(kListCaption + table_.description());
-    // What the grid shows is what is on disk again.
-    writeWorkingFile();
-  }
-  refreshEditState();
-}
+void TForm1::Redo1Click() { document_->redo(); }
 
 // --- Commands on the selected entries ----------------------------------------
 
@@ -826,19 +668,19 @@ void TForm1::buildListEditMenu(QMenu* entry) {
   // Ctrl+Ins, which are the grid's Delete (with its question) and Insert.
   const Item items[] = {
       {nullptr, nullptr, nullptr, {}},
-      {"MoveUp1", "Mov&e up", &TForm1::MoveUp1Click, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
-      {"MoveDown1", "Move do&wn", &TForm1::MoveDown1Click, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
-      {"MoveToMemory1", "&Move to memory\u2026", &TForm1::MoveToMemory1Click, {}},
-      {"Sort1", "S&ort\u2026", &TForm1::Sort1Click, {}},
-      {"SetForSelected1", "Set for se&lected\u2026", &TForm1::SetForSelected1Click, {}},
+      {"MoveUp1", QT_TR_NOOP("Mov&e up"), &TForm1::MoveUp1Click, {QKeySequence(Qt::CTRL | Qt::Key_Up)}},
+      {"MoveDown1", QT_TR_NOOP("Move do&wn"), &TForm1::MoveDown1Click, {QKeySequence(Qt::CTRL | Qt::Key_Down)}},
+      {"MoveToMemory1", QT_TR_NOOP("&Move to memory\u2026"), &TForm1::MoveToMemory1Click, {}},
+      {"Sort1", QT_TR_NOOP("S&ort\u2026"), &TForm1::Sort1Click, {}},
+      {"SetForSelected1", QT_TR_NOOP("Set for se&lected\u2026"), &TForm1::SetForSelected1Click, {}},
       {nullptr, nullptr, nullptr, {}},
-      {"Cut1", "Cu&t", &TForm1::Cut1Click, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
-      {"Copy1", "&Copy", &TForm1::Copy1Click, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
-      {"Paste1", "&Paste", &TForm1::Paste1Click, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
+      {"Cut1", QT_TR_NOOP("Cu&t"), &TForm1::Cut1Click, {QKeySequence(Qt::CTRL | Qt::Key_X)}},
+      {"Copy1", QT_TR_NOOP("&Copy"), &TForm1::Copy1Click, {QKeySequence(Qt::CTRL | Qt::Key_C)}},
+      {"Paste1", QT_TR_NOOP("&Paste"), &TForm1::Paste1Click, {QKeySequence(Qt::CTRL | Qt::Key_V)}},
       {nullptr, nullptr, nullptr, {}},
-      {"Find1", "&Find\u2026", &TForm1::Find1Click, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
-      {"FindNext1", "Find &next", &TForm1::FindNext1Click, {QKeySequence(Qt::Key_F3)}},
-      {"FindPrevious1", "Find pre&vious", &TForm1::FindPrevious1Click,
+      {"Find1", QT_TR_NOOP("&Find\u2026"), &TForm1::Find1Click, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
+      {"FindNext1", QT_TR_NOOP("Find &next"), &TForm1::FindNext1Click, {QKeySequence(Qt::Key_F3)}},
+      {"FindPrevious1", QT_TR_NOOP("Find pre&vious"), &TForm1::FindPrevious1Click,
        {QKeySequence(Qt::SHIFT | Qt::Key_F3)}},
   };
   for (const Item& item : items) {
@@ -846,27 +688,17 @@ void TForm1::buildListEditMenu(QMenu* entry) {
       entry->addSeparator();
       continue;
     }
-    QAction* action = addAction(entry, item.name, "", item.handler);
-    action->setText(QString::fromUtf8(item.caption));
+    QAction* action = addAction(entry, item.name, tr(item.caption), item.handler);
     action->setShortcuts(item.keys);
-    if (!item.keys.isEmpty()) listActions_.push_back(action);
+    // The grid would take these keys for its own meaning otherwise.
+    if (!item.keys.isEmpty()) StringGrid1->addAction(action);
   }
-}
-
-bool TForm1::runListCommandKey(const QKeyEvent& event) {
-  const QKeySequence pressed(event.keyCombination());
-  for (QAction* action : listActions_) {
-    if (!action->shortcuts().contains(pressed)) continue;
-    action->trigger();
-    return true;
-  }
-  return false;
 }
 
 const quill::ChannelTable& TForm1::tableToEdit() {
   // An entry open in the dialog is part of the list the command works on.
-  if (entryEditor_) entryEditor_->commitOpenEntry();
-  return table_;
+  document_->commitOpenEntry();
+  return table();
 }
 
 quill::Selection TForm1::selectedMemories() const {
@@ -883,11 +715,11 @@ void TForm1::applyListEdit(const quill::ListEdit& edit) {
   beginEdit();
   {
     // One reset of the view for the whole change, not one per row.
-    quill::app::ChannelTableModel::BulkChange bulk(*model_);
-    quill::applyListEdit(edit, table_);
+    quill::app::ListDocument::BulkChange bulk(*document_);
+    quill::applyListEdit(edit, table());
   }
-  const quill::Selection after = quill::compactedSelection(table_, edit.selection);
-  const bool written = writeWorkingFile();
+  const quill::Selection after = quill::compactedSelection(table(), edit.selection);
+  const bool written = document_->writeWorkingFile();
   endEdit();
   StringGrid1->selectMemories(written ? after : edit.selection);
 }
@@ -917,7 +749,7 @@ void TForm1::runPortItem(int port, MeterOperation which) {
   if (operation.sendsWorkingFile) {
     if (!settleDiskChange() || !settleUnsavedEdits()) return;
     // Before the port opens: a refused list leaves nothing behind.
-    if (!quill::app::confirmListForSending(workingFile_)) return;
+    if (!quill::app::confirmListForSending(workingFilePath())) return;
   }
   OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });
   link_->OpenPort("COM" + std::to_string(port));

@@ -8,26 +8,23 @@
 #include <string>
 #include <vector>
 
-#include "channel_table.h"
-#include "edit_history.h"
 #include "entry_dialog_host.h"
+#include "grid_commands.h"
+#include "list_document.h"
 #include "list_edit_commands.h"
 #include "window_text.h"
 
 class QAction;
 class QFileDialog;
-class QKeyEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
-class GridCommands;
 
 namespace quill {
 class LinkUi;
 class SerialDeviceScanner;
 class SerialLink;
-struct LoadResult;
 namespace app {
 class ChannelGridView;
 class ChannelTableModel;
@@ -39,11 +36,12 @@ class QtLinkUi;
 
 class TForm1 : public QMainWindow,
                public quill::EntryDialogHost,
-               public quill::app::ListEditHost {
+               public quill::app::ListEditHost,
+               public quill::app::DocumentQuestions {
   Q_OBJECT
 
  public:
-  static constexpr const char* kStartCaption = "Channel list editor for Velmora Quill.   ";
+  static constexpr const char* kStartCaption = QT_TR_NOOP("Channel list editor for Velmora Quill.   ");
   static constexpr const char* kListCaption = quill::app::kListCaption;
   static constexpr int kDesignWidth = 1018;
   static constexpr int kDesignHeight = 487;
@@ -51,31 +49,32 @@ class TForm1 : public QMainWindow,
   static constexpr int kMaxWidth = 970;
   static constexpr int kMinHeight = 360;
   static constexpr const char* kUnsavedQuestion =
-      "The grid holds changes that are not in the working file. Write them first?";
+      QT_TR_NOOP("The grid holds changes that are not in the working file. Write them first?");
   // %1 the chosen file, %2 why it is no list.
-  static constexpr const char* kNotAListQuestion = "%1 is no channel list (%2). Open it anyway?";
+  static constexpr const char* kNotAListQuestion = QT_TR_NOOP("%1 is no channel list (%2). Open it anyway?");
   // %1 the working file.
   static constexpr const char* kChangedOnDiskQuestion =
-      "Another program changed the working file %1 since the editor last read or wrote it.\n\n"
-      "Reload: the grid shows the list in the file; Undo brings the grid's list back.\n"
-      "Overwrite: the file gets the grid's list.\n"
-      "Cancel: nothing is written or sent.";
+      QT_TR_NOOP("Another program changed the working file %1 since the editor last read or wrote it.\n\n"
+                 "Reload: the grid shows the list in the file; Undo brings the grid's list back.\n"
+                 "Overwrite: the file gets the grid's list.\n"
+                 "Cancel: nothing is written or sent.");
   // What a file command did, in the status line: %1 the file's name, %2 the
   // entries ("12 entries").
-  static constexpr const char* kOpenedStatus = "Opened %1: %2";
-  static constexpr const char* kSavedStatus = "Saved %2 as %1";
-  static constexpr const char* kPrintedStatus = "Printed %2 to %1";
-  static constexpr const char* kExportedStatus = "Exported %2 to %1";
-  static constexpr const char* kImportedStatus = "Imported %2 from %1";
+  static constexpr const char* kOpenedStatus = QT_TR_NOOP("Opened %1: %2");
+  static constexpr const char* kSavedStatus = QT_TR_NOOP("Saved %2 as %1");
+  static constexpr const char* kPrintedStatus = QT_TR_NOOP("Printed %2 to %1");
+  static constexpr const char* kExportedStatus = QT_TR_NOOP("Exported %2 to %1");
+  static constexpr const char* kImportedStatus = QT_TR_NOOP("Imported %2 from %1");
   // %1 the transponders ("5 transponders").
-  static constexpr const char* kAddedStatus = "Added %1";
+  static constexpr const char* kAddedStatus = QT_TR_NOOP("Added %1");
   // The list's own file beside the status line; %1 its name.
-  static constexpr const char* kListFileChanged = "%1 (changed since saved)";
+  static constexpr const char* kListFileChanged = QT_TR_NOOP("%1 (changed since saved)");
+  static constexpr const char* kOpenFailed = QT_TR_NOOP("The channel list could not be opened from");
 
   // %1 the memory, %2 its name, %3 its frequency.
   static constexpr const char* kPushOutQuestion =
-      "An entry inserted here pushes memory %1 (\"%2\", %3 MHz) off the end of the list, "
-      "and it is lost.\n\nInsert anyway?";
+      QT_TR_NOOP("An entry inserted here pushes memory %1 (\"%2\", %3 MHz) off the end of the list, "
+                 "and it is lost.\n\nInsert anyway?");
 
   // Runs FormCreate: the working file is fixed in the current directory and loaded.
   explicit TForm1(QWidget* parent = nullptr);
@@ -117,7 +116,7 @@ class TForm1 : public QMainWindow,
   void Instrument1Click();
   void About1Click();
   void StringGrid1DblClick();
-  void StringGrid1KeyDown(int key);
+  void StringGrid1KeyDown(quill::app::GridKey key);
   // The Entry menu's commands on the selected entries.
   void MoveUp1Click();
   void MoveDown1Click();
@@ -163,7 +162,7 @@ class TForm1 : public QMainWindow,
   enum class MeterOperation { SendList, MainFirmware, SlaveFirmware };
 
   // The entry dialog's view of this window.
-  quill::ChannelTable& table() override { return table_; }
+  quill::ChannelTable& table() override { return document_->table(); }
   int currentRow() const override;
   void setCurrentRow(int row) override;
   void setMainCaption(const std::string& caption) override;
@@ -179,9 +178,10 @@ class TForm1 : public QMainWindow,
   void applyListEdit(const quill::ListEdit& edit) override;
   QWidget* dialogParent() override { return this; }
 
+  quill::app::ListDocument& document() { return *document_; }
   // The grid holds entries or a description that writing would change in
   // the working file (a commit without Ok, an insert not yet written).
-  bool gridDiffersFromFile() const;
+  bool gridDiffersFromFile() const { return document_->gridDiffersFromFile(); }
   QString unsavedField() const;
   // The file the list came from or was last saved as, and whether the
   // working file still matches it; empty before there is one.
@@ -189,7 +189,7 @@ class TForm1 : public QMainWindow,
 
   void setStatusLine(const std::string& text);
   QString statusLine() const;
-  const std::string& workingFilePath() const { return workingFile_; }
+  const std::string& workingFilePath() const { return document_->workingFilePath(); }
   quill::SerialLink& link() { return *link_; }
   quill::LinkUi& linkUi();
 
@@ -197,6 +197,10 @@ class TForm1 : public QMainWindow,
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
 
  protected:
+  // The document's questions, asked in boxes.
+  DiskChange askChangedOnDisk(const std::string& workingFile) override;
+  Unsaved askWriteUnsaved() override;
+
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -204,41 +208,23 @@ class TForm1 : public QMainWindow,
   void buildComponents();
   void buildMenu();
   void buildListEditMenu(QMenu* entry);
-  // A key on the grid that is a list command's shortcut runs that command.
-  bool runListCommandKey(const QKeyEvent& event);
-  QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
+  QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)());
   // "Serial ports…" at the end of each port menu; the tips follow its choices.
   void SerialPortsClick();
   void refreshPortTips();
   void runPortItem(int port, MeterOperation operation);
-  void afterLoad(const quill::LoadResult& result);
-  // Marks in the grid what the check finds in the working file.
-  void refreshFindings();
-  // `settled`: the caller has already asked about a change on disk.
-  bool writeWorkingFile(bool settled = false);
-  // What the editor last read from or wrote to the working file, so that a
-  // change by another program is seen before it is sent or written over.
-  void rememberWorkingFile(bool present, std::string bytes);
-  bool workingFileChangedOnDisk() const;
-  // Asks what to do when the working file changed on disk: reload it (false:
-  // the command stops there), overwrite it with the grid (true once written),
-  // or cancel (false). True at once when nothing changed.
-  bool settleDiskChange();
-  void reloadWorkingFile();
-  // Copies the working file to `path` and makes it the list's own file.
+  // The current row drawn again with what the table now holds.
+  void afterReload();
+  bool settleDiskChange() { return document_->settleDiskChange(); }
+  bool settleUnsavedEdits() { return document_->settleUnsavedEdits(); }
+  // Copies the working file to `path`, makes it the list's own file, and says so.
   void saveWorkingFileAs(const std::string& path);
-  void rememberListFile(const std::string& path, std::string bytes);
-  // Asks whether to write unsaved grid changes first; false when the user
-  // cancels (or the write fails) and the command must not go on.
-  bool settleUnsavedEdits();
   void refreshEditState();
-  void restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&));
   void setPortItemsEnabled(bool enabled);
   void exitProgram();
   void defaultExit();
 
-  quill::ChannelTable table_;
-  std::string workingFile_;
+  quill::app::ListDocument* document_ = nullptr;
   double scale_ = 1.0;
   QFileDialog* openDialog_ = nullptr;
   QFileDialog* saveDialog_ = nullptr;
@@ -249,20 +235,12 @@ class TForm1 : public QMainWindow,
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   std::vector<QAction*> portActions_;
-  quill::EditHistory history_;
-  std::string fileForm_;  // the working file as the writer would write it
-  bool diskPresent_ = false;
-  std::string diskBytes_;  // the working file as last read or written here
-  std::string listFile_;       // empty: the list has no file of its own yet
-  std::string listFileBytes_;  // what the list's file got from the working file
   std::unique_ptr<quill::app::QtEventHost> host_;
   std::unique_ptr<quill::app::QtLinkUi> ui_;
   std::unique_ptr<quill::SerialLink> link_;
-  std::unique_ptr<GridCommands> gridCommands_;
+  std::unique_ptr<quill::app::GridCommands> gridCommands_;
   quill::app::ListEditCommands listCommands_{*this};
   quill::app::FindBar* findBar_ = nullptr;
-  std::vector<QAction*> listActions_;  // with shortcuts the grid hands on
-  quill::EntryEditor* entryEditor_ = nullptr;
   int operationDepth_ = 0;
   std::function<void()> exitHandler_;
 };

@@ -1,7 +1,6 @@
 #include "channel_grid_view.h"
 
-#include "grid_commands.h"
-
+#include <QAction>
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -10,20 +9,6 @@
 #include <algorithm>
 
 namespace quill::app {
-
-int gridCommandKey(int qtKey) {
-  switch (qtKey) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return GridCommands::kKeyEnter;
-    case Qt::Key_Insert:
-      return GridCommands::kKeyInsert;
-    case Qt::Key_Delete:
-      return GridCommands::kKeyDelete;
-    default:
-      return 0;
-  }
-}
 
 ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -51,24 +36,31 @@ ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
   setDragDropMode(QAbstractItemView::InternalMove);
   setDefaultDropAction(Qt::MoveAction);
   // The header row belongs to the grid: a double click there opens the current row too.
-  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] {
-    if (onDoubleClick_) onDoubleClick_();
-  });
+  connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &ChannelGridView::openRequested);
 }
 
 void ChannelGridView::setColumnWidthAtLeastHeader(int column, int width) {
   setColumnWidth(column, std::max(width, horizontalHeader()->sectionSizeHint(column)));
 }
 
+bool ChannelGridView::triggerActionFor(const QKeyEvent& event) {
+  const QKeySequence pressed(event.keyCombination());
+  for (QAction* action : actions()) {
+    if (!action->shortcuts().contains(pressed)) continue;
+    action->trigger();
+    return true;
+  }
+  return false;
+}
+
 void ChannelGridView::keyPressEvent(QKeyEvent* event) {
-  if (onCommandKey_ && onCommandKey_(*event)) {
+  if (triggerActionFor(*event)) {
     event->accept();
     return;
   }
-  const int key = gridCommandKey(event->key());
-  if (key != 0 && onKey_) {
+  if (const std::optional<GridKey> key = gridKeyFor(event->key())) {
     event->accept();
-    onKey_(key);
+    emit gridKeyPressed(*key);
     return;
   }
   QTableView::keyPressEvent(event);
@@ -76,7 +68,7 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
 
 void ChannelGridView::mouseDoubleClickEvent(QMouseEvent* event) {
   QTableView::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton && onDoubleClick_) onDoubleClick_();
+  if (event->button() == Qt::LeftButton) emit openRequested();
 }
 
 void ChannelGridView::mousePressEvent(QMouseEvent* event) {
@@ -91,6 +83,20 @@ void ChannelGridView::mousePressEvent(QMouseEvent* event) {
 void ChannelGridView::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
   setDragEnabled(true);
+}
+
+int ChannelGridView::currentMemory() const {
+  const QModelIndex index = currentIndex();
+  return index.isValid() ? index.row() : 0;
+}
+
+void ChannelGridView::goToMemory(int memory) {
+  if (!model() || !selectionModel()) return;
+  memory = std::clamp(memory, 0, model()->rowCount() - 1);
+  const QModelIndex old = currentIndex();
+  const QModelIndex index = model()->index(memory, old.isValid() ? old.column() : 0);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollTo(index);
 }
 
 std::vector<int> ChannelGridView::selectedMemories() const {
@@ -128,7 +134,7 @@ int ChannelGridView::gapAt(const QPoint& point) const {
 void ChannelGridView::dropEvent(QDropEvent* event) {
   // Only rows of this grid move; the move itself is the list command's, so
   // the view neither inserts nor removes rows of its own.
-  if (event->source() != this || !onDrop_) {
+  if (event->source() != this) {
     event->ignore();
     return;
   }
@@ -138,7 +144,7 @@ void ChannelGridView::dropEvent(QDropEvent* event) {
   stopAutoScroll();
   setState(NoState);
   viewport()->update();
-  onDrop_(gap);
+  emit rowsDropped(gap);
 }
 
 }  // namespace quill::app

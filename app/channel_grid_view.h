@@ -3,34 +3,29 @@
 #pragma once
 
 #include <QTableView>
-#include <functional>
 #include <vector>
+
+#include "grid_commands.h"
 
 namespace quill::app {
 
-// Qt key to the grid commands' code, or 0 for keys they do not handle.
-int gridCommandKey(int qtKey);
-
+// The shortcuts of the actions added to it (QWidget::addAction: the list
+// commands, Ctrl+C, Ctrl+Up, ...) win over the view's own meaning of those
+// keys (one cell's text copied, the cursor moved): the view triggers them.
 class ChannelGridView final : public QTableView {
   Q_OBJECT
  public:
   explicit ChannelGridView(QWidget* parent = nullptr);
 
-  void setDoubleClickHandler(std::function<void()> handler) { onDoubleClick_ = std::move(handler); }
-  void setKeyHandler(std::function<void(int key)> handler) { onKey_ = std::move(handler); }
-  // Keys of the list commands (Ctrl+C, Ctrl+Up, ...) reach the handler before
-  // the view's own meaning of them (one cell's text copied, the cursor moved);
-  // true when it took the key.
-  void setCommandKeyHandler(std::function<bool(const QKeyEvent&)> handler) {
-    onCommandKey_ = std::move(handler);
-  }
-  // Selected rows dropped in the gap before memory `gap` (0 to 300).
-  void setDropHandler(std::function<void(int gap)> handler) { onDrop_ = std::move(handler); }
-
   // Gives the column the design's width, or more where its header text needs
   // it in the header's font and style: the widths came from a narrower font.
   void setColumnWidthAtLeastHeader(int column, int width);
 
+  // The current row's memory (0 to 299); 0 while no row is current.
+  int currentMemory() const;
+  // Makes the memory's row (clamped to the list) the current and only
+  // selected one, in the current column, and scrolls it into view.
+  void goToMemory(int memory);
   // Memory numbers (0 to 299) of the selected rows, rising.
   std::vector<int> selectedMemories() const;
   // Selects these memories; the first becomes current and is scrolled to.
@@ -38,6 +33,13 @@ class ChannelGridView final : public QTableView {
   // The gap a drop at this viewport point lands in: before the row under it
   // when in its upper half, after it otherwise; 300 below the last row.
   int gapAt(const QPoint& point) const;
+
+ signals:
+  // A double click on a row or on the header: the current row is to be opened.
+  void openRequested();
+  void gridKeyPressed(quill::app::GridKey key);
+  // Selected rows dropped in the gap before memory `gap` (0 to 300).
+  void rowsDropped(int gap);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -52,10 +54,8 @@ class ChannelGridView final : public QTableView {
   void dropEvent(QDropEvent* event) override;
 
  private:
-  std::function<void()> onDoubleClick_;
-  std::function<void(int)> onKey_;
-  std::function<bool(const QKeyEvent&)> onCommandKey_;
-  std::function<void(int)> onDrop_;
+  // Triggers the added action whose shortcut the key is; false when none is.
+  bool triggerActionFor(const QKeyEvent& event);
 };
 
 }  // namespace quill::app

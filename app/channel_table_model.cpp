@@ -7,15 +7,16 @@
 #include "column_description.h"
 #include "finding_colours.h"
 #include "list_check.h"
+#include "list_document.h"
 
 namespace quill::app {
 
-ChannelTableModel::ChannelTableModel(quill::ChannelTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {
-  table_.setChangeListener([this](int row) { rowChanged(row); });
+ChannelTableModel::ChannelTableModel(const ListDocument& document, QObject* parent)
+    : QAbstractTableModel(parent), table_(document.table()) {
+  connect(&document, &ListDocument::rowChanged, this, &ChannelTableModel::rowChanged);
+  connect(&document, &ListDocument::tableReset, this, &ChannelTableModel::tableReset);
+  connect(&document, &ListDocument::findingsChanged, this, &ChannelTableModel::setFindings);
 }
-
-ChannelTableModel::~ChannelTableModel() { table_.setChangeListener({}); }
 
 int ChannelTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : quill::kEntryCount;
@@ -80,10 +81,6 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
 }
 
 void ChannelTableModel::rowChanged(int tableRow) {
-  if (bulkDepth_ > 0) {
-    bulkDirty_ = true;
-    return;
-  }
   if (tableRow == 0) {
     emit headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
     return;
@@ -91,16 +88,9 @@ void ChannelTableModel::rowChanged(int tableRow) {
   emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, quill::kColumnCount - 1));
 }
 
-ChannelTableModel::BulkChange::BulkChange(ChannelTableModel& model) : model_(model) {
-  ++model_.bulkDepth_;
-}
-
-ChannelTableModel::BulkChange::~BulkChange() {
-  if (--model_.bulkDepth_ > 0 || !model_.bulkDirty_) return;
-  model_.bulkDirty_ = false;
-  emit model_.headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
-  emit model_.dataChanged(model_.index(0, 0),
-                          model_.index(quill::kEntryCount - 1, quill::kColumnCount - 1));
+void ChannelTableModel::tableReset() {
+  emit headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
+  emit dataChanged(index(0, 0), index(quill::kEntryCount - 1, quill::kColumnCount - 1));
 }
 
 }  // namespace quill::app

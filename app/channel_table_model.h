@@ -1,6 +1,6 @@
 // Shows a ChannelTable in a QTableView: table rows 1 to 300 are the view's
 // rows 0 to 299, table row 0 is the horizontal header, the vertical header
-// shows memory numbers 0 to 299. Read-only.
+// shows memory numbers 0 to 299. Read-only; follows the document's signals.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -17,11 +17,12 @@ struct ListFinding;
 
 namespace quill::app {
 
+class ListDocument;
+
 class ChannelTableModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit ChannelTableModel(quill::ChannelTable& table, QObject* parent = nullptr);
-  ~ChannelTableModel() override;
+  explicit ChannelTableModel(const ListDocument& document, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,26 +38,12 @@ class ChannelTableModel final : public QAbstractTableModel {
   // marks nothing. Replaces the marks given before.
   void setFindings(const std::vector<quill::ListFinding>& findings);
 
-  // Loads and writes touch every cell; while one of these lives, the view is
-  // told once at the end instead of at every cell.
-  class BulkChange {
-   public:
-    explicit BulkChange(ChannelTableModel& model);
-    ~BulkChange();
-    BulkChange(const BulkChange&) = delete;
-    BulkChange& operator=(const BulkChange&) = delete;
-
-   private:
-    ChannelTableModel& model_;
-  };
-
  private:
   void rowChanged(int tableRow);
+  void tableReset();
 
-  quill::ChannelTable& table_;
+  const quill::ChannelTable& table_;
   std::map<std::pair<int, int>, QString> findings_;  // (view row, column) -> reasons
-  int bulkDepth_ = 0;
-  bool bulkDirty_ = false;
 };
 
 }  // namespace quill::app

@@ -12,6 +12,10 @@
 
 namespace quill::app {
 
+namespace {
+QString translated(const char* text) { return QCoreApplication::translate("EditorApplication", text); }
+}  // namespace
+
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
   // The application name, not the display name: Qt would add a display name
   // to every window caption.
@@ -54,12 +58,13 @@ void showException(const std::exception_ptr& error) {
     std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
     // The library's own word for it ("std::bad_alloc") tells a user nothing.
-    text = QStringLiteral("There was not enough memory to finish the last command.");
+    text = translated(QT_TRANSLATE_NOOP("EditorApplication",
+                                        "There was not enough memory to finish the last command."));
   } catch (const std::exception& e) {
     text = QString::fromLocal8Bit(e.what());
   } catch (...) {
   }
-  showMessageBox(QString::fromLatin1(kApplicationTitle), text);
+  showMessageBox(translated(kApplicationTitle), text);
 }
 
 }  // namespace quill::app
@@ -68,14 +73,15 @@ namespace quill::app {
 
 void showStartWarning(const QString& text) {
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  showMessageBox(QString::fromLatin1(kApplicationTitle), text);
+  showMessageBox(translated(kApplicationTitle), text);
 }
 
 void startSerialTrace(const std::string& workingFilePath) {
   const std::string path = traceFileFromEnvironment();
   std::string why;
   if (path.empty() || startProcessSerialTrace(path, {{workingFilePath, "the editor's working file"}}, &why)) return;
-  showStartWarning(QStringLiteral("QUILL_TRACE: no serial trace is written: %1.").arg(QString::fromStdString(why)));
+  showStartWarning(translated(QT_TRANSLATE_NOOP("EditorApplication", "QUILL_TRACE: no serial trace is written: %1."))
+                       .arg(QString::fromStdString(why)));
 }
 
 void finishSerialTrace() {
@@ -83,7 +89,7 @@ void finishSerialTrace() {
   if (problem.empty()) return;
   const std::string text = "QUILL_TRACE: " + traceFileFromEnvironment() + ": " + problem;
   std::fprintf(stderr, "%s\n", text.c_str());
-  showMessageBox(QString::fromLatin1(kApplicationTitle), QString::fromStdString(text + "."));
+  showMessageBox(translated(kApplicationTitle), QString::fromStdString(text + "."));
 }
 
 }  // namespace quill::app

@@ -9,7 +9,9 @@
 
 namespace quill::app {
 
-inline constexpr const char* kApplicationTitle = "Channel list editor";
+// Also the caption of the boxes it shows, translated there; the application's
+// name (settings, docks) stays this text.
+inline constexpr const char* kApplicationTitle = QT_TRANSLATE_NOOP("EditorApplication", "Channel list editor");
 
 class EditorApplication final : public QApplication {
  public:

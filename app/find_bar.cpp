@@ -8,12 +8,15 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "channel_grid_view.h"
+#include "list_document.h"
 #include "list_edits.h"
 #include "window_text.h"
 
 namespace quill::app {
 
-FindBar::FindBar(Grid grid, QWidget* parent) : QToolBar(parent), grid_(std::move(grid)) {
+FindBar::FindBar(const ListDocument& document, ChannelGridView& grid, QWidget* parent)
+    : QToolBar(parent), document_(document), grid_(grid) {
   setObjectName("FindBar");
   setMovable(false);
   setFloatable(false);
@@ -21,10 +24,10 @@ FindBar::FindBar(Grid grid, QWidget* parent) : QToolBar(parent), grid_(std::move
   auto* content = new QWidget(this);
   auto* layout = new QHBoxLayout(content);
   layout->setContentsMargins(4, 2, 4, 2);
-  layout->addWidget(new QLabel(QStringLiteral("Find:"), this));
+  layout->addWidget(new QLabel(tr("Find:"), this));
   FindText = new QLineEdit(this);
   FindText->setObjectName("FindText");
-  FindText->setPlaceholderText(QStringLiteral("Name or Freq"));
+  FindText->setPlaceholderText(tr("Name or Freq"));
   layout->addWidget(FindText, 1);
   FindCount = new QLabel(this);
   FindCount->setObjectName("FindCount");
@@ -33,7 +36,7 @@ FindBar::FindBar(Grid grid, QWidget* parent) : QToolBar(parent), grid_(std::move
   close->setObjectName("FindClose");
   close->setText(QStringLiteral("\u00D7"));
   close->setAutoRaise(true);
-  close->setToolTip(QStringLiteral("Close (Esc)"));
+  close->setToolTip(tr("Close (Esc)"));
   layout->addWidget(close);
   addWidget(content);
   connect(FindText, &QLineEdit::textEdited, this, [this] { go(0); });
@@ -66,9 +69,9 @@ void FindBar::go(int from) {
     FindCount->clear();
     return;
   }
-  const std::vector<int> matches = quill::findEntries(grid_.table(), text);
+  const std::vector<int> matches = quill::findEntries(document_.table(), text);
   if (matches.empty()) {
-    FindCount->setText(QStringLiteral("No match"));
+    FindCount->setText(tr("No match"));
     return;
   }
   const int current = grid_.currentMemory();
@@ -82,13 +85,13 @@ void FindBar::go(int from) {
     if (hit == matches.end()) hit = matches.begin();
   }
   FindCount->setText(
-      QStringLiteral("%1 of %2").arg(hit - matches.begin() + 1).arg(matches.size()));
-  grid_.goTo(*hit);
+      tr("%1 of %2").arg(hit - matches.begin() + 1).arg(matches.size()));
+  grid_.goToMemory(*hit);
 }
 
 void FindBar::dismiss() {
   hide();
-  if (grid_.leave) grid_.leave();
+  grid_.setFocus(Qt::OtherFocusReason);
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

@@ -4,29 +4,22 @@
 #pragma once
 
 #include <QToolBar>
-#include <functional>
 
 class QLabel;
 class QLineEdit;
 
-namespace quill {
-class ChannelTable;
-}
-
 namespace quill::app {
+
+class ChannelGridView;
+class ListDocument;
 
 // A tool bar of the bottom edge, so the grid above it keeps the client area
 // down to the status bar while it is hidden.
 class FindBar final : public QToolBar {
   Q_OBJECT
  public:
-  struct Grid {
-    std::function<const quill::ChannelTable&()> table;
-    std::function<int()> currentMemory;
-    std::function<void(int memory)> goTo;
-    std::function<void()> leave;  // the bar closed: the grid takes the keys again
-  };
-  FindBar(Grid grid, QWidget* parent);
+  // Finds in the document's table and moves the grid's current row.
+  FindBar(const ListDocument& document, ChannelGridView& grid, QWidget* parent);
 
   // Shows the bar with its text selected, ready for typing.
   void open();
@@ -45,10 +38,11 @@ class FindBar final : public QToolBar {
   // Goes to the first match at or after the current row (from = 0), after
   // it (1), or the last one before it (-1), wrapping round the list.
   void go(int from);
-  // Hides the bar and gives the grid the focus back.
+  // Hides the bar and gives the grid the focus back: it takes the keys again.
   void dismiss();
 
-  Grid grid_;
+  const ListDocument& document_;
+  ChannelGridView& grid_;
 };
 
 }  // namespace quill::app

@@ -1,21 +1,47 @@
 #include "grid_commands.h"
 
+#include <Qt>
+
 #include "channel_table.h"
 #include "list_edits.h"
+
+namespace quill::app {
 
 namespace {
 bool isEntryRow(int row) { return row >= 1 && row <= quill::kEntryCount; }
 }  // namespace
+
+std::optional<GridKey> gridKeyFor(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return GridKey::Enter;
+    case Qt::Key_Insert:
+      return GridKey::Insert;
+    case Qt::Key_Delete:
+      return GridKey::Delete;
+    default:
+      return std::nullopt;
+  }
+}
 
 GridCommands::GridCommands(quill::EntryDialogHost& host, quill::EntryEditor& editor)
     : host_(host), editor_(editor) {}
 
 void GridCommands::StringGrid1DblClick() { editor_.showEntry(host_.currentRow()); }
 
-void GridCommands::StringGrid1KeyDown(int key) {
-  if (key == kKeyDelete && host_.confirmDelete()) DeleteEntry(host_.currentRow());
-  if (key == kKeyInsert) InsertEntry(host_.currentRow());
-  if (key == kKeyEnter) StringGrid1DblClick();
+void GridCommands::StringGrid1KeyDown(GridKey key) {
+  switch (key) {
+    case GridKey::Delete:
+      if (host_.confirmDelete()) DeleteEntry(host_.currentRow());
+      break;
+    case GridKey::Insert:
+      InsertEntry(host_.currentRow());
+      break;
+    case GridKey::Enter:
+      StringGrid1DblClick();
+      break;
+  }
 }
 
 void GridCommands::DeleteEntry(int row) {
@@ -41,3 +67,5 @@ void GridCommands::InsertEntry(int row) {
   t.clearRow(row);
   editor_.showEntry(row);
 }
+
+}  // namespace quill::app

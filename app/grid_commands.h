@@ -2,7 +2,17 @@
 // insert an empty entry there, delete the entry there.
 #pragma once
 
+#include <optional>
+
 #include "entry_dialog_host.h"
+
+namespace quill::app {
+
+// The grid's keys that run a command on the current row.
+enum class GridKey { Enter, Insert, Delete };
+
+// The command key a Qt key is (Return and Enter alike); nothing for other keys.
+std::optional<GridKey> gridKeyFor(int qtKey);
 
 class GridCommands {
  public:
@@ -10,8 +20,8 @@ class GridCommands {
 
   // Opens the entry dialog on the current row.
   void StringGrid1DblClick();
-  // Delete (46) asks first, Insert (45), Enter (13) opens; other keys do nothing.
-  void StringGrid1KeyDown(int key);
+  // Delete asks first, Insert inserts, Enter opens.
+  void StringGrid1KeyDown(GridKey key);
 
   // Moves the rows below up, empties row 300, writes the working file.
   void DeleteEntry(int row);
@@ -20,11 +30,9 @@ class GridCommands {
   // working file waits for the next write.
   void InsertEntry(int row);
 
-  static constexpr int kKeyEnter = 13;
-  static constexpr int kKeyInsert = 45;
-  static constexpr int kKeyDelete = 46;
-
  private:
   quill::EntryDialogHost& host_;
   quill::EntryEditor& editor_;
 };
+
+}  // namespace quill::app

@@ -2,16 +2,18 @@
 // which the grid has no row for.
 #pragma once
 
+#include <QtGlobal>
+
 namespace quill {
 struct LoadResult;
 }
 
 namespace quill::app {
 
-inline constexpr const char* kLeftOutCaption = "Open";
+inline constexpr const char* kLeftOutCaption = QT_TRANSLATE_NOOP("LeftOutReport", "Open");
 // Follows the count of entries left out.
 inline constexpr const char* kLeftOutConsequence =
-    "The working file loses them at the next change to the list.";
+    QT_TRANSLATE_NOOP("LeftOutReport", "The working file loses them at the next change to the list.");
 
 // Shows the box when the load left entries out; nothing otherwise.
 void showLeftOutEntries(const LoadResult& load);

@@ -1,6 +1,7 @@
 #include "list_edit_commands.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "csv_commands.h"
@@ -10,8 +11,12 @@
 
 namespace quill::app {
 
+namespace {
+QString translated(const char* text) { return QCoreApplication::translate("ListEditCommands", text); }
+}  // namespace
+
 QString deleteSeveralQuestion(int count) {
-  return QStringLiteral("Delete %1 entries, Are you sure?").arg(count);
+  return translated(QT_TRANSLATE_NOOP("ListEditCommands", "Delete %1 entries, Are you sure?")).arg(count);
 }
 
 void ListEditCommands::moveUp() {
@@ -53,10 +58,11 @@ void ListEditCommands::setForSelected() {
   if (typed.changed && entries > 0) {
     const int column = choice->field == quill::EntryField::Position ? quill::ColPos : quill::ColSR;
     const QString text =
-        QString::fromLatin1(kStoredAsText)
+        translated(kStoredAsText)
             .arg(QString::fromLatin1(quill::kColumnHeaders[column]),
                  cellText(choice->value.text).trimmed(), cellText(typed.stored),
-                 entries == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(entries));
+                 entries == 1 ? translated(QT_TRANSLATE_NOOP("ListEditCommands", "1 entry"))
+                              : translated(QT_TRANSLATE_NOOP("ListEditCommands", "%1 entries")).arg(entries));
     if (!showMessageBox(SetFieldDialog::kTitle, text, BoxButtons::OkCancel)) return;
   }
   host_.applyListEdit(quill::setField(table, selection, choice->field, choice->value));
@@ -89,13 +95,14 @@ void ListEditCommands::pasteText(const QString& text) {
   const quill::PasteEdit paste = quill::pasteEntries(host_.tableToEdit(), text.toStdString(),
                                                      host_.currentMemory(), quill::CsvEncoding::Utf8);
   if (!paste.rows.readable()) {
-    showMessageBox(kPasteCaption, QStringLiteral("Nothing was pasted: %1.")
-                                      .arg(messageText(paste.rows.refused)));
+    showMessageBox(translated(kPasteCaption),
+                   translated(QT_TRANSLATE_NOOP("ListEditCommands", "Nothing was pasted: %1."))
+                       .arg(messageText(paste.rows.refused)));
     return;
   }
   if (!paste.clean()) {
     const bool nothingLeft = paste.rows.entries == 0;
-    if (!showDetailBox(kPasteCaption, pasteSummary(paste), importDetails(paste.rows),
+    if (!showDetailBox(translated(kPasteCaption), pasteSummary(paste), importDetails(paste.rows),
                        nothingLeft ? BoxButtons::Ok : BoxButtons::OkCancel) ||
         nothingLeft)
       return;

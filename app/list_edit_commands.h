@@ -48,14 +48,14 @@ class ListEditCommands {
   void pasteText(const QString& text);
 
   // %1 the column, %2 the value typed, %3 the value stored, %4 "N entries".
-  static constexpr const char* kStoredAsText =
-      "%1 %2 stored as %3 in %4.\n\nOK sets it; Cancel leaves the channel list as it is.";
+  static constexpr const char* kStoredAsText = QT_TRANSLATE_NOOP(
+      "ListEditCommands", "%1 %2 stored as %3 in %4.\n\nOK sets it; Cancel leaves the channel list as it is.");
 
  private:
   ListEditHost& host_;
 };
 
-inline constexpr const char* kPasteCaption = "Paste";
+inline constexpr const char* kPasteCaption = QT_TRANSLATE_NOOP("ListEditCommands", "Paste");
 
 // "Delete 3 entries, Are you sure?"
 QString deleteSeveralQuestion(int count);

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
       if (const std::string refusal = lock.take(); !refusal.empty()) {
         // Also for whoever started it from a terminal or a script.
         std::fprintf(stderr, "quill-editor: %s\n", refusal.c_str());
-        quill::app::showMessageBox("ERROR", quill::app::fromLocalPath(refusal));
+        quill::app::showMessageBox(QCoreApplication::translate("EditorStart", "ERROR"),
+                                   quill::app::fromLocalPath(refusal));
         return 1;
       }
     }

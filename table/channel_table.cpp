@@ -22,6 +22,20 @@ ChannelTable::ChannelTable() {
   for (int c = 0; c < kColumnCount; ++c) cells_[0][c] = kColumnHeaders[c];
 }
 
+ChannelTable::ChannelTable(const ChannelTable& other)
+    : cells_(other.cells_), description_(other.description_) {}
+
+ChannelTable& ChannelTable::operator=(const ChannelTable& other) {
+  if (this == &other) return *this;
+  description_ = other.description_;
+  for (int r = 0; r < kRowCount; ++r) {
+    if (cells_[r] == other.cells_[r]) continue;
+    cells_[r] = other.cells_[r];
+    changed(r);
+  }
+  return *this;
+}
+
 const std::string& ChannelTable::cell(int col, int row) const {
   return validCell(col, row) ? cells_[row][col] : kEmpty;
 }

@@ -41,6 +41,11 @@ class ChannelTable {
   using ChangeListener = std::function<void(int row)>;
 
   ChannelTable();
+  // A copy is a table of its own: whoever listens to the original does not
+  // hear of the copy's changes. An assignment keeps the target's listener and
+  // tells it of every row that differs.
+  ChannelTable(const ChannelTable& other);
+  ChannelTable& operator=(const ChannelTable& other);
 
   // Rows outside 0..300 or columns outside 0..12 read as empty and ignore writes.
   const std::string& cell(int col, int row) const;
@@ -57,6 +62,7 @@ class ChannelTable {
   const std::string& description() const { return description_; }
   void setDescription(std::string text) { description_ = std::move(text); }
 
+  // One listener at a time: the list document, which turns changes into signals.
   void setChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
  private:

@@ -1,12 +1,15 @@
 #include "grid_commands.h"
 
 #include <QLineEdit>
+#include <Qt>
 
 #include "fake_host.h"
 
 namespace quilltest {
 
 using namespace quill;
+using app::GridCommands;
+using app::GridKey;
 
 namespace {
 Entry numbered(int n) {
@@ -30,7 +33,7 @@ class GridCommandsTest : public DialogFixture {
 };
 
 TEST_F(GridCommandsTest, DeleteKeyWithOkDeletesAndWrites) {
-  commands.StringGrid1KeyDown(GridCommands::kKeyDelete);
+  commands.StringGrid1KeyDown(GridKey::Delete);
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(host.saves, 1);
   EXPECT_EQ(entryAt(1), numbered(1));
@@ -44,7 +47,7 @@ TEST_F(GridCommandsTest, DeleteKeyWithOkDeletesAndWrites) {
 
 TEST_F(GridCommandsTest, DeleteKeyWithCancelChangesNothing) {
   host.answerOk = false;
-  commands.StringGrid1KeyDown(GridCommands::kKeyDelete);
+  commands.StringGrid1KeyDown(GridKey::Delete);
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(host.saves, 0);
   for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
@@ -66,7 +69,7 @@ TEST_F(GridCommandsTest, MenuDeleteAsksNothingAndEmptiesRow300) {
 TEST_F(GridCommandsTest, InsertDropsRow300AndOpensTheEmptyRow) {
   for (int r = 1; r <= kEntryCount; ++r) putEntry(r, numbered(r));
   host.setCurrentRow(5);
-  commands.StringGrid1KeyDown(GridCommands::kKeyInsert);
+  commands.StringGrid1KeyDown(GridKey::Insert);
   EXPECT_EQ(host.pushOutQuestions, std::vector<int>{300});  // answered OK
   EXPECT_EQ(entryAt(4), numbered(4));
   EXPECT_EQ(entryAt(5), Entry{});
@@ -107,7 +110,7 @@ TEST_F(GridCommandsTest, InsertAsksOnlyWhenRow300IsInUseAndNoKeepsTheList) {
 }
 
 TEST_F(GridCommandsTest, EnterOpensLikeADoubleClick) {
-  commands.StringGrid1KeyDown(GridCommands::kKeyEnter);
+  commands.StringGrid1KeyDown(GridKey::Enter);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.windowTitle(), "Memory 1");
   EXPECT_EQ(form.Edit2->text(), "10002");
@@ -120,11 +123,18 @@ TEST_F(GridCommandsTest, EnterOpensLikeADoubleClick) {
   form.FormDeactivate();
 }
 
-TEST_F(GridCommandsTest, OtherKeysDoNothing) {
-  for (int key : {0, 8, 32, 65, 112}) commands.StringGrid1KeyDown(key);
-  EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(host.questions, 0);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
+TEST(GridKeys, OnlyEnterInsertAndDeleteAreCommandKeys) {
+  const struct {
+    int qtKey;
+    std::optional<GridKey> key;
+  } cases[] = {
+      {Qt::Key_Return, GridKey::Enter}, {Qt::Key_Enter, GridKey::Enter},
+      {Qt::Key_Insert, GridKey::Insert}, {Qt::Key_Delete, GridKey::Delete},
+      {0, std::nullopt},               {Qt::Key_Backspace, std::nullopt},
+      {Qt::Key_Space, std::nullopt},   {Qt::Key_A, std::nullopt},
+      {Qt::Key_F1, std::nullopt},      {Qt::Key_Escape, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(app::gridKeyFor(c.qtKey), c.key) << c.qtKey;
 }
 
 }  // namespace quilltest
