@@ -38,7 +38,9 @@ printf '"VERSION";2;"Accessibility list";;;;;;;;;\n"DVB";"First";11778;0;27500;1
   >"$work/tuning.tmp"
 
 cd "$work"
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$editor" >"$work/editor.log" 2>&1 &
+# The check finds menu items and buttons by their English names.
+LANGUAGE=en QUILL_PSEUDO_LANGUAGE= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$editor" >"$work/editor.log" 2>&1 &
 pids+=($!)
 
 "$python" "$(dirname "$(realpath "$0")")/atspi_check.py" "$work/tuning.tmp" 12345 ||
