@@ -13,6 +13,8 @@ packages=(
   # satellites.xml is read with pugixml
   libpugixml-dev
   fonts-dejavu-core fonts-liberation
+  # the translations: lrelease at build time, Qt's own texts at run time
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 if [ "${1:-}" != editor ]; then
   packages+=(
@@ -28,6 +30,8 @@ if [ "${1:-}" != editor ]; then
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick
+    # the accessibility smoke run reads the windows as a screen reader does
+    python3-pyatspi at-spi2-core dbus-daemon
     # the list smoke run reads and fills the X clipboard
     xclip
     # the Debian package: building it, its icons, and checking what it holds

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The real quill-editor on Xvfb, read and used through the accessibility bus
+# as a screen reader does (tests/smoke/atspi_check.py): every control of the
+# main window with its find bar and of the entry dialog has a name, and an
+# entry inserted through menu actions and editable text reaches the working
+# file. Exit 77 (skipped) when Xvfb, D-Bus, the AT-SPI bus or pyatspi is
+# missing.
+set -euo pipefail
+
+editor=${1:?usage: accessibility_smoke.sh PATH_TO_QUILL_EDITOR}
+editor=$(realpath "$editor")
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+# pyatspi is Debian's, for Debian's Python; another python3 on PATH may lack it.
+python=/usr/bin/python3
+
+if [[ -z ${QUILL_SMOKE_INNER:-} ]]; then
+  [[ -x $bus_launcher ]] || { echo "SKIP: $bus_launcher is missing (Debian package at-spi2-core)"; exit 77; }
+  "$python" -c 'import pyatspi' 2>/dev/null ||
+    { echo "SKIP: $python has no pyatspi (Debian package python3-pyatspi)"; exit 77; }
+fi
+source "$(dirname "$0")/smoke_session.sh"
+smoke_on_xvfb dbus-run-session dbus-send
+# A session bus of its own, so the run neither sees nor disturbs a desktop's.
+if [[ -z ${QUILL_SMOKE_BUS:-} ]]; then
+  export QUILL_SMOKE_BUS=1
+  exec dbus-run-session -- bash "$0" "$editor"
+fi
+smoke_workdir
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+wait_for "the accessibility bus" dbus-send --session --print-reply --dest=org.a11y.Bus \
+  /org/a11y/bus org.a11y.Bus.GetAddress
+
+printf '"VERSION";2;"Accessibility list";;;;;;;;;\n"DVB";"First";11778;0;27500;1;1;1051;1;"E";192;48\n"DVB";"Second";12000;1;22000;2;0;1;1;"W";050;0\n' \
+  >"$work/tuning.tmp"
+
+cd "$work"
+# The check finds menu items and buttons by their English names.
+LANGUAGE=en QUILL_PSEUDO_LANGUAGE= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$editor" >"$work/editor.log" 2>&1 &
+pids+=($!)
+
+"$python" "$(dirname "$(realpath "$0")")/atspi_check.py" "$work/tuning.tmp" 12345 ||
+  fail "read through the accessibility bus (the list above)"
+echo "PASS"
