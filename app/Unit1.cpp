@@ -71,7 +71,7 @@ struct MeterOperationRow {
 // line, so the reports the command-line tool reads are not needed here.
 const MeterOperationRow kMeterOperations[] = {
     {TForm1::MeterOperation::SendList, "File1", "&Send channel list to instrument", "On COM&", true,
-     [](TForm1& f) { quill::SendChannelList(f.link(), f.linkUi(), f.table(), f.workingFilePath()); },
+     [](TForm1& f) { quill::SendChannelList(f.link(), f.linkUi(), f.workingFilePath()); },
      {{"OnCOM11", &TForm1::OnCOM11Click}, {"OnCOM21", &TForm1::OnCOM21Click},
       {"OnCOM31", &TForm1::OnCOM31Click}, {"OnCOM41", &TForm1::OnCOM41Click},
       {"OnCOM51", &TForm1::OnCOM51Click}, {"OnCOM61", &TForm1::OnCOM61Click},
