@@ -12,6 +12,7 @@
 #include "edit_history.h"
 #include "entry_dialog_host.h"
 #include "list_edit_commands.h"
+#include "meter_actions.h"
 #include "window_text.h"
 
 class QAction;
@@ -32,8 +33,7 @@ namespace app {
 class ChannelGridView;
 class ChannelTableModel;
 class FindBar;
-class QtEventHost;
-class QtLinkUi;
+class ListCommandLock;
 }  // namespace app
 }  // namespace quill
 
@@ -159,8 +159,7 @@ class TForm1 : public QMainWindow,
   void OnCOM73Click();
   void OnCOM83Click();
 
-  // What the port items of each submenu run.
-  enum class MeterOperation { SendList, MainFirmware, SlaveFirmware };
+  using MeterOperation = quill::app::MeterOperation;
 
   // The entry dialog's view of this window.
   quill::ChannelTable& table() override { return table_; }
@@ -190,8 +189,9 @@ class TForm1 : public QMainWindow,
   void setStatusLine(const std::string& text);
   QString statusLine() const;
   const std::string& workingFilePath() const { return workingFile_; }
-  quill::SerialLink& link() { return *link_; }
+  quill::SerialLink& link();
   quill::LinkUi& linkUi();
+  quill::app::MeterActions& meterActions() { return *meterActions_; }
 
   // How the exit steps end the process. Tests put a recorder here.
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
@@ -207,10 +207,6 @@ class TForm1 : public QMainWindow,
   // A key on the grid that is a list command's shortcut runs that command.
   bool runListCommandKey(const QKeyEvent& event);
   QAction* addAction(QMenu* menu, const char* name, const char* caption, void (TForm1::*handler)());
-  // "Serial ports…" at the end of each port menu; the tips follow its choices.
-  void SerialPortsClick();
-  void refreshPortTips();
-  void runPortItem(int port, MeterOperation operation);
   void afterLoad(const quill::LoadResult& result);
   // Marks in the grid what the check finds in the working file.
   void refreshFindings();
@@ -233,7 +229,8 @@ class TForm1 : public QMainWindow,
   bool settleUnsavedEdits();
   void refreshEditState();
   void restoreFromHistory(bool (quill::EditHistory::*step)(quill::ChannelTable&));
-  void setPortItemsEnabled(bool enabled);
+  // Off while a meter operation runs: the list it sends must stay the list on screen.
+  void setListCommandsEnabled(bool enabled);
   void exitProgram();
   void defaultExit();
 
@@ -248,21 +245,19 @@ class TForm1 : public QMainWindow,
   QLabel* listFileText_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  std::vector<QAction*> portActions_;
   quill::EditHistory history_;
   std::string fileForm_;  // the working file as the writer would write it
   bool diskPresent_ = false;
   std::string diskBytes_;  // the working file as last read or written here
   std::string listFile_;       // empty: the list has no file of its own yet
   std::string listFileBytes_;  // what the list's file got from the working file
-  std::unique_ptr<quill::app::QtEventHost> host_;
-  std::unique_ptr<quill::app::QtLinkUi> ui_;
-  std::unique_ptr<quill::SerialLink> link_;
+  std::unique_ptr<quill::app::MeterActions> meterActions_;
+  quill::app::ListCommandLock* listLock_ = nullptr;
   std::unique_ptr<GridCommands> gridCommands_;
   quill::app::ListEditCommands listCommands_{*this};
   quill::app::FindBar* findBar_ = nullptr;
   std::vector<QAction*> listActions_;  // with shortcuts the grid hands on
   quill::EntryEditor* entryEditor_ = nullptr;
-  int operationDepth_ = 0;
+  bool exitWhenStopped_ = false;  // the program ends once the running operation has stopped
   std::function<void()> exitHandler_;
 };
