@@ -11,11 +11,8 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "channel_grid_view.h"
-#include "channel_upload.h"
 #include "channel_table_model.h"
 #include "csv_commands.h"
 #include "design_scale.h"
@@ -24,21 +21,17 @@
 #include "find_bar.h"
 #include "grid_commands.h"
 #include "left_out_report.h"
+#include "list_command_lock.h"
 #include "file_io.h"
 #include "list_check.h"
 #include "list_files.h"
 #include "list_reader.h"
 #include "list_writer.h"
-#include "main_firmware_update.h"
 #include "message_box.h"
 #include "meter_operation.h"
-#include "port_names.h"
-#include "qt_event_host.h"
-#include "qt_link_ui.h"
 #include "send_check.h"
+#include "serial_devices.h"
 #include "serial_link.h"
-#include "serial_ports_dialog.h"
-#include "slave_firmware_update.h"
 #include "text_export.h"
 #include "transponder_dialog.h"
 
@@ -47,51 +40,6 @@ using quill::app::BoxButtons;
 using quill::app::showMessageBox;
 
 namespace {
-
-struct PortItem {
-  const char* name;
-  void (TForm1::*handler)();
-};
-
-// One row per meter operation, in menu order; the port items are COM1 to COM8.
-struct MeterOperationRow {
-  TForm1::MeterOperation operation;
-  const char* menuName;
-  const char* menuCaption;
-  const char* itemCaption;  // the port number follows
-  // The working file is settled with the disk, written and checked before the port opens.
-  bool sendsWorkingFile;
-  void (*run)(TForm1& form);
-  PortItem ports[8];
-};
-
-// The GUI shows what went wrong through the link's own boxes and the status
-// line, so the reports the command-line tool reads are not needed here.
-const MeterOperationRow kMeterOperations[] = {
-    {TForm1::MeterOperation::SendList, "File1", "&Send channel list to instrument", "On COM&", true,
-     [](TForm1& f) { quill::SendChannelList(f.link(), f.linkUi(), f.table(), f.workingFilePath()); },
-     {{"OnCOM11", &TForm1::OnCOM11Click}, {"OnCOM21", &TForm1::OnCOM21Click},
-      {"OnCOM31", &TForm1::OnCOM31Click}, {"OnCOM41", &TForm1::OnCOM41Click},
-      {"OnCOM51", &TForm1::OnCOM51Click}, {"OnCOM61", &TForm1::OnCOM61Click},
-      {"OnCOM71", &TForm1::OnCOM71Click}, {"OnCOM81", &TForm1::OnCOM81Click}}},
-    {TForm1::MeterOperation::MainFirmware, "UpdateFirmware1", "&Update Main Firmware", "On COM", false,
-     [](TForm1& f) { quill::UpdateMainFirmware(f.link(), f.linkUi()); },
-     {{"OnCOM12", &TForm1::OnCOM12Click}, {"OnCOM22", &TForm1::OnCOM22Click},
-      {"OnCom32", &TForm1::OnCom32Click}, {"OnCOM42", &TForm1::OnCOM42Click},
-      {"OnCOM52", &TForm1::OnCOM52Click}, {"OnCOM62", &TForm1::OnCOM62Click},
-      {"OnCOM72", &TForm1::OnCOM72Click}, {"OnCOM82", &TForm1::OnCOM82Click}}},
-    {TForm1::MeterOperation::SlaveFirmware, "UpdateSlaveFirmware1", "Updat&e Slave Firmware", "On COM", false,
-     [](TForm1& f) { quill::UpdateSlaveFirmware(f.link(), f.linkUi()); },
-     {{"OnCOM13", &TForm1::OnCOM13Click}, {"OnCOM23", &TForm1::OnCOM23Click},
-      {"OnCOM33", &TForm1::OnCOM33Click}, {"OnCOM43", &TForm1::OnCOM43Click},
-      {"OnCOM53", &TForm1::OnCOM53Click}, {"OnCOM63", &TForm1::OnCOM63Click},
-      {"OnCOM73", &TForm1::OnCOM73Click}, {"OnCOM83", &TForm1::OnCOM83Click}}},
-};
-
-const MeterOperationRow& meterOperation(TForm1::MeterOperation operation) {
-  return *std::find_if(std::begin(kMeterOperations), std::end(kMeterOperations),
-                       [&](const MeterOperationRow& row) { return row.operation == operation; });
-}
 
 // The file dialogs' settings, translated when a command asks for them.
 constexpr const char* kListFilter = QT_TRANSLATE_NOOP("TForm1", "Satellite list (*.lst)|*.LST");
@@ -124,26 +72,6 @@ QString fileStatus(const QString& text, const std::string& path, int entries) {
   return text.arg(name, QString::fromStdString(quill::entryCountText(entries)));
 }
 
-// Counts a running meter operation, also when it leaves by an exception,
-// and keeps the port items disabled meanwhile: a second operation on the
-// line would interleave its bytes with the first one's.
-class OperationScope {
- public:
-  OperationScope(int& depth, std::function<void(bool)> setPortItemsEnabled)
-      : depth_(depth), setEnabled_(std::move(setPortItemsEnabled)) {
-    if (depth_++ == 0) setEnabled_(false);
-  }
-  ~OperationScope() {
-    if (--depth_ == 0) setEnabled_(true);
-  }
-  OperationScope(const OperationScope&) = delete;
-  OperationScope& operator=(const OperationScope&) = delete;
-
- private:
-  int& depth_;
-  std::function<void(bool)> setEnabled_;
-};
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -157,7 +85,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   gridCommands_.reset();
-  link_.reset();
+  meterActions_.reset();
 }
 
 void TForm1::buildComponents() {
@@ -214,13 +142,17 @@ void TForm1::buildComponents() {
   connect(document_, &quill::app::ListDocument::editStateChanged, this, &TForm1::refreshEditState);
   connect(document_, &quill::app::ListDocument::fileError, this, &quill::app::showFileError);
 
-  host_ = std::make_unique<quill::app::QtEventHost>(this);
-  ui_ = std::make_unique<quill::app::QtLinkUi>(quill::app::QtLinkUi::Parts{
+  meterActions_ = std::make_unique<quill::app::MeterActions>(quill::app::MeterActions::Parts{
       this, StringGrid1, [this] { return &OpenDialog1(); },
-      [this](const std::string& text) { setStatusLine(text); }});
-  link_ = std::make_unique<quill::SerialLink>(*host_, *ui_);
-  // The operation that follows every OpenPort tells a failed open in its own box.
-  link_->holdOpenFailure(true);
+      [this](const std::string& text) { setStatusLine(text); }, [this] { return workingFilePath(); },
+      [this] { return settleDiskChange() && settleUnsavedEdits(); },
+      [this] { return serialScanner ? serialScanner() : nullptr; }});
+  connect(meterActions_.get(), &quill::app::MeterActions::runningChanged, this, [this](bool running) {
+    setListCommandsEnabled(!running);
+    if (running || !exitWhenStopped_) return;
+    exitWhenStopped_ = false;
+    exitProgram();
+  });
 }
 
 QFileDialog& TForm1::OpenDialog1() {
@@ -276,40 +208,14 @@ void TForm1::buildMenu() {
   for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
   buildListEditMenu(entry);
 
-  int number = 0;
-  for (const MeterOperationRow& operation : kMeterOperations) {
-    QMenu* menu = submenu(operation.menuName, operation.menuCaption);
-    for (int port = 1; port <= 8; ++port) {
-      const PortItem& item = operation.ports[port - 1];
-      const std::string caption = operation.itemCaption + std::to_string(port);
-      portActions_.push_back(addAction(menu, item.name, caption.c_str(), item.handler));
-    }
-    menu->addSeparator();
-    const std::string name = "SerialPorts" + std::to_string(++number);
-    addAction(menu, name.c_str(), "", &TForm1::SerialPortsClick)->setText(QStringLiteral("Serial ports…"));
-  }
-  refreshPortTips();
+  meterActions_->buildMenus([this](const char* name, const QString& caption) {
+    QMenu* menu = MainMenu1->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+  });
 
   addAction(nullptr, "Instrument1", tr("E&xit"), &TForm1::Instrument1Click);
   addAction(nullptr, "About1", tr("About"), &TForm1::About1Click);
-}
-
-void TForm1::refreshPortTips() {
-  for (const MeterOperationRow& operation : kMeterOperations) {
-    for (int number = 1; number <= 8; ++number) {
-      auto* action = findChild<QAction*>(QString::fromLatin1(operation.ports[number - 1].name));
-      if (!action) continue;
-      const std::string port = "COM" + std::to_string(number);
-      action->setStatusTip(QStringLiteral("%1 is %2").arg(
-          QString::fromLatin1(port.c_str()), localText(quill::portDevicePath(port))));
-    }
-  }
-}
-
-void TForm1::SerialPortsClick() {
-  quill::app::SerialPortsDialog dialog(
-      serialScanner ? serialScanner() : std::make_unique<quill::SysfsSerialScanner>(), this);
-  if (dialog.exec() == QDialog::Accepted) refreshPortTips();
 }
 
 void TForm1::setEntryDialog(quill::EntryEditor* dialog) {
@@ -318,12 +224,14 @@ void TForm1::setEntryDialog(quill::EntryEditor* dialog) {
   if (dialog) gridCommands_ = std::make_unique<quill::app::GridCommands>(*this, *dialog);
 }
 
-quill::LinkUi& TForm1::linkUi() { return *ui_; }
+quill::SerialLink& TForm1::link() { return meterActions_->link(); }
+
+quill::LinkUi& TForm1::linkUi() { return meterActions_->linkUi(); }
 
 // --- Start-up, size, end ---------------------------------------------------
 
 void TForm1::FormCreate() {
-  link_->ClosePort();
+  link().ClosePort();
   setWindowTitle(tr(kStartCaption));
   const std::string startDir = quill::currentDirectory();
   if (startDir.empty()) {
@@ -356,22 +264,34 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (!settleUnsavedEdits()) {
+  if (!meterActions_->confirmStopForExit() || !settleUnsavedEdits()) {
     event->ignore();
     return;
   }
-  event->accept();
+  // The window stays until the running operation has stopped.
+  if (meterActions_->running()) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
   FormClose();
 }
 
 void TForm1::FormClose() { exitProgram(); }
 
 void TForm1::Instrument1Click() {
-  if (settleUnsavedEdits()) exitProgram();
+  if (meterActions_->confirmStopForExit() && settleUnsavedEdits()) exitProgram();
 }
 
 void TForm1::exitProgram() {
-  if (link_->isOpen()) link_->ClosePort();
+  if (meterActions_->running()) {
+    // Its own loop ends first, with the port closed and its ending told;
+    // runningChanged brings the exit back here.
+    exitWhenStopped_ = true;
+    meterActions_->requestStop();
+    return;
+  }
+  if (link().isOpen()) link().ClosePort();
   if (exitHandler_) {
     exitHandler_();
   } else {
@@ -379,15 +299,7 @@ void TForm1::exitProgram() {
   }
 }
 
-void TForm1::defaultExit() {
-  // Inside a meter operation the loop would only be left after the operation
-  // ran to its end; the program ends now instead. Nothing is saved either way.
-  if (operationDepth_ > 0) {
-    std::fflush(nullptr);
-    std::_Exit(0);
-  }
-  QCoreApplication::exit(0);
-}
+void TForm1::defaultExit() { QCoreApplication::exit(0); }
 
 void TForm1::About1Click() {
   showMessageBox(tr("About"), tr("Version: %1").arg(QStringLiteral(QUILL_VERSION)));
@@ -739,44 +651,41 @@ void TForm1::FindPrevious1Click() { findBar_->previous(); }
 
 // --- The port items ---------------------------------------------------------
 
-void TForm1::setPortItemsEnabled(bool enabled) {
-  for (QAction* action : portActions_) action->setEnabled(enabled);
+void TForm1::setListCommandsEnabled(bool enabled) {
+  // What changes or replaces the list. Save and Save as are among them: their
+  // question about a working file changed on disk can reload the list. Print,
+  // Export, Copy and Find only read it.
+  static const char* const kListChanging[] = {
+      "ImportList1", "SaveList1", "Save1",  "ImportCsv1", "AddTransponders1", "Inser1",
+      "Delete1",     "Undo1",     "Redo1",  "MoveUp1",    "MoveDown1",        "MoveToMemory1",
+      "Sort1",       "SetForSelected1",     "Cut1",       "Paste1"};
+  if (!listLock_) listLock_ = new quill::app::ListCommandLock(StringGrid1, this);
+  for (const char* name : kListChanging) listLock_->hold(findChild<QAction*>(QLatin1String(name)));
+  listLock_->setDialog(dynamic_cast<QWidget*>(document_->entryEditor()));
+  listLock_->setLocked(!enabled);
 }
 
-void TForm1::runPortItem(int port, MeterOperation which) {
-  if (operationDepth_ > 0) return;  // a shortcut or a direct call while one runs
-  const MeterOperationRow& operation = meterOperation(which);
-  if (operation.sendsWorkingFile) {
-    if (!settleDiskChange() || !settleUnsavedEdits()) return;
-    // Before the port opens: a refused list leaves nothing behind.
-    if (!quill::app::confirmListForSending(workingFilePath())) return;
-  }
-  OperationScope scope(operationDepth_, [this](bool enabled) { setPortItemsEnabled(enabled); });
-  link_->OpenPort("COM" + std::to_string(port));
-  operation.run(*this);
-}
-
-void TForm1::OnCOM11Click() { runPortItem(1, MeterOperation::SendList); }
-void TForm1::OnCOM21Click() { runPortItem(2, MeterOperation::SendList); }
-void TForm1::OnCOM31Click() { runPortItem(3, MeterOperation::SendList); }
-void TForm1::OnCOM41Click() { runPortItem(4, MeterOperation::SendList); }
-void TForm1::OnCOM51Click() { runPortItem(5, MeterOperation::SendList); }
-void TForm1::OnCOM61Click() { runPortItem(6, MeterOperation::SendList); }
-void TForm1::OnCOM71Click() { runPortItem(7, MeterOperation::SendList); }
-void TForm1::OnCOM81Click() { runPortItem(8, MeterOperation::SendList); }
-void TForm1::OnCOM12Click() { runPortItem(1, MeterOperation::MainFirmware); }
-void TForm1::OnCOM22Click() { runPortItem(2, MeterOperation::MainFirmware); }
-void TForm1::OnCom32Click() { runPortItem(3, MeterOperation::MainFirmware); }
-void TForm1::OnCOM42Click() { runPortItem(4, MeterOperation::MainFirmware); }
-void TForm1::OnCOM52Click() { runPortItem(5, MeterOperation::MainFirmware); }
-void TForm1::OnCOM62Click() { runPortItem(6, MeterOperation::MainFirmware); }
-void TForm1::OnCOM72Click() { runPortItem(7, MeterOperation::MainFirmware); }
-void TForm1::OnCOM82Click() { runPortItem(8, MeterOperation::MainFirmware); }
-void TForm1::OnCOM13Click() { runPortItem(1, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM23Click() { runPortItem(2, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM33Click() { runPortItem(3, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM43Click() { runPortItem(4, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM53Click() { runPortItem(5, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM63Click() { runPortItem(6, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM73Click() { runPortItem(7, MeterOperation::SlaveFirmware); }
-void TForm1::OnCOM83Click() { runPortItem(8, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM11Click() { meterActions_->run(1, MeterOperation::SendList); }
+void TForm1::OnCOM21Click() { meterActions_->run(2, MeterOperation::SendList); }
+void TForm1::OnCOM31Click() { meterActions_->run(3, MeterOperation::SendList); }
+void TForm1::OnCOM41Click() { meterActions_->run(4, MeterOperation::SendList); }
+void TForm1::OnCOM51Click() { meterActions_->run(5, MeterOperation::SendList); }
+void TForm1::OnCOM61Click() { meterActions_->run(6, MeterOperation::SendList); }
+void TForm1::OnCOM71Click() { meterActions_->run(7, MeterOperation::SendList); }
+void TForm1::OnCOM81Click() { meterActions_->run(8, MeterOperation::SendList); }
+void TForm1::OnCOM12Click() { meterActions_->run(1, MeterOperation::MainFirmware); }
+void TForm1::OnCOM22Click() { meterActions_->run(2, MeterOperation::MainFirmware); }
+void TForm1::OnCom32Click() { meterActions_->run(3, MeterOperation::MainFirmware); }
+void TForm1::OnCOM42Click() { meterActions_->run(4, MeterOperation::MainFirmware); }
+void TForm1::OnCOM52Click() { meterActions_->run(5, MeterOperation::MainFirmware); }
+void TForm1::OnCOM62Click() { meterActions_->run(6, MeterOperation::MainFirmware); }
+void TForm1::OnCOM72Click() { meterActions_->run(7, MeterOperation::MainFirmware); }
+void TForm1::OnCOM82Click() { meterActions_->run(8, MeterOperation::MainFirmware); }
+void TForm1::OnCOM13Click() { meterActions_->run(1, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM23Click() { meterActions_->run(2, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM33Click() { meterActions_->run(3, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM43Click() { meterActions_->run(4, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM53Click() { meterActions_->run(5, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM63Click() { meterActions_->run(6, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM73Click() { meterActions_->run(7, MeterOperation::SlaveFirmware); }
+void TForm1::OnCOM83Click() { meterActions_->run(8, MeterOperation::SlaveFirmware); }

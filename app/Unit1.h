@@ -12,6 +12,7 @@
 #include "grid_commands.h"
 #include "list_document.h"
 #include "list_edit_commands.h"
+#include "meter_actions.h"
 #include "window_text.h"
 
 class QAction;
@@ -29,8 +30,7 @@ namespace app {
 class ChannelGridView;
 class ChannelTableModel;
 class FindBar;
-class QtEventHost;
-class QtLinkUi;
+class ListCommandLock;
 }  // namespace app
 }  // namespace quill
 
@@ -158,8 +158,7 @@ class TForm1 : public QMainWindow,
   void OnCOM73Click();
   void OnCOM83Click();
 
-  // What the port items of each submenu run.
-  enum class MeterOperation { SendList, MainFirmware, SlaveFirmware };
+  using MeterOperation = quill::app::MeterOperation;
 
   // The entry dialog's view of this window.
   quill::ChannelTable& table() override { return document_->table(); }
@@ -190,8 +189,9 @@ class TForm1 : public QMainWindow,
   void setStatusLine(const std::string& text);
   QString statusLine() const;
   const std::string& workingFilePath() const { return document_->workingFilePath(); }
-  quill::SerialLink& link() { return *link_; }
+  quill::SerialLink& link();
   quill::LinkUi& linkUi();
+  quill::app::MeterActions& meterActions() { return *meterActions_; }
 
   // How the exit steps end the process. Tests put a recorder here.
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
@@ -209,10 +209,6 @@ class TForm1 : public QMainWindow,
   void buildMenu();
   void buildListEditMenu(QMenu* entry);
   QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (TForm1::*handler)());
-  // "Serial ports…" at the end of each port menu; the tips follow its choices.
-  void SerialPortsClick();
-  void refreshPortTips();
-  void runPortItem(int port, MeterOperation operation);
   // The current row drawn again with what the table now holds.
   void afterReload();
   bool settleDiskChange() { return document_->settleDiskChange(); }
@@ -220,7 +216,8 @@ class TForm1 : public QMainWindow,
   // Copies the working file to `path`, makes it the list's own file, and says so.
   void saveWorkingFileAs(const std::string& path);
   void refreshEditState();
-  void setPortItemsEnabled(bool enabled);
+  // Off while a meter operation runs: the list it sends must stay the list on screen.
+  void setListCommandsEnabled(bool enabled);
   void exitProgram();
   void defaultExit();
 
@@ -234,13 +231,11 @@ class TForm1 : public QMainWindow,
   QLabel* listFileText_ = nullptr;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
-  std::vector<QAction*> portActions_;
-  std::unique_ptr<quill::app::QtEventHost> host_;
-  std::unique_ptr<quill::app::QtLinkUi> ui_;
-  std::unique_ptr<quill::SerialLink> link_;
+  std::unique_ptr<quill::app::MeterActions> meterActions_;
+  quill::app::ListCommandLock* listLock_ = nullptr;
   std::unique_ptr<quill::app::GridCommands> gridCommands_;
   quill::app::ListEditCommands listCommands_{*this};
   quill::app::FindBar* findBar_ = nullptr;
-  int operationDepth_ = 0;
+  bool exitWhenStopped_ = false;  // the program ends once the running operation has stopped
   std::function<void()> exitHandler_;
 };

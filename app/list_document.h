@@ -45,6 +45,7 @@ class ListDocument final : public QObject {
 
   // The entry dialog, whose open entry is part of the list before the list is replaced.
   void setEntryEditor(EntryEditor* editor) { entryEditor_ = editor; }
+  EntryEditor* entryEditor() const { return entryEditor_; }
   void commitOpenEntry();
 
   // --- The working file ---

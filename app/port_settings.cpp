@@ -37,8 +37,10 @@ QString savePortSetting(int port, const QString& devicePath) {
   setPortChoice(port, devicePath.toStdString());
   const std::string why = settingsProblem();
   if (!why.empty())
-    return sentence("the settings file " + portSettingsPath() + " is not written (" + why +
-                    "); the choices hold until the editor ends");
+    return sentenceText(QCoreApplication::translate("SerialPortsDialog",
+                                                    "the settings file %1 is not written (%2); the choices "
+                                                    "hold until the editor ends")
+                            .arg(QString::fromStdString(portSettingsPath()), QString::fromStdString(why)));
   QSettings settings = portSettings();
   if (devicePath.isEmpty())
     settings.remove(key(port));
@@ -47,7 +49,8 @@ QString savePortSetting(int port, const QString& devicePath) {
   // A full or read-only disk shows only here; the destructor would drop it.
   settings.sync();
   if (settings.status() != QSettings::NoError)
-    return sentenceText(QString::fromLatin1(kNotSavedText).arg(QString::fromStdString(portSettingsPath())));
+    return sentenceText(QCoreApplication::translate("SerialPortsDialog", kNotSavedText)
+                            .arg(QString::fromStdString(portSettingsPath())));
   return {};
 }
 

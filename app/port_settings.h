@@ -2,6 +2,7 @@
 // settings class (the file quill-list reads too, see port_settings_file.h).
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace quill::app {
@@ -18,7 +19,8 @@ QString savePortSetting(int port, const QString& devicePath);
 
 // %1 the settings file.
 inline constexpr const char* kNotSavedText =
-    "the settings file %1 could not be written, so the choices were not saved; they hold until the "
-    "editor ends";
+    QT_TRANSLATE_NOOP("SerialPortsDialog",
+                      "the settings file %1 could not be written, so the choices were not saved; they "
+                      "hold until the editor ends");
 
 }  // namespace quill::app

@@ -31,10 +31,15 @@ bool confirmListForSending(const std::string& workingFile) {
     lines << cellText(quill::describeFinding(finding));
   const qsizetype n = lines.size();
   const QString text =
-      QStringLiteral("Checked before sending, the channel list has %1. The meter may not take it "
-                     "as intended.")
-          .arg(n == 1 ? QStringLiteral("1 finding") : QStringLiteral("%1 findings").arg(n));
-  return showDetailBox(kSendCheckCaption, text, lines, BoxButtons::SendAnywayCancel);
+      n == 1 ? QCoreApplication::translate(
+                   "SendCheck", "Checked before sending, the channel list has 1 finding. The meter may not take it "
+                                "as intended.")
+             : QCoreApplication::translate("SendCheck",
+                                           "Checked before sending, the channel list has %1 findings. The meter "
+                                           "may not take it as intended.")
+                   .arg(n);
+  return showDetailBox(QCoreApplication::translate("SendCheck", kSendCheckCaption), text, lines,
+                       BoxButtons::SendAnywayCancel);
 }
 
 }  // namespace quill::app

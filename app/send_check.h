@@ -2,6 +2,7 @@
 // as it lies on disk, since that is what the upload sends.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -16,6 +17,6 @@ quill::ListCheck checkWorkingFile(const std::string& path);
 // chose "Send anyway" in the box that lists the findings.
 bool confirmListForSending(const std::string& workingFile);
 
-inline constexpr const char* kSendCheckCaption = "Channel list check";
+inline constexpr const char* kSendCheckCaption = QT_TRANSLATE_NOOP("SendCheck", "Channel list check");
 
 }  // namespace quill::app

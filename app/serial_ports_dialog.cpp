@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
@@ -26,11 +27,12 @@ QString defaultDevice(int port) { return QStringLiteral("/dev/ttyS%1").arg(port 
 
 // Why a typed path cannot be a port's device; empty when it can.
 QString typedPathProblem(const QString& path) {
-  if (!path.startsWith('/')) return QStringLiteral("is not a device path (it must start with /)");
+  if (!path.startsWith('/'))
+    return QCoreApplication::translate("SerialPortsDialog", "is not a device path (it must start with /)");
   struct stat info {};
   if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-    return QStringLiteral("does not exist");
-  if (!S_ISCHR(info.st_mode)) return QStringLiteral("is not a serial device");
+    return QCoreApplication::translate("SerialPortsDialog", "does not exist");
+  if (!S_ISCHR(info.st_mode)) return QCoreApplication::translate("SerialPortsDialog", "is not a serial device");
   return {};
 }
 
@@ -39,13 +41,13 @@ QString typedPathProblem(const QString& path) {
 SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanner, QWidget* parent)
     : QDialog(parent), scanner_(std::move(scanner)) {
   setObjectName(QStringLiteral("SerialPorts"));
-  setWindowTitle(QStringLiteral("Serial ports"));
+  setWindowTitle(tr("Serial ports"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("Serial devices present:"), this));
+  layout->addWidget(new QLabel(tr("Serial devices present:"), this));
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("DeviceList"));
   list_->setColumnCount(3);
-  list_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Port"), QStringLiteral("Details")});
+  list_->setHeaderLabels({tr("Device"), tr("Port"), tr("Details")});
   list_->setRootIsDecorated(false);
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(list_);
@@ -94,11 +96,11 @@ void SerialPortsDialog::fillBox(int port, const QString& keep) {
   box->clear();
   if (portSetByEnvironment(port)) {
     const QString value = text(portDevicePath("COM" + std::to_string(port)));
-    box->addItem(QStringLiteral("%1 (set by QUILL_COM%2)").arg(value).arg(port), QString());
+    box->addItem(tr("%1 (set by QUILL_COM%2)").arg(value).arg(port), QString());
     box->setEnabled(false);
     return;
   }
-  box->addItem(QStringLiteral("Default (%1)").arg(defaultDevice(port)), QString());
+  box->addItem(tr("Default (%1)").arg(defaultDevice(port)), QString());
   bool present = keep.isEmpty();
   for (const SerialDevice& device : devices_) {
     const QString path = text(device.path);
@@ -107,7 +109,7 @@ void SerialPortsDialog::fillBox(int port, const QString& keep) {
   }
   if (!present) {
     // A typed path that is a device is there, only not among the scanned ones.
-    box->addItem(typedPathProblem(keep).isEmpty() ? keep : QStringLiteral("%1 (not present)").arg(keep),
+    box->addItem(typedPathProblem(keep).isEmpty() ? keep : tr("%1 (not present)").arg(keep),
                  keep);
   }
   box->setCurrentIndex(std::max(0, box->findData(keep)));
@@ -155,7 +157,7 @@ void SerialPortsDialog::accept() {
     const QString typed = choice(port);
     const QString problem = typed.isEmpty() ? QString() : typedPathProblem(typed);  // empty: default
     if (problem.isEmpty()) continue;
-    showMessageBox(windowTitle(), QStringLiteral("COM%1: '%2' %3.").arg(port).arg(typed, problem));
+    showMessageBox(windowTitle(), tr("COM%1: '%2' %3.").arg(port).arg(typed, problem));
     portBox(port)->setFocus();
     return;
   }

@@ -67,7 +67,7 @@ int cmdUpload(const Args& args) {
   // A COMn with no device chosen falls back to the system's port, which may be
   // a console: say which device is about to be used before anything goes out.
   std::fprintf(stderr, "quill-list: upload: using %s\n", portDescription(port).c_str());
-  UploadReport report = SendChannelList(link, ui, table, listCopy, scratch.file("favourites.lst"));
+  UploadReport report = SendChannelList(link, ui, listCopy, scratch.file("favourites.lst"));
   if (!report.ok) {
     std::fprintf(stderr, "quill-list: upload to %s failed: %s\n", portName(port).c_str(),
                  report.problem.c_str());

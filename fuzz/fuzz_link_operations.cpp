@@ -191,7 +191,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (firmware) {
     UpdateMainFirmware(link, ui);
   } else {
-    const UploadReport report = SendChannelList(link, ui, ChannelTable(), gWorkingFile, gFavourites);
+    const UploadReport report = SendChannelList(link, ui, gWorkingFile, gFavourites);
     contact = report.problem != "no contact with the instrument";
   }
   const int64_t endMs = host.nowMs();

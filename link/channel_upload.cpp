@@ -6,6 +6,7 @@
 #include "favourites_file.h"
 #include "file_io.h"
 #include "link_ui.h"
+#include "list_reader.h"
 #include "meter_console.h"
 #include "serial_link.h"
 #include "xmodem_sender.h"
@@ -40,18 +41,41 @@ constexpr ShellStep kRestart{1000, kRebootCommand, kGreeting, kRebootWaitMs, "Re
 
 enum class Answer { Seen, Missed, Stop };
 
+// A file as read once: what is sent is what was read, however the file
+// changes while the upload runs.
+struct FileSnapshot {
+  std::string path;
+  FileResult read;
+  std::string bytes;
+};
+
+FileSnapshot takeSnapshot(const std::string& path) {
+  FileSnapshot snapshot{path, {}, {}};
+  // Read whole and only if it is a regular file of sane size: a FIFO or a
+  // device in its place must neither hang the upload nor fill the memory.
+  snapshot.read = readWholeFile(path, snapshot.bytes);
+  if (!snapshot.read.ok) snapshot.bytes.clear();
+  return snapshot;
+}
+
+int entriesInUse(const FileSnapshot& list) {
+  if (!list.read.ok) return 0;
+  ChannelTable table;
+  loadListFromBytes(list.bytes, table);
+  return table.entriesInUseCount();
+}
+
 class Upload : MeterOperation {
  public:
   using MeterOperation::MeterOperation;
 
-  UploadReport run(const ChannelTable& table, const std::string& workingFile,
-                   const std::string& favouritesFile);
+  UploadReport run(const std::string& workingFile, const std::string& favouritesFile);
 
  private:
   // Stop: the upload ends here (see endEarly). `stored` is set as soon as
   // the meter has taken the file, `maybe` as soon as it has taken every block
   // but not acknowledged the end, even when the run stops right after.
-  FileSent sendFile(const std::string& path, const char* command, const std::string& step, bool& stored,
+  FileSent sendFile(const FileSnapshot& file, const char* command, const std::string& step, bool& stored,
                     bool& maybe);
   // Stop: the upload is to end. `sent` is set once the line went out.
   Answer exchange(const ShellStep& s, bool* sent = nullptr);
@@ -199,20 +223,22 @@ UploadReport Upload::end(bool greeted) {
   return finish({problem_.empty(), problem_, fileProblem_}, "", false, outcome);
 }
 
-UploadReport Upload::run(const ChannelTable& table, const std::string& workingFile,
-                         const std::string& favouritesFile) {
+UploadReport Upload::run(const std::string& workingFile, const std::string& favouritesFile) {
   if (!link_.isOpen()) {
     tellNoPort(link_, ui_, "ERROR", "Select the comport that the\r\nInstrument is connected to...");
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }
   port_ = link_.deviceName();
-  entries_ = table.entriesInUseCount();
+  // The favourites count and the list sent come from one reading: an edit
+  // saved meanwhile must not pair one list with another list's count.
+  const FileSnapshot list = takeSnapshot(workingFile);
+  entries_ = entriesInUse(list);
 
   // Every early end closes the port: one left open keeps other programs out
   // and reports its loss later, in the middle of other work.
   std::string why;
-  if (!writeFavouritesFile(favouritesFile, table.entriesInUseCount(), &why))
+  if (!writeFavouritesFile(favouritesFile, entries_, &why))
     return finish({false, "cannot write " + favouritesFile + ": " + why, true}, "", false,
                   "Cannot write " + favouritesFile + ": " + why + "; nothing was sent to the meter on " + port_ +
                       ".");
@@ -226,19 +252,19 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
     return endEarly();
   }
 
-  const FileSent list =
-      sendFile(workingFile, kReceiveListCommand, "Sending channel list.", listStored_, listMaybeStored_);
+  const FileSent sent =
+      sendFile(list, kReceiveListCommand, "Sending channel list.", listStored_, listMaybeStored_);
   // Said first: the end of the transfer went wrong before anything after it.
   if (listMaybeStored_) note("the instrument did not acknowledge the end of the channel list");
-  if (list == FileSent::Stop) return endEarly();
-  if (list == FileSent::NotRead) listUnread_ = readProblem_;
-  if (list == FileSent::NotAccepted) note("the instrument did not accept the channel list");
+  if (sent == FileSent::Stop) return endEarly();
+  if (sent == FileSent::NotRead) listUnread_ = readProblem_;
+  if (sent == FileSent::NotAccepted) note("the instrument did not accept the channel list");
   if (!shellLine(kPromptAfterList)) return endEarly();
 
   // Favourites made for a list the meter does not have would point at the
   // wrong entries of the list it kept.
   if (listStored_) {
-    const FileSent favourites = sendFile(favouritesFile, kReceiveFavouritesCommand, "Update favourites.",
+    const FileSent favourites = sendFile(takeSnapshot(favouritesFile), kReceiveFavouritesCommand, "Update favourites.",
                                          favouritesStored_, favouritesMaybeStored_);
     if (favouritesMaybeStored_) note("the instrument did not acknowledge the end of the favourites");
     if (favourites == FileSent::Stop) return endEarly();
@@ -253,16 +279,13 @@ UploadReport Upload::run(const ChannelTable& table, const std::string& workingFi
   return end(greeting == Answer::Seen);
 }
 
-FileSent Upload::sendFile(const std::string& path, const char* command, const std::string& stepText,
+FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const std::string& stepText,
                           bool& stored, bool& maybe) {
-  // Read whole and only if it is a regular file of sane size: a FIFO or a
-  // device in its place must neither hang the upload nor fill the memory.
-  std::string data;
-  const FileResult read = readWholeFile(path, data);
+  const std::string& data = file.bytes;
   if (stopped()) return FileSent::Stop;
-  if (!read.ok) {
+  if (!file.read.ok) {
     ui_.setStatus(stepText);
-    readProblem_ = "cannot read " + path + ": " + read.reason;
+    readProblem_ = "cannot read " + file.path + ": " + file.read.reason;
     note(readProblem_, true);
     failed_ = true;
     return FileSent::NotRead;
@@ -292,9 +315,9 @@ FileSent Upload::sendFile(const std::string& path, const char* command, const st
 
 }  // namespace
 
-UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const ChannelTable& table,
-                             const std::string& workingFilePath, const std::string& favouritesPath) {
-  return Upload(link, ui).run(table, workingFilePath, favouritesPath);
+UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const std::string& workingFilePath,
+                             const std::string& favouritesPath) {
+  return Upload(link, ui).run(workingFilePath, favouritesPath);
 }
 
 }  // namespace quill

@@ -8,7 +8,6 @@
 
 namespace quill {
 
-class ChannelTable;
 class LinkUi;
 class SerialLink;
 
@@ -16,15 +15,15 @@ class SerialLink;
 constexpr const char* kUploadProgressTitle = "Send channel list";
 
 // Called right after link.OpenPort(...); ok when both files were accepted and
-// the meter greeted after its restart. Sends the working file as it lies on
-// disk; the favourites count comes from `table`. The progress window shows the
+// the meter greeted after its restart. Reads the working file once, at the
+// start, and sends those bytes; the favourites count is that list's entries
+// in use. The progress window shows the
 // step and the bytes of the current file; its Cancel ends the upload at the
 // next step. A list the meter did not take is followed by no favourites, but
 // by sync and restart all the same. After a failure, the first wait that runs
 // out ends the upload. Every end closes the port and tells the user how the
 // upload ended and what the meter holds now.
-UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const ChannelTable& table,
-                             const std::string& workingFilePath,
+UploadReport SendChannelList(SerialLink& link, LinkUi& ui, const std::string& workingFilePath,
                              const std::string& favouritesPath = "favourites.lst");
 
 }  // namespace quill

@@ -49,7 +49,7 @@ struct Upload : OperationRig {
   }
   UploadReport run(const std::string& port = "COM1") {
     link.OpenPort(port);
-    return SendChannelList(link, ui, table, workingFile);
+    return SendChannelList(link, ui, workingFile);
   }
   ChannelTable table;
   std::string workingFile;
@@ -77,6 +77,44 @@ TEST(ChannelUpload, FullListAndFavouritesReachTheFlashFolderByteForByte) {
   EXPECT_TRUE(u.ui.messages().empty());
   EXPECT_FALSE(u.link.isOpen());
   EXPECT_EQ(u.ui.outcomes, Strings{"Channel list sent to the meter on COM1 (300 entries); the meter restarts."});
+}
+
+// The list is read once when the upload starts: a working file written or
+// removed while it runs changes neither the list sent nor the favourites
+// count that goes with it.
+TEST(ChannelUpload, ListAndFavouritesComeFromTheFileAsItWasAtTheStart) {
+  struct Case {
+    const char* cue;  // the call on which another list replaces the file
+    bool removed;     // the file is removed instead
+  };
+  const Case cases[] = {
+      {"progress 0|Contacting Instrument.", false},
+      {"status Sending channel list.", false},
+      {"status Sending channel list.", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cue) + (c.removed ? " (removed)" : ""));
+    Upload u({}, 3);
+    const std::string atStart = readFile(u.workingFile);
+    bool changed = false;
+    u.ui.onCall = [&](const std::string& line) {
+      if (changed || line != c.cue) return;
+      changed = true;
+      if (c.removed)
+        std::remove(u.workingFile.c_str());
+      else
+        writeFile(u.workingFile, serializeList(TableWithEntries(7)));
+    };
+    UploadReport report = u.run();
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(report.ok) << report.problem;
+    const auto& files = u.meter.model().files();
+    ASSERT_EQ(files.count("/flash/tuning.csv"), 1u);
+    ASSERT_EQ(files.count("/flash/favourites.csv"), 1u);
+    EXPECT_EQ(files.at("/flash/tuning.csv"), xmodemStored(atStart));
+    EXPECT_EQ(files.at("/flash/favourites.csv"), xmodemStored(favouritesText(3)));
+    EXPECT_EQ(u.ui.outcomes, Strings{"Channel list sent to the meter on COM1 (3 entries); the meter restarts."});
+  }
 }
 
 TEST(ChannelUpload, ProgressWindowShowsTheStepAndTheBytesOfTheCurrentFile) {

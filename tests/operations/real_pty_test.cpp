@@ -82,7 +82,7 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   RecordingUi ui;
   SerialLink link(host, ui);
   link.OpenPort("COM1");
-  UploadReport report = SendChannelList(link, ui, table, pty.file("tuning.tmp"));
+  UploadReport report = SendChannelList(link, ui, pty.file("tuning.tmp"));
   EXPECT_TRUE(report.ok) << report.problem;
   EXPECT_EQ(readFileBytes(pty.flash() + "/tuning.csv"), xmodemStored(readFile("tuning.tmp")));
   EXPECT_EQ(readFileBytes(pty.flash() + "/favourites.csv"), xmodemStored(favouritesText(300)));
