@@ -53,7 +53,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
   };
   for (const quill::ListFinding& f : findings) {
     if (f.memory < 0 || f.memory >= quill::kEntryCount) continue;
-    const QString reason = cellText(f.reason);
+    const QString reason = cellText(f.reason.english());
     int column = -1;
     for (int c = 0; c < quill::kColumnCount; ++c)
       if (f.field == quill::kColumnHeaders[c]) column = c;
