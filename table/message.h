@@ -23,6 +23,7 @@ class Message {
   // or not yet marked for translation.
   static Message verbatim(std::string text);
   Message(std::string words) : format_(std::move(words)) {}  // NOLINT: verbatim words, as a string was
+  Message(const char* words) : format_(words) {}             // NOLINT: the same
 
 
   // The value of the next placeholder, %1 first.
