@@ -1,11 +1,14 @@
 // The core's texts at the window's edge: translated in their context when a
 // translation is loaded, English bytes as characters when none is.
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
 #include "app_test_support.h"
 #include "core_text.h"
+#include "qt_link_ui.h"
 
 namespace quilltest {
 namespace {
@@ -52,6 +55,19 @@ TEST(CoreText, TranslatesTheFormatAndEveryValueThatIsAMessage) {
       {"another context is left in English", Message("Elsewhere", "%1 left").arg("1"), "1 left"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.message), c.text) << c.what;
+  QCoreApplication::removeTranslator(&translator);
+}
+
+// The meter operations' outcomes reach the status bar through the same edge.
+TEST(CoreText, AnOperationsOutcomeIsShownTranslated) {
+  ensureApp();
+  MarkingTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  QMainWindow window;
+  window.show();
+  quill::app::QtLinkUi ui({&window, nullptr, nullptr, {}});
+  ui.showOutcome(Message(kContext, "%1 of %2").arg("3").arg("10"));
+  EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("von 10: 3"));
   QCoreApplication::removeTranslator(&translator);
 }
 
