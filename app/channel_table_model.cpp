@@ -55,7 +55,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
   };
   for (const quill::ListFinding& f : findings) {
     if (f.memory < 0 || f.memory >= quill::kEntryCount) continue;
-    const QString reason = cellText(f.reason);
+    const QString reason = shown(f.reason);
     const int column = quill::columnWithHeader(f.field);
     if (column >= 0) {
       mark(f.memory, column, reason);

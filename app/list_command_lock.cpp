@@ -33,7 +33,7 @@ bool ListCommandLock::eventFilter(QObject* watched, QEvent* event) {
       // The grid hands the shortcuts of the list commands on by itself, also
       // those of disabled ones.
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (gridCommandKey(key->key()) != 0) return true;
+      if (gridKeyFor(key->key())) return true;
       const QKeySequence pressed(key->keyCombination());
       for (const QAction* action : group_->actions())
         if (action->shortcuts().contains(pressed)) return true;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core_text.h"
 #include "file_dialogs.h"
 #include "message_box.h"
 #include "window_text.h"
@@ -53,15 +54,18 @@ QStatusBar* QtLinkUi::statusBar() const {
   return window ? window->statusBar() : nullptr;
 }
 
-void QtLinkUi::showOutcome(const std::string& text) {
+void QtLinkUi::showOutcome(const quill::Message& text) {
   // Covers the status line for a while without taking it over: the status
   // line's own text is back once the message goes.
-  if (QStatusBar* bar = statusBar()) bar->showMessage(messageText(text), kOutcomeShownMs);
+  if (QStatusBar* bar = statusBar()) bar->showMessage(shown(text), kOutcomeShownMs);
 }
 
-void QtLinkUi::showEnding(const std::string& caption, const std::string& box, const std::string& outcome) {
-  const std::string text = box.empty() ? outcome : outcome.empty() ? box : box + "\n\n" + outcome;
-  showMessage(caption, text);
+void QtLinkUi::showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) {
+  const QString boxText = messageText(box);
+  const QString text = box.empty()       ? shown(outcome)
+                       : outcome.empty() ? boxText
+                                         : boxText + QStringLiteral("\n\n") + shown(outcome);
+  showMessageBox(messageText(caption), text, BoxButtons::Ok);
 }
 
 void QtLinkUi::setMainWindowEnabled(bool enabled) {

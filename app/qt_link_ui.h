@@ -40,10 +40,10 @@ class QtLinkUi final : public quill::LinkUi {
   void progressEnd() override;
   bool cancelRequested() const override;
   // In the status bar's temporary area, for kOutcomeShownMs.
-  void showOutcome(const std::string& text) override;
+  void showOutcome(const quill::Message& text) override;
   // A failure or a cancel stays until the user has read it: one box with
   // the run's last words and the outcome below them.
-  void showEnding(const std::string& caption, const std::string& box, const std::string& outcome) override;
+  void showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) override;
 
   static constexpr int kOutcomeShownMs = 10000;
 

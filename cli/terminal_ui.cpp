@@ -143,6 +143,6 @@ void TerminalUi::progressEnd() { endBarLine(); }
 
 bool TerminalUi::cancelRequested() const { return interruptRequested(); }
 
-void TerminalUi::showOutcome(const std::string& text) { print(text); }
+void TerminalUi::showOutcome(const Message& text) { print(text.english()); }
 
 }  // namespace quill::cli

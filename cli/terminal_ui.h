@@ -42,7 +42,7 @@ class TerminalUi : public LinkUi {
   void progressEnd() override;
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).
   bool cancelRequested() const override;
-  void showOutcome(const std::string& text) override;
+  void showOutcome(const Message& text) override;
 
   // The bar's text without the terminal's carriage return, for tests. The
   // rate and time left wait for a second of data: a first sample misleads.

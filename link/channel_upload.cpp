@@ -18,6 +18,8 @@ using namespace quill::meter;
 
 constexpr const char* kStoppedAnsweringProblem = "the instrument stopped answering";
 
+Message uploadText(const char* format) { return Message(kMeterOperationTexts, format); }
+
 // EndUnacknowledged: every block was acknowledged but the end was not, so
 // the meter may well have stored the file.
 enum class FileSent { Accepted, NotAccepted, EndUnacknowledged, NotRead, Stop };
@@ -107,7 +109,7 @@ class Upload : MeterOperation {
   // has stopped answering: the lines go out without waiting for answers.
   void restartUnanswered();
   // Where the list and the favourites stand, for an early end.
-  std::string meterState() const;
+  Message meterState() const;
   void note(std::string problem, bool fileProblem = false) {
     if (problem_.empty()) problem_ = std::move(problem);
     fileProblem_ = fileProblem_ || fileProblem;
@@ -147,30 +149,48 @@ Answer Upload::exchange(const ShellStep& s, bool* sent) {
   return seen ? Answer::Seen : Answer::Missed;
 }
 
-std::string Upload::meterState() const {
+Message Upload::meterState() const {
   if (unanswered_) {
-    std::string where;
     if (!listStored_)
-      where = "after the channel list was sent (the end of its transfer was not acknowledged, so the meter may "
-              "have stored it)";
-    else if (!favouritesStored_)
-      where = "after the channel list was stored, without the favourites list";
-    else
-      where = "after the channel list and the favourites list were stored";
-    return where + "; sync and the restart were sent without waiting for answers.";
+      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                             "after the channel list was sent (the end of its transfer was not "
+                                             "acknowledged, so the meter may have stored it); sync and the restart "
+                                             "were sent without waiting for answers."));
+    if (!favouritesStored_)
+      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                             "after the channel list was stored, without the favourites list; sync "
+                                             "and the restart were sent without waiting for answers."));
+    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                           "after the channel list and the favourites list were stored; sync and "
+                                           "the restart were sent without waiting for answers."));
   }
-  if (restartSent_)
-    return "after the restart was sent; " +
-           std::string(listStored_        ? "the channel list was stored."
-                       : listMaybeStored_ ? "the meter may have stored the channel list."
-                                          : "the meter keeps its old list.");
+  if (restartSent_) {
+    if (listStored_)
+      return uploadText(
+          QUILL_TRANSLATE_NOOP("MeterOperations", "after the restart was sent; the channel list was stored."));
+    if (listMaybeStored_)
+      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                             "after the restart was sent; the meter may have stored the channel "
+                                             "list."));
+    return uploadText(
+        QUILL_TRANSLATE_NOOP("MeterOperations", "after the restart was sent; the meter keeps its old list."));
+  }
   if (listMaybeStored_ && !listStored_)
-    return "after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have "
-           "stored it, and it was not restarted.";
-  if (!listStored_) return "before the channel list was stored; the meter keeps its old list and was not restarted.";
+    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                           "after the channel list was sent; the end of its transfer was not "
+                                           "acknowledged, so the meter may have stored it, and it was not "
+                                           "restarted."));
+  if (!listStored_)
+    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                           "before the channel list was stored; the meter keeps its old list and "
+                                           "was not restarted."));
   if (!favouritesStored_)
-    return "after the channel list was stored; the favourites list and the restart were not sent.";
-  return "after the channel list and the favourites list were stored; the restart was not sent.";
+    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                           "after the channel list was stored; the favourites list and the restart "
+                                           "were not sent."));
+  return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                         "after the channel list and the favourites list were stored; the restart "
+                                         "was not sent."));
 }
 
 void Upload::restartUnanswered() {
@@ -195,30 +215,48 @@ UploadReport Upload::endEarly() {
     restartUnanswered();
   }
   note(problem);
-  const std::string how = failedEndingLead(problem, port_, "The meter on " + port_ + " stopped answering");
-  return finish({false, problem_, fileProblem_}, "", false, how + " " + meterState());
+  const Message how = failedEndingLead(
+      problem, port_, uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "The meter on %1 stopped answering")).arg(port_));
+  return finish({false, problem_, fileProblem_}, "", false,
+                uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2")).arg(how).arg(meterState()));
 }
 
 UploadReport Upload::end(bool greeted) {
   if (!greeted) note("the instrument did not greet after its restart");
-  const std::string restart = greeted ? "the meter restarts." : "the meter did not greet after its restart.";
-  std::string outcome;
+  const Message restart =
+      greeted ? uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter restarts."))
+              : uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter did not greet after its restart."));
+  Message outcome;
   if (listStored_) {
-    outcome = "Channel list sent to the meter on " + port_ + " (" + entryCountText(entries_) + ")";
-    if (favouritesMaybeStored_)
-      outcome += ", but the meter did not acknowledge the end of the favourites list (it may have stored it)";
-    else if (!favouritesStored_)
-      outcome += ", but the meter did not take the favourites list";
-    outcome += "; " + restart;
+    const char* format =
+        favouritesMaybeStored_
+            ? QUILL_TRANSLATE_NOOP("MeterOperations",
+                                   "Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the "
+                                   "end of the favourites list (it may have stored it); %3")
+        : !favouritesStored_ ? QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                    "Channel list sent to the meter on %1 (%2), but the meter did "
+                                                    "not take the favourites list; %3")
+                             : QUILL_TRANSLATE_NOOP("MeterOperations", "Channel list sent to the meter on %1 (%2); %3");
+    outcome = uploadText(format).arg(port_).arg(entryCountMessage(entries_)).arg(restart);
   } else if (listMaybeStored_) {
-    outcome = "The meter on " + port_ +
-              " did not acknowledge the end of the channel list, so it may have stored it; no favourites were "
-              "sent, and " + restart;
+    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "The meter on %1 did not acknowledge the end of the channel list, so "
+                                              "it may have stored it; no favourites were sent, and %2"))
+                  .arg(port_)
+                  .arg(restart);
+  } else if (listUnread_.empty()) {
+    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "The meter on %1 refused the channel list and keeps its old list; no "
+                                              "favourites were sent, and %2"))
+                  .arg(port_)
+                  .arg(restart);
   } else {
-    outcome = listUnread_.empty() ? "The meter on " + port_ + " refused the channel list and keeps its old list"
-                                  : "The channel list was not sent (" + listUnread_ + "); the meter on " +
-                                        port_ + " keeps its old list";
-    outcome += "; no favourites were sent, and " + restart;
+    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "The channel list was not sent (%1); the meter on %2 keeps its old "
+                                              "list; no favourites were sent, and %3"))
+                  .arg(listUnread_)
+                  .arg(port_)
+                  .arg(restart);
   }
   return finish({problem_.empty(), problem_, fileProblem_}, "", false, outcome);
 }

@@ -8,7 +8,12 @@
 #include <optional>
 #include <string>
 
+#include "message.h"
+
 namespace quill {
+
+// The context of the meter operations' texts in the translation template.
+inline constexpr const char* kMeterOperationTexts = "MeterOperations";
 
 // Where a long step stands. The user interface puts it in words (see
 // progressLabel) or draws it; the operations only count.
@@ -60,13 +65,13 @@ class LinkUi {
   // once at its end without asking anything of the user (the status bar for
   // some seconds, a line on the terminal). A user interface with no place for
   // it shows nothing.
-  virtual void showOutcome(const std::string& /*text*/) {}
+  virtual void showOutcome(const Message& /*text*/) {}
 
   // How a run that failed or was cancelled ended: the box the run had to show
   // at its end (caption and text; the text may be empty), and the outcome
   // with what the meter now holds. Here the box, then the outcome as above;
   // a window may put both into one box, so that the ending does not fade.
-  virtual void showEnding(const std::string& caption, const std::string& box, const std::string& outcome) {
+  virtual void showEnding(const std::string& caption, const std::string& box, const Message& outcome) {
     if (!box.empty()) showMessage(caption, box);
     if (!outcome.empty()) showOutcome(outcome);
   }

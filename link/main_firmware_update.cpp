@@ -39,11 +39,11 @@ class MainUpdate : MeterOperation {
   // Every run that disabled the main window ends here.
   FirmwareReport end(bool ok, std::string problem) {
     image_.close();
-    const std::string told = outcome(ok, problem);
+    const Message told = outcome(ok, problem);
     return finish({ok, std::move(problem)}, "", true, told);
   }
   // How the run ended and how far the image got.
-  std::string outcome(bool ok, const std::string& problem) const;
+  Message outcome(bool ok, const std::string& problem) const;
   FirmwareReport fileEnd(std::string problem) {
     FirmwareReport report = end(false, std::move(problem));
     report.fileProblem = true;
@@ -65,16 +65,31 @@ class MainUpdate : MeterOperation {
   bool imageDone_ = false;  // every byte written and acknowledged as far as checked
 };
 
-std::string MainUpdate::outcome(bool ok, const std::string& problem) const {
-  const std::string bytes = std::to_string(length_) + " bytes";
-  if (ok) return "Main firmware sent to the meter on " + port_ + " (" + bytes + "); the meter runs the new firmware.";
-  const std::string how =
-      failedEndingLead(problem, port_, "The main firmware update on " + port_ + " failed");
-  if (!started_) return how + " before the image was sent; nothing was sent to the meter.";
+Message MainUpdate::outcome(bool ok, const std::string& problem) const {
+  const auto text = [](const char* format) { return Message(kMeterOperationTexts, format); };
+  const std::string length = std::to_string(length_);
+  if (ok)
+    return text(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                     "Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new "
+                                     "firmware."))
+        .arg(port_)
+        .arg(length);
+  const Message how = failedEndingLead(
+      problem, port_, text(QUILL_TRANSLATE_NOOP("MeterOperations", "The main firmware update on %1 failed")).arg(port_));
+  if (!started_)
+    return text(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 before the image was sent; nothing was sent to the meter."))
+        .arg(how);
   if (!imageDone_)
-    return how + " after " + std::to_string(sent_) + " of " + bytes +
-           "; the meter has an incomplete image: run the update again.";
-  return how + " after the whole image was sent; the meter did not say that it runs the new firmware.";
+    return text(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                     "%1 after %2 of %3 bytes; the meter has an incomplete image: run the update "
+                                     "again."))
+        .arg(how)
+        .arg(std::to_string(sent_))
+        .arg(length);
+  return text(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                   "%1 after the whole image was sent; the meter did not say that it runs the new "
+                                   "firmware."))
+      .arg(how);
 }
 
 bool MainUpdate::waitForLoader(std::string* problem) {

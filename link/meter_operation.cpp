@@ -10,6 +10,12 @@
 
 namespace quill {
 
+namespace {
+
+Message operationText(const char* format) { return Message(kMeterOperationTexts, format); }
+
+}  // namespace
+
 CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
     : link_(link), ui_(ui), timer_(link.host().createTimer()) {
   timer_->setName(kCancelWatchTimerName);
@@ -78,11 +84,18 @@ bool MeterOperation::contactMeter(std::string* problem) {
   return false;
 }
 
-std::string likelyCausesText(const std::string& port) {
+Message likelyCausesMessage(const std::string& port) {
   const std::string device = portDevicePath(port);
-  const std::string named = device == port ? port : port + " (" + device + ")";
-  return "Likely causes: the meter is switched off, it is connected to another port than " + named +
-         ", or its cable is loose or broken.";
+  return operationText(device == port ? QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                             "Likely causes: the meter is switched off, it is "
+                                                             "connected to another port than %1, or its cable is "
+                                                             "loose or broken.")
+                                      : QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                             "Likely causes: the meter is switched off, it is "
+                                                             "connected to another port than %1 (%2), or its "
+                                                             "cable is loose or broken."))
+      .arg(port)
+      .arg(device);
 }
 
 void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more) {
@@ -96,19 +109,28 @@ void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, co
   ui.showMessage("", text + "\n\n" + likelyCausesText(link.deviceName()));
 }
 
-std::string failedEndingLead(const std::string& problem, const std::string& port, std::string failed) {
-  if (problem == kCancelledProblem) return "Cancelled";
-  if (problem == kPortLostProblem) return "Lost the connection to the meter on " + port;
-  if (problem == kTooMuchDataProblem) return "Too much data came at once from the meter on " + port;
+std::string likelyCausesText(const std::string& port) { return likelyCausesMessage(port).english(); }
+
+Message failedEndingLead(const std::string& problem, const std::string& port, Message failed) {
+  if (problem == kCancelledProblem) return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Cancelled"));
+  if (problem == kPortLostProblem)
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Lost the connection to the meter on %1")).arg(port);
+  if (problem == kTooMuchDataProblem)
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Too much data came at once from the meter on %1"))
+        .arg(port);
   return failed;
 }
 
-std::string entryCountText(int count) {
-  return std::to_string(count) + (count == 1 ? " entry" : " entries");
+Message entryCountMessage(int count) {
+  return operationText(count == 1 ? QUILL_TRANSLATE_NOOP("MeterOperations", "%1 entry")
+                                  : QUILL_TRANSLATE_NOOP("MeterOperations", "%1 entries"))
+      .arg(std::to_string(count));
 }
 
+std::string entryCountText(int count) { return entryCountMessage(count).english(); }
+
 OperationReport MeterOperation::finish(OperationReport report, const std::string& status,
-                                       bool enableWindow, const std::string& outcome) {
+                                       bool enableWindow, const Message& outcome) {
   quiet();
   ui_.setStatus(status);
   if (enableWindow) ui_.setMainWindowEnabled(true);
@@ -117,9 +139,12 @@ OperationReport MeterOperation::finish(OperationReport report, const std::string
     if (!outcome.empty()) ui_.showOutcome(outcome);
     return report;
   }
-  std::string ending = outcome;
+  Message ending = outcome;
   if (report.problem == kNoContactProblem)
-    ending += (ending.empty() ? "" : " ") + likelyCausesText(link_.deviceName());
+    ending = ending.empty() ? likelyCausesMessage(link_.deviceName())
+                            : operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2"))
+                                  .arg(outcome)
+                                  .arg(likelyCausesMessage(link_.deviceName()));
   const std::string caption = boxHeld_ ? heldCaption_ : report.problem == kCancelledProblem ? "INFO" : "ERROR";
   const std::string box = std::exchange(heldBox_, {});
   boxHeld_ = false;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "message.h"
+
 namespace quill {
 
 class LinkUi;
@@ -37,7 +39,8 @@ constexpr const char* kContactingText = "Contacting Instrument.";
 
 // What most often keeps the meter from answering on the menu's `port`, named
 // with the device it opens: said at the end of a run that could not reach it.
-std::string likelyCausesText(const std::string& port);
+Message likelyCausesMessage(const std::string& port);
+std::string likelyCausesText(const std::string& port);  // in English
 
 // The box for a port that did not open: the link's held words (see
 // SerialLink::holdOpenFailure) with `more` and the likely causes in one box;
@@ -45,11 +48,12 @@ std::string likelyCausesText(const std::string& port);
 void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more);
 
 // "1 entry", "12 entries".
-std::string entryCountText(int count);
+Message entryCountMessage(int count);
+std::string entryCountText(int count);  // in English
 
 // The start of a failed update's ending: "Cancelled" or "Lost the connection
 // to the meter on PORT" for those problems, otherwise `failed`.
-std::string failedEndingLead(const std::string& problem, const std::string& port, std::string failed);
+Message failedEndingLead(const std::string& problem, const std::string& port, Message failed);
 
 // While it lives, the progress window's Cancel ends the link's current wait
 // (WaitForText, Pause) within about 100 ms.
@@ -96,7 +100,7 @@ class MeterOperation {
   // cancel as an ending with the held box and, where the meter could not be
   // reached, the likely causes.
   OperationReport finish(OperationReport report, const std::string& status, bool enableWindow,
-                         const std::string& outcome = "");
+                         const Message& outcome = {});
 
   SerialLink& link_;
   LinkUi& ui_;

@@ -45,10 +45,10 @@ class SlaveUpdate : MeterOperation {
   FirmwareReport end(bool ok, std::string problem, const std::string& status = "") {
     quiet();
     process_.terminate();
-    const std::string told = outcome(ok, problem);
+    const Message told = outcome(ok, problem);
     return finish({ok, std::move(problem)}, status, true, told);
   }
-  std::string outcome(bool ok, const std::string& problem) const;
+  Message outcome(bool ok, const std::string& problem) const;
   bool waitForPort(std::string* problem);
 
   const SlaveProgrammer& programmer_;
@@ -56,14 +56,21 @@ class SlaveUpdate : MeterOperation {
   bool passedThrough_ = false;  // the meter's line goes to the slave's bootloader
 };
 
-std::string SlaveUpdate::outcome(bool ok, const std::string& problem) const {
+Message SlaveUpdate::outcome(bool ok, const std::string& problem) const {
+  const auto text = [](const char* format) { return Message(kMeterOperationTexts, format); };
   const std::string port = link_.deviceName();
-  if (ok) return "Slave firmware update on " + port + " finished; the meter restarts once its power is restored.";
-  const std::string how =
-      failedEndingLead(problem, port, "The slave firmware update on " + port + " failed");
-  if (!passedThrough_) return how + "; the meter was not changed.";
-  return how + " after the meter's line was passed through to the slave's bootloader; restart the meter by "
-               "removing its power.";
+  if (ok)
+    return text(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                     "Slave firmware update on %1 finished; the meter restarts once its power is "
+                                     "restored."))
+        .arg(port);
+  const Message how = failedEndingLead(
+      problem, port, text(QUILL_TRANSLATE_NOOP("MeterOperations", "The slave firmware update on %1 failed")).arg(port));
+  if (!passedThrough_) return text(QUILL_TRANSLATE_NOOP("MeterOperations", "%1; the meter was not changed.")).arg(how);
+  return text(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                   "%1 after the meter's line was passed through to the slave's bootloader; restart "
+                                   "the meter by removing its power."))
+      .arg(how);
 }
 
 // The programmer is done once the port can be had again.

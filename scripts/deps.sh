@@ -34,6 +34,8 @@ if [ "${1:-}" != editor ]; then
     python3-pyatspi at-spi2-core dbus-daemon
     # the list smoke run reads and fills the X clipboard
     xclip
+    # the translation template and its check (lupdate, lrelease; run by python3)
+    qt6-l10n-tools qt6-tools-dev python3
     # the Debian package: building it, its icons, and checking what it holds
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
   )

@@ -21,6 +21,26 @@ namespace quill {
 
 namespace {
 
+Message reportText(const char* format) { return Message(kCsvReportTexts, format); }
+
+Message noMemoryNumber(const std::string& cell) {
+  return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "'%1' is no memory number (0 to %2)"))
+      .arg(cell)
+      .arg(std::to_string(kEntryCount - 1));
+}
+
+Message memoryTaken(int memory, int line) {
+  return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "memory %1 is already on line %2"))
+      .arg(std::to_string(memory))
+      .arg(std::to_string(line));
+}
+
+Message noFreeMemory() { return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "no free memory left")); }
+
+Message quotationMark() {
+  return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "a quotation mark cannot be stored in the list file"));
+}
+
 bool isDescription(const CsvRecord& r) {
   return !r.fields.empty() && r.fields[0].rfind(kCsvDescriptionPrefix, 0) == 0;
 }
@@ -140,7 +160,8 @@ class Importer {
       if (!columns_[i]) {
         if (!trimmed(header_.fields[i]).empty())
           out_.changed.push_back(
-              {header_.line, header_.fields[i], "not a column of the list; not read"});
+              {header_.line, header_.fields[i],
+               reportText(QUILL_TRANSLATE_NOOP("CsvImport", "not a column of the list; not read"))});
         continue;
       }
       if (seen.count(*columns_[i])) {
@@ -155,7 +176,7 @@ class Importer {
 
   // Every row left out passes here once. Rows come in line order, so the
   // first ones are the ones whose details are kept.
-  void reject(int line, std::string column, std::string reason) {
+  void reject(int line, std::string column, Message reason) {
     rejectFor(line, std::move(column), [&] { return std::move(reason); });
   }
   // The same, with the reason put into words only when its details are kept:
@@ -191,30 +212,26 @@ class Importer {
         std::string why;
         EntryCells cells;
         cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(freqCell) : freqCell;
-        return reviewEntry(cells).changes.front().reason;
+        return Message(reviewEntry(cells).changes.front().reason);
       });
       return true;
     }
     const std::string& memoryText = memoryCell;
     if (trimmed(memoryText).empty()) {
       if (numbered_ + unnumbered_.size() < static_cast<std::size_t>(kEntryCount)) return false;
-      rejectFor(r.line, kCsvMemoryHeader, [] { return "no free memory left"; });
+      rejectFor(r.line, kCsvMemoryHeader, [] { return noFreeMemory(); });
       return true;
     }
     const std::optional<int> memory = memoryNumber(memoryText);
     if (!memory) {
       rejectFor(r.line, kCsvMemoryHeader, [&] {
         std::string why;
-        return "'" + (utf8_ ? toLatin1(memoryText, why).value_or(memoryText) : memoryText) +
-               "' is no memory number (0 to " + std::to_string(kEntryCount - 1) + ")";
+        return noMemoryNumber(utf8_ ? toLatin1(memoryText, why).value_or(memoryText) : memoryText);
       });
       return true;
     }
     if (!placed_[*memory]) return false;
-    rejectFor(r.line, kCsvMemoryHeader, [&] {
-      return "memory " + std::to_string(*memory) + " is already on line " +
-             std::to_string(placed_[*memory]->line);
-    });
+    rejectFor(r.line, kCsvMemoryHeader, [&] { return memoryTaken(*memory, placed_[*memory]->line); });
     return true;
   }
 
@@ -239,7 +256,7 @@ class Importer {
     }
     // The list file and the meter end a text at a NUL byte.
     if (text->find('\0') != std::string::npos) {
-      reject(r.line, name(), "a NUL byte cannot be stored in the list file");
+      reject(r.line, name(), reportText(QUILL_TRANSLATE_NOOP("CsvImport", "a NUL byte cannot be stored in the list file")));
       return std::nullopt;
     }
     return text;
@@ -247,7 +264,8 @@ class Importer {
 
   void readDescription(const CsvRecord& r) {
     if (r.longField >= 0) {
-      reject(r.line, "description", "more than " + std::to_string(kCsvMaxCellBytes) + " bytes");
+      reject(r.line, "description",
+             reportText(QUILL_TRANSLATE_NOOP("CsvImport", "more than %1 bytes")).arg(std::to_string(kCsvMaxCellBytes)));
       return;
     }
     std::string text = r.fields[0].substr(std::string(kCsvDescriptionPrefix).size());
@@ -255,34 +273,38 @@ class Importer {
     auto bytes = cellText(r, text, kCsvDescriptionColumn);  // moves from text
     if (!bytes) return;
     if (bytes->find('"') != std::string::npos) {
-      reject(r.line, "description", "a quotation mark cannot be stored in the list file");
+      reject(r.line, "description", quotationMark());
       return;
     }
     if (bytes->size() > kDescriptionChars) {
       bytes->resize(kDescriptionChars);
       out_.changed.push_back(
-          {r.line, "description", "cut to " + std::to_string(kDescriptionChars) + " characters"});
+          {r.line, "description",
+           reportText(QUILL_TRANSLATE_NOOP("CsvImport", "cut to %1 characters")).arg(std::to_string(kDescriptionChars))});
     }
     if (bytes->size() > kFieldLimit)
-      out_.changed.push_back({r.line, "description",
-                              "longer than " + std::to_string(kFieldLimit) +
-                                  " characters; the list file gives back its first " +
-                                  std::to_string(kFieldLimit)});
+      out_.changed.push_back(
+          {r.line, "description",
+           reportText(QUILL_TRANSLATE_NOOP("CsvImport",
+                                           "longer than %1 characters; the list file gives back its first %1"))
+               .arg(std::to_string(kFieldLimit))});
     out_.table.setDescription(*bytes);
   }
 
   // Why a row without a value in any column of the list is not an empty memory.
-  std::string whyNoValues(const std::string& memoryCell, bool otherText) const {
+  Message whyNoValues(const std::string& memoryCell, bool otherText) const {
     for (char other : {',', ';', '\t'}) {
       if (other == out_.separator || memoryCell.find(other) == std::string::npos) continue;
       const auto name = [](char c) { return c == '\t' ? std::string("TAB") : std::string(1, c); };
-      return "its values are separated by '" + name(other) + "', the file's by '" +
-             name(out_.separator) + "'";
+      return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "its values are separated by '%1', the file's by '%2'"))
+          .arg(name(other))
+          .arg(name(out_.separator));
     }
     if (!trimmed(memoryCell).empty() && !memoryNumber(memoryCell))
-      return "'" + memoryCell + "' is no memory number (0 to " + std::to_string(kEntryCount - 1) +
-             "), and the row has no other value";
-    return otherText ? "no value in a column of the list" : "";
+      return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "%1, and the row has no other value"))
+          .arg(noMemoryNumber(memoryCell));
+    if (!otherText) return {};
+    return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "no value in a column of the list"));
   }
 
   void readRow(CsvRecord& r) {
@@ -291,12 +313,14 @@ class Importer {
     if (r.longField >= 0) {
       const std::size_t i = static_cast<std::size_t>(r.longField);
       return reject(r.line, i < columns_.size() && columns_[i] ? headerOf(*columns_[i]) : "",
-                    "more than " + std::to_string(kCsvMaxCellBytes) + " bytes in one cell");
+                    reportText(QUILL_TRANSLATE_NOOP("CsvImport", "more than %1 bytes in one cell"))
+                        .arg(std::to_string(kCsvMaxCellBytes)));
     }
     if (r.textBeyond)
       return reject(r.line, "",
-                    std::to_string(r.fieldCount) + " fields, the header has " +
-                        std::to_string(columns_.size()));
+                    reportText(QUILL_TRANSLATE_NOOP("CsvImport", "%1 fields, the header has %2"))
+                        .arg(std::to_string(r.fieldCount))
+                        .arg(std::to_string(columns_.size())));
     if (leftOutUnread(r)) return;
     EntryCells cells;
     std::string memoryCell;
@@ -316,7 +340,7 @@ class Importer {
     }
     if (std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); })) {
       // A memory number alone is how an empty memory looks.
-      const std::string why = whyNoValues(memoryCell, otherText);
+      const Message why = whyNoValues(memoryCell, otherText);
       if (!why.empty()) reject(r.line, "", why);
       return;
     }
@@ -325,22 +349,18 @@ class Importer {
     if (!trimmed(memoryCell).empty()) {
       memory = memoryNumber(memoryCell);
       if (!memory)
-        return reject(r.line, kCsvMemoryHeader,
-                      "'" + memoryCell + "' is no memory number (0 to " +
-                          std::to_string(kEntryCount - 1) + ")");
+        return reject(r.line, kCsvMemoryHeader, noMemoryNumber(memoryCell));
     }
     const std::string& name = cells[ColName];
     if (name.find('"') != std::string::npos)
-      return reject(r.line, headerOf(ColName), "a quotation mark cannot be stored in the list file");
+      return reject(r.line, headerOf(ColName), quotationMark());
     const std::vector<FieldChange> datesRead = readSpreadsheetForms(cells);
 
     // Rows that can no longer be placed are left out before the costly review.
     if (memory && placed_[*memory])
-      return reject(r.line, kCsvMemoryHeader,
-                    "memory " + std::to_string(*memory) + " is already on line " +
-                        std::to_string(placed_[*memory]->line));
+      return reject(r.line, kCsvMemoryHeader, memoryTaken(*memory, placed_[*memory]->line));
     if (!memory && numbered_ + unnumbered_.size() >= static_cast<std::size_t>(kEntryCount))
-      return reject(r.line, kCsvMemoryHeader, "no free memory left");
+      return reject(r.line, kCsvMemoryHeader, noFreeMemory());
 
     Pending entry{r.line, reviewEntry(cells)};
     if (!entry.review.kept)
@@ -367,7 +387,7 @@ class Importer {
       if (free == kEntryCount) {
         // Not through reject(): these lines may come before rows already counted.
         ++out_.rejectedRows;
-        out_.rejected.push_back({p.line, kCsvMemoryHeader, "no free memory left"});
+        out_.rejected.push_back({p.line, kCsvMemoryHeader, noFreeMemory()});
         continue;
       }
       placed_[free] = std::move(p);
@@ -466,15 +486,24 @@ CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) 
 
 }  // namespace
 
-std::string moreRowsText(int rows) {
-  return "and " + std::to_string(rows) + (rows == 1 ? " more row" : " more rows");
+Message moreRowsMessage(int rows) {
+  return reportText(rows == 1 ? QUILL_TRANSLATE_NOOP("CsvImport", "and %1 more row")
+                              : QUILL_TRANSLATE_NOOP("CsvImport", "and %1 more rows"))
+      .arg(std::to_string(rows));
 }
 
-std::string describeProblem(const CsvProblem& p) {
-  std::string out = "line " + std::to_string(p.line);
-  if (!p.column.empty()) out += ", " + p.column;
-  return out + ": " + p.reason;
+std::string moreRowsText(int rows) { return moreRowsMessage(rows).english(); }
+
+Message problemMessage(const CsvProblem& p) {
+  if (p.column.empty())
+    return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "line %1: %2")).arg(std::to_string(p.line)).arg(p.reason);
+  return reportText(QUILL_TRANSLATE_NOOP("CsvImport", "line %1, %2: %3"))
+      .arg(std::to_string(p.line))
+      .arg(p.column)
+      .arg(p.reason);
 }
+
+std::string describeProblem(const CsvProblem& p) { return problemMessage(p).english(); }
 
 CsvImport importCsv(std::string_view bytes, CsvEncoding encoding) {
   return importText(bytes, encoding, false);

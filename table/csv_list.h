@@ -35,6 +35,7 @@
 
 #include "channel_table.h"
 #include "csv_records.h"  // kCsvMaxCellBytes
+#include "message.h"
 
 namespace quill {
 
@@ -56,11 +57,15 @@ enum class CsvEncoding { Detect, Utf8, Latin1 };
 struct CsvProblem {
   int line = 0;        // line of the file where the row begins
   std::string column;  // its header, "description", or empty for the whole row
-  std::string reason;
+  Message reason;
 };
 
+// The context of the import report's texts in the translation template.
+inline constexpr const char* kCsvReportTexts = "CsvImport";
+
 // "line 7, Freq: 500 MHz is below 800"
-std::string describeProblem(const CsvProblem& problem);
+Message problemMessage(const CsvProblem& problem);
+std::string describeProblem(const CsvProblem& problem);  // in English
 
 struct CsvImport {
   std::string refused;  // why the file cannot be read as a list at all; empty otherwise
@@ -88,7 +93,8 @@ struct CsvImport {
 };
 
 // "and 12 more rows"
-std::string moreRowsText(int rows);
+Message moreRowsMessage(int rows);
+std::string moreRowsText(int rows);  // in English
 
 // Reads; changes nothing outside the result, so the caller can still refuse it.
 // Utf8 reads a file that is not all UTF-8 too: the rows with bytes that are

@@ -13,22 +13,27 @@ namespace quill {
 
 namespace file_io_detail {
 
-FileResult notRegularKind(const std::string& kind) {
-  return FileResult::failure("Not a regular file: it is " + kind + ".");
+FileResult notRegularKind(const char* kind) {
+  return FileResult::failure(
+      Message(kFileErrors, QUILL_TRANSLATE_NOOP("FileErrors", "Not a regular file: it is %1.")).arg(Message(kFileErrors, kind)));
 }
 
 namespace {
 
-std::string mebibytes(uint64_t bytes) {
-  if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " bytes";
+Message mebibytes(uint64_t bytes) {
+  if (bytes % (1u << 20) == 0)
+    return Message(kFileErrors, QUILL_TRANSLATE_NOOP("FileErrors", "%1 MiB")).arg(std::to_string(bytes >> 20));
+  return Message(kFileErrors, QUILL_TRANSLATE_NOOP("FileErrors", "%1 bytes")).arg(std::to_string(bytes));
 }
 
 }  // namespace
 
 FileResult tooLarge(uint64_t limit) {
-  return FileResult::failure("The file is larger than " + mebibytes(limit) +
-                             ", more than any channel list or firmware image can be.");
+  return FileResult::failure(
+      Message(kFileErrors, QUILL_TRANSLATE_NOOP("FileErrors",
+                                                "The file is larger than %1, more than any channel list or "
+                                                "firmware image can be."))
+          .arg(mebibytes(limit)));
 }
 
 std::optional<unsigned long> temporaryFileProcess(std::string_view name, std::string_view targetName) {
@@ -77,8 +82,10 @@ FileResult readAllFrom(int fd, std::string& bytes, uint64_t limit, uint64_t size
       data.append(buffer, static_cast<size_t>(n));
     }
   } catch (const std::bad_alloc&) {
-    return FileResult::failure("Not enough memory to read the file (" +
-                               std::to_string(std::max<uint64_t>(sizeHint, data.size())) + " bytes).");
+    return FileResult::failure(
+        Message(file_io_detail::kFileErrors,
+                QUILL_TRANSLATE_NOOP("FileErrors", "Not enough memory to read the file (%1 bytes)."))
+            .arg(std::to_string(std::max<uint64_t>(sizeHint, data.size()))));
   }
   bytes = std::move(data);
   return {};

@@ -6,13 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "message.h"
+
 namespace quill {
 
 struct FileResult {
   bool ok = true;
   std::string reason;  // plain words, e.g. "Permission denied"; empty when ok
+  Message message;     // the same words for a window to translate
 
-  static FileResult failure(std::string why) { return {false, std::move(why)}; }
+  // The system's own words, shown as they are.
+  static FileResult failure(std::string why) { return failure(Message::verbatim(std::move(why))); }
+  static FileResult failure(Message why) {
+    std::string english = why.english();
+    return {false, std::move(english), std::move(why)};
+  }
 };
 
 // The system's plain-words text for an errno value, independent of the locale.

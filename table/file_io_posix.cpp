@@ -86,14 +86,14 @@ int createTemporary(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
-// What a path is when it is not a regular file; empty for a regular file.
-std::string otherKind(mode_t mode) {
-  if (S_ISREG(mode)) return {};
-  if (S_ISFIFO(mode)) return "a FIFO (named pipe)";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a plain file";
+// What a path is when it is not a regular file.
+const char* otherKind(mode_t mode) {
+  using namespace file_io_detail;
+  if (S_ISFIFO(mode)) return kFifoKind;
+  if (S_ISCHR(mode)) return kCharacterDeviceKind;
+  if (S_ISBLK(mode)) return kBlockDeviceKind;
+  if (S_ISSOCK(mode)) return kSocketKind;
+  return kOtherKind;
 }
 
 FileResult notRegular(mode_t mode) {

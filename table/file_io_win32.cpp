@@ -47,9 +47,9 @@ FileResult lastFailure() { return failureFor(GetLastError()); }
 FileResult badName() { return FileResult::failure(errnoText(ENOENT)); }
 
 FileResult notDiskFile(DWORD type) {
-  if (type == FILE_TYPE_PIPE) return file_io_detail::notRegularKind("a FIFO (named pipe)");
-  if (type == FILE_TYPE_CHAR) return file_io_detail::notRegularKind("a character device");
-  return file_io_detail::notRegularKind("not a plain file");
+  if (type == FILE_TYPE_PIPE) return file_io_detail::notRegularKind(file_io_detail::kFifoKind);
+  if (type == FILE_TYPE_CHAR) return file_io_detail::notRegularKind(file_io_detail::kCharacterDeviceKind);
+  return file_io_detail::notRegularKind(file_io_detail::kOtherKind);
 }
 
 // Looked at by attributes before any open: opening a device may already do something.

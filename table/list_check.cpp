@@ -12,6 +12,8 @@ namespace quill {
 
 namespace {
 
+Message checkText(const char* format) { return Message(kListCheckTexts, format); }
+
 // The fields of one file line; a ';' between quotation marks is text.
 std::vector<std::string> splitLine(std::string_view line) {
   std::vector<std::string> fields(1);
@@ -53,9 +55,11 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
     if (fields.size() != want) {
       // The reader takes the missing fields from the next line, so the lines
       // after this one no longer match memory numbers.
-      check.findings.push_back({memory, "",
-                                "the line has " + std::to_string(fields.size()) + " fields, not " +
-                                    std::to_string(want)});
+      check.findings.push_back(
+          {memory, "",
+           checkText(QUILL_TRANSLATE_NOOP("ListCheck", "the line has %1 fields, not %2"))
+               .arg(std::to_string(fields.size()))
+               .arg(std::to_string(want))});
       return;
     }
     for (std::size_t at = 0; at < want; ++at) {
@@ -63,8 +67,11 @@ void checkCodes(std::string_view bytes, ListCheck& check) {
       if (highest == '\0') continue;
       const std::string& f = fields[at];
       if (f.size() != 1 || f[0] < '0' || f[0] > highest)
-        check.findings.push_back({memory, kColumnHeaders[layout[at].column],
-                                  "code '" + f + "' in the file is not 0 to " + highest});
+        check.findings.push_back(
+            {memory, kColumnHeaders[layout[at].column],
+             checkText(QUILL_TRANSLATE_NOOP("ListCheck", "code '%1' in the file is not 0 to %2"))
+                 .arg(f)
+                 .arg(std::string(1, highest))});
     }
   }
 }
@@ -81,7 +88,8 @@ void checkNul(std::string_view bytes, bool current, ListCheck& check) {
     at = end + 1;
     if (text.find('\0') == std::string_view::npos) continue;
     if (line == 0) {
-      check.findings.push_back({-1, "", "a NUL byte in the header; the reader ends the text there"});
+      check.findings.push_back(
+          {-1, "", checkText(QUILL_TRANSLATE_NOOP("ListCheck", "a NUL byte in the header; the reader ends the text there"))});
       continue;
     }
     if (line > kEntryCount) break;
@@ -90,18 +98,24 @@ void checkNul(std::string_view bytes, bool current, ListCheck& check) {
     while (field < fields.size() && fields[field].find('\0') == std::string::npos) ++field;
     const int column = field < layout.size() ? layout[field].column : -1;
     check.findings.push_back({line - 1, column < 0 ? "" : kColumnHeaders[column],
-                              "a NUL byte in the file; the reader ends the text there"});
+                              checkText(QUILL_TRANSLATE_NOOP("ListCheck",
+                                                             "a NUL byte in the file; the reader ends the text there"))});
   }
 }
 
 }  // namespace
 
-std::string describeFinding(const ListFinding& f) {
-  if (f.memory < 0) return "list: " + f.reason;
-  std::string out = "memory " + std::to_string(f.memory);
-  if (!f.field.empty()) out += ", " + f.field;
-  return out + ": " + f.reason;
+Message findingMessage(const ListFinding& f) {
+  if (f.memory < 0) return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "list: %1")).arg(f.reason);
+  if (f.field.empty())
+    return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "memory %1: %2")).arg(std::to_string(f.memory)).arg(f.reason);
+  return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "memory %1, %2: %3"))
+      .arg(std::to_string(f.memory))
+      .arg(f.field)
+      .arg(f.reason);
 }
+
+std::string describeFinding(const ListFinding& f) { return findingMessage(f).english(); }
 
 ListCheck checkTable(const ChannelTable& table) {
   ListCheck check;
@@ -121,18 +135,20 @@ ListCheck checkTable(const ChannelTable& table) {
     if (!added)
       check.findings.push_back(
           {memory, kColumnHeaders[ColFreq],
-           "same frequency, polarisation and position as memory " + std::to_string(at->second)});
+           checkText(QUILL_TRANSLATE_NOOP("ListCheck", "same frequency, polarisation and position as memory %1"))
+               .arg(std::to_string(at->second))});
   }
   if (table.entriesInUseCount() == 0) {
     check.notAList = true;
-    check.findings.push_back({-1, "", "no entry in use"});
+    check.findings.push_back({-1, "", checkText(QUILL_TRANSLATE_NOOP("ListCheck", "no entry in use"))});
   }
   return check;
 }
 
-std::vector<std::string> notAListReasons(std::string_view bytes) {
-  std::vector<std::string> reasons;
-  if (bytes.substr(0, 10) != "\"VERSION\";") reasons.push_back("no \"VERSION\" header");
+std::vector<Message> notAListMessages(std::string_view bytes) {
+  std::vector<Message> reasons;
+  if (bytes.substr(0, 10) != "\"VERSION\";")
+    reasons.push_back(checkText(QUILL_TRANSLATE_NOOP("ListCheck", "no \"VERSION\" header")));
   // A list is text; a NUL byte outside its quoted texts means a firmware
   // image, an archive or UTF-16. One inside a quoted text is a list whose text
   // was cut (checkNul names the field).
@@ -142,10 +158,17 @@ std::vector<std::string> notAListReasons(std::string_view bytes) {
     if (c == '"') quoted = !quoted;
     if (c == '\n') quoted = false;
     if (c == '\0' && !quoted) {
-      reasons.push_back("binary content (a NUL byte at offset " + std::to_string(at) + ")");
+      reasons.push_back(checkText(QUILL_TRANSLATE_NOOP("ListCheck", "binary content (a NUL byte at offset %1)"))
+                            .arg(std::to_string(at)));
       break;
     }
   }
+  return reasons;
+}
+
+std::vector<std::string> notAListReasons(std::string_view bytes) {
+  std::vector<std::string> reasons;
+  for (const Message& reason : notAListMessages(bytes)) reasons.push_back(reason.english());
   return reasons;
 }
 
@@ -154,14 +177,15 @@ ListCheck checkListBytes(std::string_view bytes) {
   const LoadResult load = loadListFromBytes(bytes, table);
   ListCheck check = checkTable(table);
   std::vector<ListFinding> whole;
-  for (const std::string& reason : notAListReasons(bytes)) {
+  for (const Message& reason : notAListMessages(bytes)) {
     check.notAList = true;
-    whole.push_back({-1, "", reason + ": this is not a channel list"});
+    whole.push_back({-1, "", checkText(QUILL_TRANSLATE_NOOP("ListCheck", "%1: this is not a channel list")).arg(reason)});
   }
   if (load.dropped > 0)
     whole.push_back({-1, "",
-                     "more than " + std::to_string(kEntryCount) + " entries; " +
-                         std::to_string(load.dropped) + " would be left out"});
+                     checkText(QUILL_TRANSLATE_NOOP("ListCheck", "more than %1 entries; %2 would be left out"))
+                         .arg(std::to_string(kEntryCount))
+                         .arg(std::to_string(load.dropped))});
   check.findings.insert(check.findings.begin(), whole.begin(), whole.end());
   checkNul(bytes, currentLayout(bytes.substr(0, bytes.find('\n'))), check);
   if (!check.notAList) {

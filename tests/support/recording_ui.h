@@ -104,9 +104,9 @@ class RecordingUi : public quill::LinkUi {
     record("progressEnd");
   }
   bool cancelRequested() const override { return cancel; }
-  void showOutcome(const std::string& text) override {
-    outcomes.push_back(text);
-    record("outcome " + text);
+  void showOutcome(const quill::Message& text) override {
+    outcomes.push_back(text.english());
+    record("outcome " + text.english());
   }
 
   // The calls whose line starts with `prefix`, the prefix taken off.

@@ -1,0 +1,28 @@
+#include "core_text.h"
+
+#include <QCoreApplication>
+#include <QByteArray>
+
+#include "window_text.h"
+
+namespace quill::app {
+
+QString shown(const quill::Message& message) {
+  if (!message.translatable()) return messageText(message.format());
+  const QString format = QCoreApplication::translate(message.context(), message.format().c_str());
+  // Filled in one pass, so a value that holds "%2" stays as it is.
+  const QByteArray utf8 = format.toUtf8();
+  QString text;
+  for (const quill::FormatPiece& piece : quill::formatPieces({utf8.constData(), static_cast<size_t>(utf8.size())})) {
+    const auto at = static_cast<size_t>(piece.argument);
+    if (piece.argument < 0)
+      text += QString::fromUtf8(piece.text.data(), static_cast<qsizetype>(piece.text.size()));
+    else if (at < message.arguments().size())
+      text += shown(message.arguments()[at]);
+    else
+      text += QLatin1Char('%') + QString::number(piece.argument + 1);
+  }
+  return text;
+}
+
+}  // namespace quill::app
