@@ -37,6 +37,7 @@
 #include "port_names.h"
 #include "qt_event_host.h"
 #include "qt_link_ui.h"
+#include "screen_fit.h"
 #include "send_check.h"
 #include "serial_link.h"
 #include "serial_ports_dialog.h"
@@ -162,18 +163,20 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildComponents() {
-  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 14, scale_));
+  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 14));
   setBackgroundRole(QPalette::Button);
-  resize(quill::app::scaled(kDesignWidth, scale_), quill::app::scaled(kDesignHeight, scale_));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  resize(quill::app::firstMainWindowSize(scale_, available));
   setMinimumSize(kMinWidth, kMinHeight);
   setMaximumWidth(kMaxWidth);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (screen) move(available.center() - rect().center());
+  quill::app::keepOnScreen(*this);
 
   model_ = new quill::app::ChannelTableModel(table_, this);
   StringGrid1 = new quill::app::ChannelGridView(this);
   StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18, scale_));
+  StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18));
   StringGrid1->horizontalHeader()->setFont(StringGrid1->font());
   StringGrid1->setModel(model_);
   for (int c = 0; c < quill::kColumnCount; ++c)
@@ -195,12 +198,11 @@ void TForm1::buildComponents() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setFixedHeight(quill::app::scaled(25, scale_));
   // A widget, not a temporary message: menu status tips cover it for a moment
   // and leave the text as it was.
   statusText_ = new QLabel(StatusBar1);
   statusText_->setObjectName("StatusText");
-  statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, scale_, true));
+  statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, true));
   statusText_->setForegroundRole(QPalette::ButtonText);
   StatusBar1->addWidget(statusText_, 1);
   // Its own field: the operations own the status line and clear it.
@@ -213,6 +215,8 @@ void TForm1::buildComponents() {
   listFileText_->setObjectName("ListFileText");
   listFileText_->setFont(statusText_->font());
   StatusBar1->addPermanentWidget(listFileText_);
+  // The design height, or what the bold text needs in this font and style.
+  StatusBar1->setFixedHeight(std::max(quill::app::scaled(25, scale_), StatusBar1->sizeHint().height()));
   setStatusBar(StatusBar1);
   // Cells change one by one during a command; look once it is done.
   auto* refresh = new QTimer(this);
@@ -353,13 +357,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-  int w = width();
-  int h = height();
-  if (w > kMaxWidth) w = kMaxWidth;
-  if (w < kMinWidth) w = kMinWidth;
-  if (h < kMinHeight) h = kMinHeight;
   // The window manager may ignore the size hints; put the limits back.
-  if (w != width() || h != height()) resize(w, h);
+  const QSize limited = quill::app::limitedMainWindowSize(size());
+  if (limited != size()) resize(limited);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -13,6 +13,7 @@
 
 #include "channel_table.h"
 #include "list_codes.h"
+#include "screen_fit.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -30,8 +31,10 @@ QDialogButtonBox* addButtons(QDialog& dialog, QFormLayout& layout) {
 // Title bar icon, three buttons and their margins, in line heights.
 constexpr int kTitleBarLines = 8;
 
+// Also keeps the dialog on the screen: each dialog calls it once, built.
 void fitTitle(QDialog& dialog) {
   dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleFitWidth(dialog)));
+  keepOnScreen(dialog);
 }
 
 struct SortColumn {

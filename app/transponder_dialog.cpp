@@ -26,6 +26,7 @@
 #include "message_box.h"
 #include "orbital_position.h"
 #include "satellites_xml.h"
+#include "screen_fit.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -80,6 +81,7 @@ TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDial
   QSize first(1000, 680);
   if (const QScreen* shown = screen()) first = first.boundedTo(shown->availableGeometry().size());
   resize(first);
+  keepOnScreen(*this);
 }
 
 void TransponderDialog::buildControls() {

@@ -28,6 +28,8 @@ if [ "${1:-}" != editor ]; then
     # the Windows build and its tests under Wine (GoogleTest from its sources)
     g++-mingw-w64-x86-64-posix wine wine64 googletest
     xvfb xauth xdotool openbox imagemagick
+    # a dark style with other metrics for the window fit tests and screenshots
+    adwaita-qt6
     # the list smoke run reads and fills the X clipboard
     xclip
     # the Debian package: building it, its icons, and checking what it holds
