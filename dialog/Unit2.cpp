@@ -63,11 +63,11 @@ TForm2::TForm2(quill::EntryDialogHost& host, QWidget* parent)
   buildControls();
   buildLayout();
   buildTabOrder();
-  // The design's client size, or what the texts need in this font and style.
-  setMinimumSize(sizeHint());
-  resize(QSize(scaled(280), scaled(503)).expandedTo(minimumSize()));
-  quill::app::keepOnScreen(*this);
   FormCreate();
+  setLeastSizes();
+  // The design's client size, or what the texts need in this font and style.
+  resize(QSize(scaled(280), scaled(503)).expandedTo(minimumSizeHint()));
+  quill::app::keepOnScreen(*this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
 
@@ -81,10 +81,9 @@ QLabel* TForm2::makeLabel(const char* name, const QString& caption) {
   return label;
 }
 
-QLineEdit* TForm2::makeEdit(const char* name, int width, int maxChars, const char* designText) {
+QLineEdit* TForm2::makeEdit(const char* name, int maxChars, const char* designText) {
   auto* edit = new QLineEdit(designText, this);
   edit->setObjectName(name);
-  edit->setMinimumWidth(scaled(width));
   if (maxChars > 0) edit->setValidator(new quill::TypingLimit(maxChars, edit));
   return edit;
 }
@@ -109,20 +108,19 @@ void TForm2::buildControls() {
   Bevel2 = makeFrame("Bevel2", QFrame::Box | QFrame::Sunken);
 
   Label9 = makeLabel("Label9", tr("File description"));
-  Edit7 = makeEdit("Edit7", 249, 0, "");
+  Edit7 = makeEdit("Edit7", 0, "");
   Label4 = makeLabel("Label4", tr("Freq (MHz)"));
-  Edit2 = makeEdit("Edit2", 82, 5, "1234");
+  Edit2 = makeEdit("Edit2", 5, "1234");
   Label5 = makeLabel("Label5", tr("Name"));
-  Edit3 = makeEdit("Edit3", 159, 16, "Channel");
+  Edit3 = makeEdit("Edit3", 16, "Channel");
   Label1 = makeLabel("Label1", tr("FEC"));
 
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setMinimumWidth(scaled(81));
   for (const char* fec : quill::kFecTexts) ComboBox1->addItem(fec);
 
   Label6 = makeLabel("Label6", tr("SR"));
-  Edit4 = makeEdit("Edit4", 80, 5, "1234");
+  Edit4 = makeEdit("Edit4", 5, "1234");
   Label10 = makeLabel("Label10", tr("Pol"));
 
   Panel1 = makePanel("Panel1");
@@ -136,11 +134,11 @@ void TForm2::buildControls() {
   RadioButton9 = makeRadio(Panel1, "RadioButton9", tr("L-21V"));
 
   Label3 = makeLabel("Label3", tr("TSID"));
-  Edit1 = makeEdit("Edit1", 82, 5, "1234");
+  Edit1 = makeEdit("Edit1", 5, "1234");
   Label2 = makeLabel("Label2", tr("ONID"));
-  Edit5 = makeEdit("Edit5", 80, 5, "1234");
+  Edit5 = makeEdit("Edit5", 5, "1234");
   Label7 = makeLabel("Label7", tr("Position"));
-  Edit6 = makeEdit("Edit6", 82, 0, "Edit6");
+  Edit6 = makeEdit("Edit6", 0, "Edit6");
 
   Panel3 = makePanel("Panel3");
   RadioButton7 = makeRadio(Panel3, "RadioButton7", tr("E"));
@@ -163,7 +161,6 @@ void TForm2::buildControls() {
   Label12 = makeLabel("Label12", tr("LNB Type"));
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName("ComboBox2");
-  ComboBox2->setMinimumWidth(scaled(249));
 
   Panel5 = makePanel("Panel5");
   RadioButton19 = makeRadio(Panel5, "RadioButton19", tr("DVB"));
@@ -171,7 +168,6 @@ void TForm2::buildControls() {
 
   Button2 = new QPushButton(tr("Ok"), this);
   Button2->setObjectName("Button2");
-  Button2->setMinimumSize(scaled(109), scaled(33));
   Button2->setAutoDefault(true);  // Enter on the focused button presses it
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
@@ -204,6 +200,19 @@ void TForm2::buildControls() {
   RadioButton7->setChecked(true);
   RadioButton15->setChecked(true);
   RadioButton19->setChecked(true);
+}
+
+// The design's sizes of the fields and Ok as their least sizes, never below
+// what the style needs for their frames, arrows and texts.
+void TForm2::setLeastSizes() {
+  const struct {
+    QWidget* control;
+    int width, height;
+  } least[] = {{Edit7, 249, 0},     {Edit2, 82, 0},     {Edit3, 159, 0}, {ComboBox1, 81, 0},
+               {Edit4, 80, 0},      {Edit1, 82, 0},     {Edit5, 80, 0},  {Edit6, 82, 0},
+               {ComboBox2, 249, 0}, {Button2, 109, 33}};
+  for (const auto& l : least)
+    l.control->setMinimumSize(QSize(scaled(l.width), scaled(l.height)).expandedTo(l.control->minimumSizeHint()));
 }
 
 // The design's arrangement in layouts: the description in one bevel; the

@@ -108,7 +108,8 @@ class TForm2 : public QWidget, public quill::EntryEditor {
   QFrame* makeFrame(const char* name, int frameStyle);
   QFrame* makePanel(const char* name);
   QRadioButton* makeRadio(QFrame* panel, const char* name, const QString& caption);
-  QLineEdit* makeEdit(const char* name, int width, int maxChars, const char* designText);
+  QLineEdit* makeEdit(const char* name, int maxChars, const char* designText);
+  void setLeastSizes();
   QLabel* makeLabel(const char* name, const QString& caption);
   void onFocusWindowChanged(QWindow* window);
   int targetRow() const;
