@@ -42,20 +42,29 @@ struct SortColumn {
   quill::SortKey key;
 };
 const SortColumn kSortColumns[] = {
-    {"Name", quill::SortKey::Name},         {"Freq", quill::SortKey::Freq},
-    {"SR", quill::SortKey::SR},             {"H/V", quill::SortKey::Polarisation},
-    {"Pos with E/W", quill::SortKey::Position}, {"DiSEqC", quill::SortKey::DiSEqC},
-    {"System", quill::SortKey::System}};
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "Name"), quill::SortKey::Name},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "Freq"), quill::SortKey::Freq},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "SR"), quill::SortKey::SR},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "H/V"), quill::SortKey::Polarisation},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "Pos with E/W"), quill::SortKey::Position},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "DiSEqC"), quill::SortKey::DiSEqC},
+    {QT_TRANSLATE_NOOP("quill::app::SortDialog", "System"), quill::SortKey::System},
+};
 
 struct FieldRow {
   const char* caption;
   quill::EntryField field;
 };
 const FieldRow kFields[] = {
-    {"DiSEqC", quill::EntryField::DiSEqC},      {"22KHz", quill::EntryField::Tone22kHz},
-    {"LNB Type", quill::EntryField::LnbType},   {"System", quill::EntryField::System},
-    {"Pos with E/W", quill::EntryField::Position}, {"SR", quill::EntryField::SymbolRate},
-    {"FEC", quill::EntryField::Fec},            {"H/V", quill::EntryField::Polarisation}};
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "DiSEqC"), quill::EntryField::DiSEqC},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "22KHz"), quill::EntryField::Tone22kHz},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "LNB Type"), quill::EntryField::LnbType},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "System"), quill::EntryField::System},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "Pos with E/W"), quill::EntryField::Position},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "SR"), quill::EntryField::SymbolRate},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "FEC"), quill::EntryField::Fec},
+    {QT_TRANSLATE_NOOP("quill::app::SetFieldDialog", "H/V"), quill::EntryField::Polarisation},
+};
 
 template <typename Words>
 QStringList wordList(const Words& words) {
@@ -90,13 +99,13 @@ int titleFitWidth(const QWidget& window) {
 
 MoveToMemoryDialog::MoveToMemoryDialog(int memory, QWidget* parent) : QDialog(parent) {
   setObjectName("MoveToMemoryDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   Memory = new QSpinBox(this);
   Memory->setObjectName("Memory");
   Memory->setRange(0, quill::kEntryCount - 1);
   Memory->setValue(memory);
-  layout->addRow(QStringLiteral("&Memory:"), Memory);
+  layout->addRow(tr("&Memory:"), Memory);
   addButtons(*this, *layout);
   fitTitle(*this);
 }
@@ -105,14 +114,14 @@ int MoveToMemoryDialog::memory() const { return Memory->value(); }
 
 SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SortDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   layout->addRow(new QLabel(entriesText(selected), this));
   Key = new QComboBox(this);
   Key->setObjectName("Key");
-  for (const SortColumn& column : kSortColumns) Key->addItem(QString::fromLatin1(column.caption));
-  layout->addRow(QStringLiteral("&By:"), Key);
-  Descending = new QCheckBox(QStringLiteral("&Descending"), this);
+  for (const SortColumn& column : kSortColumns) Key->addItem(tr(column.caption));
+  layout->addRow(tr("&By:"), Key);
+  Descending = new QCheckBox(tr("&Descending"), this);
   Descending->setObjectName("Descending");
   layout->addRow(Descending);
   addButtons(*this, *layout);
@@ -120,8 +129,8 @@ SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
 }
 
 QString SortDialog::entriesText(int selected) {
-  if (selected == 0) return QString::fromLatin1(kEveryEntryText);
-  return QString::fromLatin1(kSelectedText).arg(selected);
+  if (selected == 0) return tr(kEveryEntryText);
+  return tr(kSelectedText).arg(selected);
 }
 
 quill::SortKey SortDialog::key() const { return kSortColumns[Key->currentIndex()].key; }
@@ -130,26 +139,26 @@ bool SortDialog::descending() const { return Descending->isChecked(); }
 
 SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SetForSelectedDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   layout->addRow(new QLabel(entriesText(selected), this));
   Field = new QComboBox(this);
   Field->setObjectName("Field");
-  for (const FieldRow& row : kFields) Field->addItem(QString::fromLatin1(row.caption));
-  layout->addRow(QStringLiteral("&Field:"), Field);
+  for (const FieldRow& row : kFields) Field->addItem(tr(row.caption));
+  layout->addRow(tr("&Field:"), Field);
   Choice = new QComboBox(this);
   Choice->setObjectName("Choice");
-  layout->addRow(QStringLiteral("&Value:"), Choice);
+  layout->addRow(tr("&Value:"), Choice);
   Text = new QLineEdit(this);
   Text->setObjectName("Text");
-  layout->addRow(QStringLiteral("&Text:"), Text);
+  layout->addRow(tr("&Text:"), Text);
   Note = new QLabel(this);
   Note->setObjectName("Note");
   layout->addRow(Note);
   EastWest = new QComboBox(this);
   EastWest->setObjectName("EastWest");
   EastWest->addItems(wordList(quill::kEastWestTexts));
-  layout->addRow(QStringLiteral("&E/W:"), EastWest);
+  layout->addRow(tr("&E/W:"), EastWest);
   Ok = addButtons(*this, *layout)->button(QDialogButtonBox::Ok);
   connect(Field, &QComboBox::currentIndexChanged, this, [this] { showField(); });
   connect(Text, &QLineEdit::textChanged, this, [this] { checkText(); });
@@ -158,8 +167,8 @@ SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) 
 }
 
 QString SetFieldDialog::entriesText(int selected) {
-  if (selected == 1) return QString::fromLatin1(kOneText);
-  return QString::fromLatin1(kSeveralText).arg(selected);
+  if (selected == 1) return tr(kOneText);
+  return tr(kSeveralText).arg(selected);
 }
 
 void SetFieldDialog::showField() {
@@ -177,7 +186,7 @@ void SetFieldDialog::checkText() {
   const bool typed = choicesOf(field()).isEmpty();
   const bool refused = typed && !quill::typedValue(field(), cellBytes(Text->text())).number;
   Ok->setEnabled(!refused);
-  Note->setText(QString::fromLatin1(kNoNumberText)
+  Note->setText(tr(kNoNumberText)
                     .arg(field() == quill::EntryField::Position ? QStringLiteral("19.2")
                                                                 : QStringLiteral("27500")));
   static_cast<QFormLayout*>(layout())->setRowVisible(Note, refused);
