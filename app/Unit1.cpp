@@ -29,6 +29,7 @@
 #include "list_writer.h"
 #include "message_box.h"
 #include "meter_operation.h"
+#include "screen_fit.h"
 #include "send_check.h"
 #include "serial_devices.h"
 #include "serial_link.h"
@@ -44,19 +45,19 @@ namespace {
 // The file dialogs' settings, translated when a command asks for them.
 constexpr const char* kListFilter = QT_TRANSLATE_NOOP("TForm1", "Satellite list (*.lst)|*.LST");
 
-QString translated(const char* text) { return QCoreApplication::translate("TForm1", text); }
+QString formText(const char* text) { return QCoreApplication::translate("TForm1", text); }
 
 quill::app::FileDialogSettings openSettings() {
-  return {translated(QT_TRANSLATE_NOOP("TForm1", "Open satellite list.")), "*.lst", translated(kListFilter)};
+  return {formText(QT_TRANSLATE_NOOP("TForm1", "Open satellite list.")), "*.lst", formText(kListFilter)};
 }
 
 quill::app::FileDialogSettings saveSettings() {
-  return {translated(QT_TRANSLATE_NOOP("TForm1", "Save satellite list.")), "*.lst", translated(kListFilter)};
+  return {formText(QT_TRANSLATE_NOOP("TForm1", "Save satellite list.")), "*.lst", formText(kListFilter)};
 }
 
 quill::app::FileDialogSettings printSettings() {
-  return {translated(QT_TRANSLATE_NOOP("TForm1", "Save satellite list as text file.")), "*.txt",
-          translated(QT_TRANSLATE_NOOP("TForm1", "Text file (*.txt)|*.TXT")), "txt"};
+  return {formText(QT_TRANSLATE_NOOP("TForm1", "Save satellite list as text file.")), "*.txt",
+          formText(QT_TRANSLATE_NOOP("TForm1", "Text file (*.txt)|*.TXT")), "txt"};
 }
 
 QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
@@ -89,18 +90,20 @@ TForm1::~TForm1() {
 }
 
 void TForm1::buildComponents() {
-  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 14, scale_));
+  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 14));
   setBackgroundRole(QPalette::Button);
-  resize(quill::app::scaled(kDesignWidth, scale_), quill::app::scaled(kDesignHeight, scale_));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect();
+  resize(quill::app::firstMainWindowSize(scale_, available));
   setMinimumSize(kMinWidth, kMinHeight);
   setMaximumWidth(kMaxWidth);
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  if (screen) move(available.center() - rect().center());
+  quill::app::keepOnScreen(*this);
 
   model_ = new quill::app::ChannelTableModel(*document_, this);
   StringGrid1 = new quill::app::ChannelGridView(this);
   StringGrid1->setObjectName("StringGrid1");
-  StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18, scale_));
+  StringGrid1->setFont(quill::app::designFont(quill::app::arialFaceFamilies(), 18));
   StringGrid1->horizontalHeader()->setFont(StringGrid1->font());
   StringGrid1->setModel(model_);
   for (int c = 0; c < quill::kColumnCount; ++c)
@@ -117,12 +120,11 @@ void TForm1::buildComponents() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
   StatusBar1->setSizeGripEnabled(false);
-  StatusBar1->setFixedHeight(quill::app::scaled(25, scale_));
   // A widget, not a temporary message: menu status tips cover it for a moment
   // and leave the text as it was.
   statusText_ = new QLabel(StatusBar1);
   statusText_->setObjectName("StatusText");
-  statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, scale_, true));
+  statusText_->setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), 17, true));
   statusText_->setForegroundRole(QPalette::ButtonText);
   StatusBar1->addWidget(statusText_, 1);
   // Its own field: the operations own the status line and clear it.
@@ -135,6 +137,8 @@ void TForm1::buildComponents() {
   listFileText_->setObjectName("ListFileText");
   listFileText_->setFont(statusText_->font());
   StatusBar1->addPermanentWidget(listFileText_);
+  // The design height, or what the bold text needs in this font and style.
+  StatusBar1->setFixedHeight(std::max(quill::app::scaled(25, scale_), StatusBar1->sizeHint().height()));
   setStatusBar(StatusBar1);
   connect(document_, &quill::app::ListDocument::captionChanged, this, &QWidget::setWindowTitle);
   connect(document_, &quill::app::ListDocument::statusText, statusText_, &QLabel::setText);
@@ -249,13 +253,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-  int w = width();
-  int h = height();
-  if (w > kMaxWidth) w = kMaxWidth;
-  if (w < kMinWidth) w = kMinWidth;
-  if (h < kMinHeight) h = kMinHeight;
   // The window manager may ignore the size hints; put the limits back.
-  if (w != width() || h != height()) resize(w, h);
+  const QSize limited = quill::app::limitedMainWindowSize(size());
+  if (limited != size()) resize(limited);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

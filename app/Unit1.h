@@ -12,6 +12,7 @@
 #include "grid_commands.h"
 #include "list_document.h"
 #include "list_edit_commands.h"
+#include "main_window_size.h"
 #include "meter_actions.h"
 #include "window_text.h"
 
@@ -43,11 +44,11 @@ class TForm1 : public QMainWindow,
  public:
   static constexpr const char* kStartCaption = QT_TR_NOOP("Channel list editor for Velmora Quill.   ");
   static constexpr const char* kListCaption = quill::app::kListCaption;
-  static constexpr int kDesignWidth = 1018;
-  static constexpr int kDesignHeight = 487;
-  static constexpr int kMinWidth = 400;  // screen pixels
-  static constexpr int kMaxWidth = 970;
-  static constexpr int kMinHeight = 360;
+  static constexpr int kDesignWidth = quill::app::kMainDesignWidth;
+  static constexpr int kDesignHeight = quill::app::kMainDesignHeight;
+  static constexpr int kMinWidth = quill::app::kMainMinWidth;  // logical pixels
+  static constexpr int kMaxWidth = quill::app::kMainMaxWidth;
+  static constexpr int kMinHeight = quill::app::kMainMinHeight;
   static constexpr const char* kUnsavedQuestion =
       QT_TR_NOOP("The grid holds changes that are not in the working file. Write them first?");
   // %1 the chosen file, %2 why it is no list.

@@ -5,6 +5,7 @@
 
 #include "channel_table.h"
 #include "column_description.h"
+#include "core_text.h"
 #include "finding_colours.h"
 #include "list_check.h"
 #include "list_document.h"
@@ -72,7 +73,7 @@ void ChannelTableModel::setFindings(const std::vector<quill::ListFinding>& findi
 QVariant ChannelTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section;  // the memory number
-  return cellText(table_.cell(section, 0));
+  return columnHeader(section);
 }
 
 Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {

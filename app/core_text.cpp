@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QByteArray>
 
+#include "channel_table.h"
+#include "column_description.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -24,5 +26,15 @@ QString shown(const quill::Message& message) {
   }
   return text;
 }
+
+}  // namespace quill::app
+
+namespace quill::app {
+
+QString columnHeader(int column) {
+  return QCoreApplication::translate("Columns", quill::kColumnHeaders[static_cast<size_t>(column)]);
+}
+
+QString columnCaption(int column) { return QCoreApplication::translate("Columns", quill::editCaption(column)); }
 
 }  // namespace quill::app

@@ -11,4 +11,8 @@ namespace quill::app {
 // Verbatim words become characters as messageText makes them.
 QString shown(const quill::Message& message);
 
+// A grid column's header, and what Sort… and Set for selected… call it.
+QString columnHeader(int column);
+QString columnCaption(int column);
+
 }  // namespace quill::app

@@ -1,5 +1,6 @@
 #include "csv_commands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <string>
 
@@ -18,17 +19,34 @@ const FileDialogSettings kImportCsvSettings{
 
 namespace {
 
-QString counted(qsizetype n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QString::fromLatin1(n == 1 ? one : many));
+// The texts of the CSV commands' boxes, in one translation context.
+struct CsvText {
+  Q_DECLARE_TR_FUNCTIONS(CsvCommands)
+};
+
+// A whole sentence for one or for several, so that either can be translated.
+QString counted(qsizetype n, const QString& one, const QString& many) {
+  return (n == 1 ? one : many).arg(n);
+}
+
+// The sentences on the rows left out and the values changed, each after a space.
+QString leftOutAndChanged(const quill::CsvImport& rows) {
+  QString text;
+  if (rows.rejectedRows > 0)
+    text += counted(rows.rejectedRows, CsvText::tr(" %1 row was left out."), CsvText::tr(" %1 rows were left out."));
+  if (rows.changedValues > 0)
+    text += counted(rows.changedValues, CsvText::tr(" %1 value was changed to what the editor stores."),
+                    CsvText::tr(" %1 values were changed to what the editor stores."));
+  return text;
 }
 
 }  // namespace
 
 QString latin1Question(const quill::CsvImport& import) {
   return sentenceText(QString::fromStdString(import.encodingNote)) +
-         "\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
-         "so names written as UTF-8 come out garbled.\nNo reads it as UTF-8 and leaves out the "
-         "rows with bytes that are not UTF-8.\nCancel imports nothing.";
+         CsvText::tr("\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
+                     "so names written as UTF-8 come out garbled.\nNo reads it as UTF-8 and leaves out the "
+                     "rows with bytes that are not UTF-8.\nCancel imports nothing.");
 }
 
 std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table,
@@ -36,7 +54,7 @@ std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::C
   applySettings(dialog, kExportCsvSettings);
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
-  const char* const what = "The CSV file could not be written to";
+  const QString what = CsvText::tr("The CSV file could not be written to");
   switch (confirmChosenFile(toLocalPath(*chosen), workingFile)) {
     case ChosenFile::Write:
       break;
@@ -56,53 +74,50 @@ std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::C
 }
 
 QString importSummary(const quill::CsvImport& import, const QString& file) {
-  QString text = QStringLiteral("%1 read from %2")
-                     .arg(counted(import.entries, "entry", "entries"), file);
-  if (import.latin1) text += " (read as Latin-1 text)";
-  text += '.';
-  if (import.rejectedRows > 0)
-    text += ' ' + counted(import.rejectedRows, "row was", "rows were") + " left out.";
-  if (import.changedValues > 0)
-    text += ' ' + counted(import.changedValues, "value was", "values were") +
-            " changed to what the editor stores.";
+  QString text =
+      import.latin1 ? counted(import.entries, CsvText::tr("%1 entry read from %2 (read as Latin-1 text)."),
+                              CsvText::tr("%1 entries read from %2 (read as Latin-1 text)."))
+                    : counted(import.entries, CsvText::tr("%1 entry read from %2."),
+                              CsvText::tr("%1 entries read from %2."));
+  text = text.arg(file);
+  text += leftOutAndChanged(import);
   if (import.entries == 0 && import.rejectedRows > 0)
-    return text + "\n\nNothing is left to import; the channel list stays as it is.";
-  if (import.entries == 0) text += " The file holds no entries.";
-  text += "\n\nOK replaces the channel list with the imported one; Cancel leaves it as it is.";
+    return text + CsvText::tr("\n\nNothing is left to import; the channel list stays as it is.");
+  if (import.entries == 0) text += CsvText::tr(" The file holds no entries.");
+  text += CsvText::tr("\n\nOK replaces the channel list with the imported one; Cancel leaves it as it is.");
   return text;
 }
 
 QString pasteSummary(const quill::PasteEdit& paste) {
   const quill::CsvImport& rows = paste.rows;
-  QString text = counted(rows.entries, "entry", "entries") + " read from the clipboard.";
-  if (rows.rejectedRows > 0)
-    text += ' ' + counted(rows.rejectedRows, "row was", "rows were") + " left out.";
-  if (rows.changedValues > 0)
-    text += ' ' + counted(rows.changedValues, "value was", "values were") +
-            " changed to what the editor stores.";
-  if (rows.entries == 0) return text + "\n\nNothing is left to paste; the channel list stays as it is.";
+  QString text = counted(rows.entries, CsvText::tr("%1 entry read from the clipboard."),
+                         CsvText::tr("%1 entries read from the clipboard."));
+  text += leftOutAndChanged(rows);
+  if (rows.entries == 0)
+    return text + CsvText::tr("\n\nNothing is left to paste; the channel list stays as it is.");
   if (paste.pushedOut > 0)
-    text += ' ' + counted(paste.pushedOut, "entry at the end of the list is", "entries at the end of the list are") +
-            " pushed past memory 299 and lost.";
-  text += "\n\nOK pastes the entries at the current row; Cancel leaves the channel list as it is.";
+    text += counted(paste.pushedOut,
+                    CsvText::tr(" %1 entry at the end of the list is pushed past memory 299 and lost."),
+                    CsvText::tr(" %1 entries at the end of the list are pushed past memory 299 and lost."));
+  text += CsvText::tr("\n\nOK pastes the entries at the current row; Cancel leaves the channel list as it is.");
   return text;
 }
 
 QStringList importDetails(const quill::CsvImport& import) {
   QStringList lines;
   if (!import.missingColumns.empty()) {
-    lines << "Not in the file:";
+    lines << CsvText::tr("Not in the file:");
     for (const std::string& column : import.missingColumns) lines << "  " + messageText(column);
   }
   if (!import.rejected.empty()) {
-    lines << "Left out:";
+    lines << CsvText::tr("Left out:");
     for (const quill::CsvProblem& p : import.rejected)
       lines << "  " + messageText(quill::describeProblem(p));
     if (import.moreRejectedRows > 0)
       lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreRejectedRows));
   }
   if (!import.changed.empty()) {
-    lines << "Changed:";
+    lines << CsvText::tr("Changed:");
     for (const quill::CsvProblem& p : import.changed)
       lines << "  " + messageText(quill::describeProblem(p));
     if (import.moreChangedRows > 0)
@@ -119,12 +134,12 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* ch
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(toLocalPath(*chosen), bytes);
   if (!read.ok) {
-    showFileError("The CSV file could not be read from", *chosen, read.reason);
+    showFileError(CsvText::tr("The CSV file could not be read from"), *chosen, read.reason);
     return std::nullopt;
   }
   quill::CsvImport import = quill::importCsv(bytes);
   if (import.readable() && !import.encodingNote.empty()) {
-    switch (askYesNoCancel(kImportCaption, latin1Question(import))) {
+    switch (askYesNoCancel(CsvText::tr(kImportCaption), latin1Question(import))) {
       case BoxAnswer::Yes:
         break;
       case BoxAnswer::No:
@@ -135,11 +150,11 @@ std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* ch
     }
   }
   if (!import.readable()) {
-    showFileError("No channel list could be imported from", *chosen, import.refused);
+    showFileError(CsvText::tr("No channel list could be imported from"), *chosen, import.refused);
     return std::nullopt;
   }
   const bool nothingLeft = import.entries == 0 && import.rejectedRows > 0;
-  if (!showDetailBox(kImportCaption, importSummary(import, *chosen), importDetails(import),
+  if (!showDetailBox(CsvText::tr(kImportCaption), importSummary(import, *chosen), importDetails(import),
                      nothingLeft ? BoxButtons::Ok : BoxButtons::OkCancel) ||
       nothingLeft)
     return std::nullopt;

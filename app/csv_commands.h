@@ -44,6 +44,6 @@ QString pasteSummary(const quill::PasteEdit& paste);
 // as Latin-1, No as UTF-8 without the rows it cannot read, Cancel not at all.
 QString latin1Question(const quill::CsvImport& import);
 
-inline constexpr const char* kImportCaption = "Import CSV";
+inline constexpr const char* kImportCaption = QT_TRANSLATE_NOOP("CsvCommands", "Import CSV");
 
 }  // namespace quill::app

@@ -13,7 +13,7 @@
 namespace quill::app {
 
 namespace {
-QString translated(const char* text) { return QCoreApplication::translate("EditorApplication", text); }
+QString applicationText(const char* text) { return QCoreApplication::translate("EditorApplication", text); }
 }  // namespace
 
 EditorApplication::EditorApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -58,13 +58,13 @@ void showException(const std::exception_ptr& error) {
     std::rethrow_exception(error);
   } catch (const std::bad_alloc&) {
     // The library's own word for it ("std::bad_alloc") tells a user nothing.
-    text = translated(QT_TRANSLATE_NOOP("EditorApplication",
+    text = applicationText(QT_TRANSLATE_NOOP("EditorApplication",
                                         "There was not enough memory to finish the last command."));
   } catch (const std::exception& e) {
     text = QString::fromLocal8Bit(e.what());
   } catch (...) {
   }
-  showMessageBox(translated(kApplicationTitle), text);
+  showMessageBox(applicationText(kApplicationTitle), text);
 }
 
 }  // namespace quill::app
@@ -73,14 +73,14 @@ namespace quill::app {
 
 void showStartWarning(const QString& text) {
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  showMessageBox(translated(kApplicationTitle), text);
+  showMessageBox(applicationText(kApplicationTitle), text);
 }
 
 void startSerialTrace(const std::string& workingFilePath) {
   const std::string path = traceFileFromEnvironment();
   std::string why;
   if (path.empty() || startProcessSerialTrace(path, {{workingFilePath, "the editor's working file"}}, &why)) return;
-  showStartWarning(translated(QT_TRANSLATE_NOOP("EditorApplication", "QUILL_TRACE: no serial trace is written: %1."))
+  showStartWarning(applicationText(QT_TRANSLATE_NOOP("EditorApplication", "QUILL_TRACE: no serial trace is written: %1."))
                        .arg(QString::fromStdString(why)));
 }
 
@@ -89,7 +89,7 @@ void finishSerialTrace() {
   if (problem.empty()) return;
   const std::string text = "QUILL_TRACE: " + traceFileFromEnvironment() + ": " + problem;
   std::fprintf(stderr, "%s\n", text.c_str());
-  showMessageBox(translated(kApplicationTitle), QString::fromStdString(text + "."));
+  showMessageBox(applicationText(kApplicationTitle), QString::fromStdString(text + "."));
 }
 
 }  // namespace quill::app

@@ -1,6 +1,7 @@
 #include "file_dialogs.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -123,7 +124,7 @@ std::optional<QString> runFileDialog(QFileDialog& dialog) {
 ChosenFile confirmChosenFile(const std::string& path, const std::string& workingFile) {
   if (quill::pathIsAbsent(path)) return ChosenFile::Write;
   if (quill::isSameFile(path, workingFile)) return ChosenFile::WorkingFile;
-  return askYesDefaultNo("", QString::fromLatin1(kReplaceQuestion).arg(fromLocalPath(path)))
+  return askYesDefaultNo("", QCoreApplication::translate("FileDialogs", kReplaceQuestion).arg(fromLocalPath(path)))
              ? ChosenFile::Write
              : ChosenFile::Keep;
 }

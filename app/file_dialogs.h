@@ -57,7 +57,7 @@ using FileDialogHook = std::function<std::optional<QString>(QFileDialog& dialog)
 void setFileDialogHook(FileDialogHook hook);
 
 // %1 the chosen file.
-inline constexpr const char* kReplaceQuestion = "%1 exists. Replace it?";
+inline constexpr const char* kReplaceQuestion = QT_TRANSLATE_NOOP("FileDialogs", "%1 exists. Replace it?");
 // Why an export does not write over the working file.
 inline constexpr const char* kWorkingFileChosenReason =
     "This is the working file, which holds the channel list. Choose another name.";

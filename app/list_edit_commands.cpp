@@ -12,11 +12,11 @@
 namespace quill::app {
 
 namespace {
-QString translated(const char* text) { return QCoreApplication::translate("ListEditCommands", text); }
+QString commandText(const char* text) { return QCoreApplication::translate("ListEditCommands", text); }
 }  // namespace
 
 QString deleteSeveralQuestion(int count) {
-  return translated(QT_TRANSLATE_NOOP("ListEditCommands", "Delete %1 entries, Are you sure?")).arg(count);
+  return commandText(QT_TRANSLATE_NOOP("ListEditCommands", "Delete %1 entries, Are you sure?")).arg(count);
 }
 
 void ListEditCommands::moveUp() {
@@ -58,11 +58,11 @@ void ListEditCommands::setForSelected() {
   if (typed.changed && entries > 0) {
     const int column = choice->field == quill::EntryField::Position ? quill::ColPos : quill::ColSR;
     const QString text =
-        translated(kStoredAsText)
+        commandText(kStoredAsText)
             .arg(QString::fromLatin1(quill::kColumnHeaders[column]),
                  cellText(choice->value.text).trimmed(), cellText(typed.stored),
-                 entries == 1 ? translated(QT_TRANSLATE_NOOP("ListEditCommands", "1 entry"))
-                              : translated(QT_TRANSLATE_NOOP("ListEditCommands", "%1 entries")).arg(entries));
+                 entries == 1 ? commandText(QT_TRANSLATE_NOOP("ListEditCommands", "1 entry"))
+                              : commandText(QT_TRANSLATE_NOOP("ListEditCommands", "%1 entries")).arg(entries));
     if (!showMessageBox(SetFieldDialog::kTitle, text, BoxButtons::OkCancel)) return;
   }
   host_.applyListEdit(quill::setField(table, selection, choice->field, choice->value));
@@ -95,14 +95,14 @@ void ListEditCommands::pasteText(const QString& text) {
   const quill::PasteEdit paste = quill::pasteEntries(host_.tableToEdit(), text.toStdString(),
                                                      host_.currentMemory(), quill::CsvEncoding::Utf8);
   if (!paste.rows.readable()) {
-    showMessageBox(translated(kPasteCaption),
-                   translated(QT_TRANSLATE_NOOP("ListEditCommands", "Nothing was pasted: %1."))
+    showMessageBox(commandText(kPasteCaption),
+                   commandText(QT_TRANSLATE_NOOP("ListEditCommands", "Nothing was pasted: %1."))
                        .arg(messageText(paste.rows.refused)));
     return;
   }
   if (!paste.clean()) {
     const bool nothingLeft = paste.rows.entries == 0;
-    if (!showDetailBox(translated(kPasteCaption), pasteSummary(paste), importDetails(paste.rows),
+    if (!showDetailBox(commandText(kPasteCaption), pasteSummary(paste), importDetails(paste.rows),
                        nothingLeft ? BoxButtons::Ok : BoxButtons::OkCancel) ||
         nothingLeft)
       return;

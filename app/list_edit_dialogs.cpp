@@ -13,7 +13,9 @@
 
 #include "channel_table.h"
 #include "column_description.h"
+#include "core_text.h"
 #include "list_codes.h"
+#include "screen_fit.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -31,8 +33,10 @@ QDialogButtonBox* addButtons(QDialog& dialog, QFormLayout& layout) {
 // Title bar icon, three buttons and their margins, in line heights.
 constexpr int kTitleBarLines = 8;
 
+// Also keeps the dialog on the screen: each dialog calls it once, built.
 void fitTitle(QDialog& dialog) {
   dialog.setMinimumWidth(std::max(dialog.minimumSizeHint().width(), titleFitWidth(dialog)));
+  keepOnScreen(dialog);
 }
 
 const std::vector<int> kSortColumns = quill::sortColumns();
@@ -63,13 +67,13 @@ int titleFitWidth(const QWidget& window) {
 
 MoveToMemoryDialog::MoveToMemoryDialog(int memory, QWidget* parent) : QDialog(parent) {
   setObjectName("MoveToMemoryDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   Memory = new QSpinBox(this);
   Memory->setObjectName("Memory");
   Memory->setRange(0, quill::kEntryCount - 1);
   Memory->setValue(memory);
-  layout->addRow(QStringLiteral("&Memory:"), Memory);
+  layout->addRow(tr("&Memory:"), Memory);
   addButtons(*this, *layout);
   fitTitle(*this);
 }
@@ -78,14 +82,14 @@ int MoveToMemoryDialog::memory() const { return Memory->value(); }
 
 SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SortDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   layout->addRow(new QLabel(entriesText(selected), this));
   Key = new QComboBox(this);
   Key->setObjectName("Key");
-  for (int c : kSortColumns) Key->addItem(QString::fromLatin1(quill::editCaption(c)));
-  layout->addRow(QStringLiteral("&By:"), Key);
-  Descending = new QCheckBox(QStringLiteral("&Descending"), this);
+  for (int c : kSortColumns) Key->addItem(columnCaption(c));
+  layout->addRow(tr("&By:"), Key);
+  Descending = new QCheckBox(tr("&Descending"), this);
   Descending->setObjectName("Descending");
   layout->addRow(Descending);
   addButtons(*this, *layout);
@@ -93,8 +97,8 @@ SortDialog::SortDialog(int selected, QWidget* parent) : QDialog(parent) {
 }
 
 QString SortDialog::entriesText(int selected) {
-  if (selected == 0) return QString::fromLatin1(kEveryEntryText);
-  return QString::fromLatin1(kSelectedText).arg(selected);
+  if (selected == 0) return tr(kEveryEntryText);
+  return tr(kSelectedText).arg(selected);
 }
 
 quill::SortKey SortDialog::key() const {
@@ -105,26 +109,26 @@ bool SortDialog::descending() const { return Descending->isChecked(); }
 
 SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) {
   setObjectName("SetForSelectedDialog");
-  setWindowTitle(QString::fromLatin1(kTitle));
+  setWindowTitle(tr(kTitle));
   auto* layout = new QFormLayout(this);
   layout->addRow(new QLabel(entriesText(selected), this));
   Field = new QComboBox(this);
   Field->setObjectName("Field");
-  for (int c : kFieldColumns) Field->addItem(QString::fromLatin1(quill::editCaption(c)));
-  layout->addRow(QStringLiteral("&Field:"), Field);
+  for (int c : kFieldColumns) Field->addItem(columnCaption(c));
+  layout->addRow(tr("&Field:"), Field);
   Choice = new QComboBox(this);
   Choice->setObjectName("Choice");
-  layout->addRow(QStringLiteral("&Value:"), Choice);
+  layout->addRow(tr("&Value:"), Choice);
   Text = new QLineEdit(this);
   Text->setObjectName("Text");
-  layout->addRow(QStringLiteral("&Text:"), Text);
+  layout->addRow(tr("&Text:"), Text);
   Note = new QLabel(this);
   Note->setObjectName("Note");
   layout->addRow(Note);
   EastWest = new QComboBox(this);
   EastWest->setObjectName("EastWest");
   EastWest->addItems(wordList(quill::kEastWestTexts));
-  layout->addRow(QStringLiteral("&E/W:"), EastWest);
+  layout->addRow(tr("&E/W:"), EastWest);
   Ok = addButtons(*this, *layout)->button(QDialogButtonBox::Ok);
   connect(Field, &QComboBox::currentIndexChanged, this, [this] { showField(); });
   connect(Text, &QLineEdit::textChanged, this, [this] { checkText(); });
@@ -133,8 +137,8 @@ SetFieldDialog::SetFieldDialog(int selected, QWidget* parent) : QDialog(parent) 
 }
 
 QString SetFieldDialog::entriesText(int selected) {
-  if (selected == 1) return QString::fromLatin1(kOneText);
-  return QString::fromLatin1(kSeveralText).arg(selected);
+  if (selected == 1) return tr(kOneText);
+  return tr(kSeveralText).arg(selected);
 }
 
 void SetFieldDialog::showField() {
@@ -152,7 +156,7 @@ void SetFieldDialog::checkText() {
   const bool typed = choicesOf(field()).isEmpty();
   const bool refused = typed && !quill::typedValue(field(), cellBytes(Text->text())).number;
   Ok->setEnabled(!refused);
-  Note->setText(QString::fromLatin1(kNoNumberText)
+  Note->setText(tr(kNoNumberText)
                     .arg(field() == quill::EntryField::Position ? QStringLiteral("19.2")
                                                                 : QStringLiteral("27500")));
   static_cast<QFormLayout*>(layout())->setRowVisible(Note, refused);

@@ -24,7 +24,7 @@ int titleFitWidth(const QWidget& window);
 class MoveToMemoryDialog final : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* kTitle = "Move to memory";
+  static constexpr const char* kTitle = QT_TR_NOOP("Move to memory");
   MoveToMemoryDialog(int memory, QWidget* parent);
   int memory() const;
   QSpinBox* Memory = nullptr;
@@ -33,11 +33,12 @@ class MoveToMemoryDialog final : public QDialog {
 class SortDialog final : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* kTitle = "Sort";
-  static constexpr const char* kEveryEntryText = "Every entry in use takes its place in the new order.";
+  static constexpr const char* kTitle = QT_TR_NOOP("Sort");
+  static constexpr const char* kEveryEntryText =
+      QT_TR_NOOP("Every entry in use takes its place in the new order.");
   // %1 how many.
   static constexpr const char* kSelectedText =
-      "The %1 selected entries take the memories they hold in the new order.";
+      QT_TR_NOOP("The %1 selected entries take the memories they hold in the new order.");
   // `selected`: how many entries the sort takes, 0 for every entry in use.
   SortDialog(int selected, QWidget* parent);
   // What the sort takes, as the dialog says it.
@@ -51,12 +52,12 @@ class SortDialog final : public QDialog {
 class SetFieldDialog final : public QDialog {
   Q_OBJECT
  public:
-  static constexpr const char* kTitle = "Set for selected";
-  static constexpr const char* kOneText = "The selected entry in use gets this value.";
+  static constexpr const char* kTitle = QT_TR_NOOP("Set for selected");
+  static constexpr const char* kOneText = QT_TR_NOOP("The selected entry in use gets this value.");
   // %1 how many.
-  static constexpr const char* kSeveralText = "The %1 selected entries in use get this value.";
+  static constexpr const char* kSeveralText = QT_TR_NOOP("The %1 selected entries in use get this value.");
   // %1 an example of the field's numbers.
-  static constexpr const char* kNoNumberText = "Type a number, such as %1.";
+  static constexpr const char* kNoNumberText = QT_TR_NOOP("Type a number, such as %1.");
   SetFieldDialog(int selected, QWidget* parent);
   static QString entriesText(int selected);
   quill::EntryField field() const;

@@ -1,5 +1,6 @@
 #include "message_box.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "screen_fit.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -99,7 +101,8 @@ bool askYesDefaultNo(const QString& caption, const QString& text) {
 void setMessageBoxHook(MessageBoxHook h) { messageBoxHook() = std::move(h); }
 
 void showFileError(const QString& what, const QString& path, const std::string& reason) {
-  showMessageBox("ERROR", QStringLiteral("%1 %2:\n%3").arg(what, path, messageText(reason)));
+  showMessageBox(QCoreApplication::translate("MessageBox", "ERROR"),
+                 QCoreApplication::translate("MessageBox", "%1 %2:\n%3").arg(what, path, messageText(reason)));
 }
 
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons) {
@@ -165,7 +168,8 @@ bool showDetailBox(const QString& caption, const QString& text, const QStringLis
   auto* buttonBox = new QDialogButtonBox(&box);
   QPushButton* preferred = nullptr;
   if (buttons == BoxButtons::SendAnywayCancel) {
-    buttonBox->addButton(QStringLiteral("Send anyway"), QDialogButtonBox::AcceptRole);
+    buttonBox->addButton(QCoreApplication::translate("MessageBox", "Send anyway"),
+                          QDialogButtonBox::AcceptRole);
     // Sending a list with faults is never the answer a stray Enter gives.
     preferred = buttonBox->addButton(QDialogButtonBox::Cancel);
   } else {
@@ -177,6 +181,7 @@ bool showDetailBox(const QString& caption, const QString& text, const QStringLis
   QObject::connect(buttonBox, &QDialogButtonBox::accepted, &box, &QDialog::accept);
   QObject::connect(buttonBox, &QDialogButtonBox::rejected, &box, &QDialog::reject);
   layout->addWidget(buttonBox);
+  keepOnScreen(box);
   return box.exec() == QDialog::Accepted;
 }
 

@@ -17,6 +17,7 @@
 #include "editor_application.h"
 #include "message_box.h"
 #include "port_settings.h"
+#include "screen_fit.h"
 
 namespace quill::app {
 namespace {
@@ -56,7 +57,10 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
   for (int port = 1; port <= kPortCount; ++port) {
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("COM%1").arg(port));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Long device descriptions are cut in the box, not made a reason for a
+    // dialog wider than the screen; the list above shows them whole.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kPortBoxCharacters);
     // A device the scan does not list (a pseudo-terminal) can be typed.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
@@ -71,6 +75,7 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
+  keepOnScreen(*this);
 
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);

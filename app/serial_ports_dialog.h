@@ -25,6 +25,8 @@ class SerialPortsDialog : public QDialog {
   // Waits this long after a change in /dev before it looks again, so the
   // by-id link of a new adapter is there too.
   static constexpr int kSettleMs = 300;
+  // Width in characters the port boxes are sized to, whatever their devices.
+  static constexpr int kPortBoxCharacters = 40;
 
   explicit SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanner, QWidget* parent = nullptr);
 

@@ -36,8 +36,8 @@ class StoppableLinkUi final : public quill::LinkUi {
   void progressUpdate(const quill::Progress& progress) override { inner_.progressUpdate(progress); }
   void progressEnd() override { inner_.progressEnd(); }
   bool cancelRequested() const override { return stop_ || inner_.cancelRequested(); }
-  void showOutcome(const std::string& text) override { inner_.showOutcome(text); }
-  void showEnding(const std::string& caption, const std::string& box, const std::string& outcome) override {
+  void showOutcome(const quill::Message& text) override { inner_.showOutcome(text); }
+  void showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) override {
     inner_.showEnding(caption, box, outcome);
   }
 

@@ -1,6 +1,7 @@
 #include "transponder_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include "message_box.h"
 #include "orbital_position.h"
 #include "satellites_xml.h"
+#include "screen_fit.h"
 #include "window_text.h"
 
 namespace quill::app {
@@ -47,12 +49,15 @@ namespace {
 // must not make a label taller than the screen.
 QString someLines(const QStringList& lines, int most) {
   if (lines.size() <= most) return lines.join('\n');
-  return (lines.mid(0, most) << QStringLiteral("\u2026 and %1 more").arg(lines.size() - most)).join('\n');
+  const QString more =
+      QCoreApplication::translate("quill::app::TransponderDialog", "\u2026 and %1 more").arg(lines.size() - most);
+  return (lines.mid(0, most) << more).join('\n');
 }
 
 QString howToGetTables() {
-  return QStringLiteral("Install them with \u201capt install %1\u201d, or read a scan table or a "
-                        "satellites.xml of your own with \u201cFrom file\u2026\u201d.")
+  return QCoreApplication::translate("quill::app::TransponderDialog",
+                                     "Install them with \u201capt install %1\u201d, or read a scan table or a "
+                                     "satellites.xml of your own with \u201cFrom file\u2026\u201d.")
       .arg(QString::fromLatin1(quill::kScanTablesPackage));
 }
 
@@ -72,7 +77,7 @@ TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDial
                                      QWidget* parent)
     : QDialog(parent), table_(table), fileDialog_(fileDialog), tablesFolder_(quill::scanTablesFolder()) {
   setObjectName(QStringLiteral("AddTransponders"));
-  setWindowTitle(QString::fromLatin1(kAddTranspondersCaption));
+  setWindowTitle(tr(kAddTranspondersCaption));
   buildControls();
   fillPicker();
   refreshOutcomes();
@@ -80,6 +85,7 @@ TransponderDialog::TransponderDialog(const quill::ChannelTable& table, QFileDial
   QSize first(1000, 680);
   if (const QScreen* shown = screen()) first = first.boundedTo(shown->availableGeometry().size());
   resize(first);
+  keepOnScreen(*this);
 }
 
 void TransponderDialog::buildControls() {
@@ -94,15 +100,15 @@ void TransponderDialog::buildControls() {
   auto* sources = new QVBoxLayout;
   topRow->addLayout(sources, 1);
   auto* pickerLabel = new QLabel(
-      QStringLiteral("Satellites of the installed scan tables (%1); Ctrl or Shift picks several:")
+      tr("Satellites of the installed scan tables (%1); Ctrl or Shift picks several:")
           .arg(messageText(tablesFolder_)),
       top);
   pickerLabel->setWordWrap(true);
   sources->addWidget(pickerLabel);
   picker_ = new QTreeWidget(top);
   picker_->setObjectName(QStringLiteral("SatelliteList"));
-  picker_->setHeaderLabels({QStringLiteral("Position"), QStringLiteral("Satellites"),
-                            QStringLiteral("Transponders"), QStringLiteral("Usable")});
+  picker_->setHeaderLabels({tr("Position"), tr("Satellites"),
+                            tr("Transponders"), tr("Usable")});
   picker_->setRootIsDecorated(false);
   picker_->setUniformRowHeights(true);
   picker_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -118,7 +124,7 @@ void TransponderDialog::buildControls() {
   sources->addWidget(pickerNote_);
 
   auto* fileRow = new QHBoxLayout;
-  auto* fromFile = new QPushButton(QStringLiteral("From &file\u2026"), top);
+  auto* fromFile = new QPushButton(tr("From &file\u2026"), top);
   fromFile->setObjectName(QStringLiteral("FromFile"));
   fromFile->setAutoDefault(false);
   connect(fromFile, &QPushButton::clicked, this, &TransponderDialog::chooseFile);
@@ -130,7 +136,7 @@ void TransponderDialog::buildControls() {
   fileRow->addWidget(fileLabel_, 1);
   xmlSatellites_ = new QComboBox(top);
   xmlSatellites_->setObjectName(QStringLiteral("FileSatellite"));
-  xmlSatellites_->setPlaceholderText(QStringLiteral("Choose one satellite of the file"));
+  xmlSatellites_->setPlaceholderText(tr("Choose one satellite of the file"));
   xmlSatellites_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   xmlSatellites_->setMinimumContentsLength(kSatelliteBoxCharacters);
   xmlSatellites_->hide();
@@ -138,7 +144,7 @@ void TransponderDialog::buildControls() {
   fileRow->addWidget(xmlSatellites_);
   filePosition_ = new QLineEdit(top);
   filePosition_->setObjectName(QStringLiteral("FilePosition"));
-  filePosition_->setPlaceholderText(QStringLiteral("Its position, such as 19.2E"));
+  filePosition_->setPlaceholderText(tr("Its position, such as 19.2E"));
   filePosition_->hide();
   connect(filePosition_, &QLineEdit::textChanged, this, &TransponderDialog::typedPosition);
   fileRow->addWidget(filePosition_);
@@ -148,20 +154,20 @@ void TransponderDialog::buildControls() {
   auto* form = new QFormLayout;
   lnbType_ = new QComboBox(top);
   lnbType_->setObjectName(QStringLiteral("LnbType"));
-  lnbType_->addItem(QStringLiteral("By band: Universal, or 5.15 C in C band"), -1);
+  lnbType_->addItem(tr("By band: Universal, or 5.15 C in C band"), -1);
   for (int i = 0; i < quill::kLnbTypeCount; ++i)
     lnbType_->addItem(QString::fromLatin1(quill::kLnbTypeNames[i]), i);
   lnbType_->setCurrentIndex(std::max(0, lnbType_->findData(defaults.lnbType)));
-  form->addRow(QStringLiteral("LNB type"), lnbType_);
+  form->addRow(tr("LNB type"), lnbType_);
   diseqc_ = choiceBox(top, "DiSEqC", quill::kDiseqcTexts, defaults.diseqc);
-  form->addRow(QStringLiteral("DiSEqC input"), diseqc_);
+  form->addRow(tr("DiSEqC input"), diseqc_);
   tone_ = choiceBox(top, "Tone", std::array<const char*, 3>{"LNB", "Off", "On"}, defaults.tone);
-  form->addRow(QStringLiteral("22 kHz"), tone_);
+  form->addRow(tr("22 kHz"), tone_);
   autoFec_ = choiceBox(top, "AutoFec", quill::kFecTexts, defaults.fec);
-  form->addRow(QStringLiteral("FEC for \u201cAUTO\u201d"), autoFec_);
+  form->addRow(tr("FEC for \u201cAUTO\u201d"), autoFec_);
   for (QComboBox* box : {lnbType_, diseqc_, tone_, autoFec_})
     connect(box, &QComboBox::currentIndexChanged, this, &TransponderDialog::reload);
-  auto* choicesBox = new QGroupBox(QStringLiteral("For all of them"), top);
+  auto* choicesBox = new QGroupBox(tr("For all of them"), top);
   choicesBox->setLayout(form);
   topRow->addWidget(choicesBox, 0, Qt::AlignTop);
   split_->addWidget(top);
@@ -170,7 +176,7 @@ void TransponderDialog::buildControls() {
   preview_->setObjectName(QStringLiteral("Preview"));
   QStringList headers;
   for (const char* h : quill::kColumnHeaders) headers << QString::fromLatin1(h);
-  headers << QStringLiteral("Outcome") << QStringLiteral("Note") << QStringLiteral("From");
+  headers << tr("Outcome") << tr("Note") << tr("From");
   preview_->setHeaderLabels(headers);
   preview_->setRootIsDecorated(false);
   preview_->setUniformRowHeights(true);
@@ -202,7 +208,7 @@ void TransponderDialog::fillPicker() {
       files << messageText(sat.files[i]);
     }
     if (sat.names.size() > most) {
-      const QString more = QStringLiteral("\u2026 and %1 more").arg(sat.names.size() - most);
+      const QString more = tr("\u2026 and %1 more").arg(sat.names.size() - most);
       names << more;
       files << more;
     }
@@ -217,13 +223,13 @@ void TransponderDialog::fillPicker() {
   if (!installed_.error.empty()) {
     note << sentenceText(messageText(installed_.error)) << howToGetTables();
   } else if (installed_.satellites.empty()) {
-    note << QStringLiteral("%1 holds no scan table whose name ends in an orbital position (such as "
+    note << tr("%1 holds no scan table whose name ends in an orbital position (such as "
                            "Astra-19.2E).")
                 .arg(messageText(tablesFolder_))
          << howToGetTables();
   }
   for (const std::string& p : installed_.problems)
-    note << QStringLiteral("Left out: %1").arg(messageText(p));
+    note << tr("Left out: %1").arg(messageText(p));
   pickerNote_->setText(someLines(note, kMostProblems));
   pickerNote_->setVisible(!note.isEmpty());
 }
@@ -255,7 +261,7 @@ void TransponderDialog::chooseFile() {
   source.name = toLocalPath(QFileInfo(*chosen).fileName());
   const quill::FileResult read = quill::readWholeFile(source.path, source.bytes);
   if (!read.ok) {
-    showFileError(QStringLiteral("The transponders could not be read from"), *chosen, read.reason);
+    showFileError(tr("The transponders could not be read from"), *chosen, read.reason);
     return;
   }
   source.xml = quill::looksLikeXml(source.bytes);
@@ -264,7 +270,7 @@ void TransponderDialog::chooseFile() {
     set = quill::readTransponderBytes(source.bytes, source.name, std::nullopt, choices());
     if (set.ok() && set.xmlSatellites.empty()) set.error = "it holds no satellite (<sat>)";
     if (!set.ok()) {
-      showFileError(QStringLiteral("No transponders could be read from"), *chosen, set.error);
+      showFileError(tr("No transponders could be read from"), *chosen, set.error);
       return;
     }
   }
@@ -283,7 +289,7 @@ void TransponderDialog::chooseFile() {
     xmlSatellites_->clear();
     for (const quill::XmlSatellite& sat : set.xmlSatellites) {
       const QString where = sat.positionTenths ? messageText(quill::positionText(*sat.positionTenths))
-                                               : QStringLiteral("no position");
+                                               : tr("no position");
       xmlSatellites_->addItem(QStringLiteral("%1  %2").arg(where, messageText(sat.name)),
                               sat.positionTenths ? QVariant(*sat.positionTenths) : QVariant());
       xmlSatellites_->setItemData(xmlSatellites_->count() - 1, messageText(sat.name), Qt::ToolTipRole);
@@ -369,7 +375,7 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
   }
   QStringList problems;
   if (!set.ok()) problems << sentenceText(messageText(set.error));
-  for (const std::string& p : set.problems) problems << QStringLiteral("Left out: %1").arg(messageText(p));
+  for (const std::string& p : set.problems) problems << tr("Left out: %1").arg(messageText(p));
   problems_ = someLines(problems, kMostProblems);
   refreshOutcomes();
 }
@@ -416,26 +422,26 @@ void TransponderDialog::refreshOutcomes() {
   QString line;
   if (transponders_.empty()) {
     line = file_ && file_->xml && !file_->position
-               ? QStringLiteral("Choose one satellite of the file.")
+               ? tr("Choose one satellite of the file.")
            : file_ && file_->needsPosition && !file_->position
-               ? QStringLiteral("The file's name ends in no orbital position: type the satellite's "
+               ? tr("The file's name ends in no orbital position: type the satellite's "
                                 "position, such as 19.2E.")
            : installedPositions_.empty() && !file_
-               ? QStringLiteral("Pick a satellite, or a file with \u201cFrom file\u2026\u201d.")
-               : QStringLiteral("No transponders.");
+               ? tr("Pick a satellite, or a file with \u201cFrom file\u2026\u201d.")
+               : tr("No transponders.");
   } else {
-    line = QStringLiteral("%1 to add").arg(sum.added);
-    if (sum.added > 0)
-      line += firstMemory == lastMemory ? QStringLiteral(" as memory %1").arg(firstMemory)
-                                        : QStringLiteral(" as memories %1 to %2").arg(firstMemory).arg(lastMemory);
-    line += QStringLiteral(", %1 already in the list").arg(sum.skipped);
+    // A list of clauses, each whole, joined by commas.
+    line = sum.added == 0                ? tr("%1 to add").arg(sum.added)
+           : firstMemory == lastMemory ? tr("%1 to add as memory %2").arg(sum.added).arg(firstMemory)
+                                       : tr("%1 to add as memories %2 to %3").arg(sum.added).arg(firstMemory).arg(lastMemory);
+    line += tr(", %1 already in the list").arg(sum.skipped);
     // Told apart: the list did not hold these, the batch holds them twice.
     if (sum.repeated > 0)
-      line += QStringLiteral(", %1 %2").arg(sum.repeated).arg(QString::fromLatin1(file_ ? kRepeatedInFile : kRepeatedInTables));
-    line += QStringLiteral(", %1 refused").arg(refused + sum.full);
-    if (sum.full > 0) line += QStringLiteral(" (%1 of them: %2)").arg(sum.full).arg(quill::kListFullText);
-    if (leftOut > 0) line += QStringLiteral(", %1 left out").arg(leftOut);
-    line += '.';
+      line += tr(", %1 %2").arg(sum.repeated).arg(tr(file_ ? kRepeatedInFile : kRepeatedInTables));
+    line += sum.full > 0 ? tr(", %1 refused (%2 of them: %3)").arg(refused + sum.full).arg(sum.full).arg(quill::kListFullText)
+                         : tr(", %1 refused").arg(refused + sum.full);
+    if (leftOut > 0) line += tr(", %1 left out").arg(leftOut);
+    line += tr(".");
   }
   if (!problems_.isEmpty()) line = problems_ + '\n' + line;
   summary_->setText(line);

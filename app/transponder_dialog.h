@@ -29,7 +29,8 @@ class QTreeWidgetItem;
 namespace quill::app {
 
 extern const FileDialogSettings kAddTranspondersSettings;
-inline constexpr const char* kAddTranspondersCaption = "Add transponders";
+inline constexpr const char* kAddTranspondersCaption =
+    QT_TRANSLATE_NOOP("quill::app::TransponderDialog", "Add transponders");
 
 // Adds the transponders to the table as the working file's save will leave
 // it (the entries in use closed up first), so the memories the preview names
@@ -54,8 +55,8 @@ class TransponderDialog : public QDialog {
   // Width in characters the file's satellite box is sized to, whatever its names.
   static constexpr int kSatelliteBoxCharacters = 28;
   // The summary's count of transponders the batch holds twice.
-  static constexpr const char* kRepeatedInTables = "repeated in the tables";
-  static constexpr const char* kRepeatedInFile = "repeated in the file";
+  static constexpr const char* kRepeatedInTables = QT_TR_NOOP("repeated in the tables");
+  static constexpr const char* kRepeatedInFile = QT_TR_NOOP("repeated in the file");
 
   // `table` is the list the transponders would go into; `fileDialog` serves "From file…".
   TransponderDialog(const quill::ChannelTable& table, QFileDialog& fileDialog, QWidget* parent = nullptr);

@@ -6,17 +6,21 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <vector>
 
 #include "channel_table.h"
 #include "design_scale.h"
 #include "list_codes.h"
+#include "screen_fit.h"
 #include "typing_limit.h"
 #include "window_text.h"
 
@@ -53,15 +57,17 @@ int checkedIndex(const std::vector<QRadioButton*>& buttons) {
 TForm2::TForm2(quill::EntryDialogHost& host, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host) {
   setObjectName("Form2");
+  setFont(quill::app::designFont(quill::app::dialogFaceFamilies(), quill::app::kDesignCharacterHeight));
   scale_ = quill::app::designScale(*this);
-  QFont f = font();
-  f.setPixelSize(scaled(14));
-  setFont(f);
-  setWindowTitle("Memory 0");
-  resize(scaled(280), scaled(503));
+  setWindowTitle(tr(kMemoryCaption).arg(0));
   buildControls();
+  buildLayout();
   buildTabOrder();
   FormCreate();
+  setLeastSizes();
+  // The design's client size, or what the texts need in this font and style.
+  resize(QSize(scaled(280), scaled(503)).expandedTo(minimumSizeHint()));
+  quill::app::keepOnScreen(*this);
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TForm2::onFocusWindowChanged);
 }
 
@@ -69,113 +75,99 @@ int TForm2::scaled(int designPixels) const {
   return quill::app::scaled(designPixels, scale_);
 }
 
-QLabel* TForm2::makeLabel(const char* name, const char* caption, int left, int top) {
+QLabel* TForm2::makeLabel(const char* name, const QString& caption) {
   auto* label = new QLabel(caption, this);
   label->setObjectName(name);
-  label->move(scaled(left), scaled(top));
-  label->adjustSize();
   return label;
 }
 
-QLineEdit* TForm2::makeEdit(const char* name, int left, int top, int width, int maxChars,
-                            const char* designText) {
+QLineEdit* TForm2::makeEdit(const char* name, int maxChars, const char* designText) {
   auto* edit = new QLineEdit(designText, this);
   edit->setObjectName(name);
-  edit->setGeometry(scaled(left), scaled(top), scaled(width), scaled(24));
   if (maxChars > 0) edit->setValidator(new quill::TypingLimit(maxChars, edit));
   return edit;
 }
 
-QFrame* TForm2::makePanel(const char* name, int left, int top, int width, int height) {
-  auto* panel = new QFrame(this);
-  panel->setObjectName(name);
-  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  panel->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
-  return panel;
+QFrame* TForm2::makeFrame(const char* name, int frameStyle) {
+  auto* frame = new QFrame(this);
+  frame->setObjectName(name);
+  frame->setFrameStyle(frameStyle);
+  return frame;
 }
 
-QRadioButton* TForm2::makeRadio(QFrame* panel, const char* name, const char* caption, int left,
-                                int top, int width) {
+QFrame* TForm2::makePanel(const char* name) { return makeFrame(name, QFrame::Panel | QFrame::Raised); }
+
+QRadioButton* TForm2::makeRadio(QFrame* panel, const char* name, const QString& caption) {
   auto* button = new QRadioButton(caption, panel);
   button->setObjectName(name);
-  button->setGeometry(scaled(left), scaled(top), scaled(width), scaled(19));
   return button;
 }
 
 void TForm2::buildControls() {
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName("Bevel1");
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel1->setGeometry(scaled(8), scaled(8), scaled(265), scaled(48));
-  Bevel2 = new QFrame(this);
-  Bevel2->setObjectName("Bevel2");
-  Bevel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  Bevel2->setGeometry(scaled(8), scaled(56), scaled(265), scaled(441));
+  Bevel1 = makeFrame("Bevel1", QFrame::Box | QFrame::Sunken);
+  Bevel2 = makeFrame("Bevel2", QFrame::Box | QFrame::Sunken);
 
-  Label9 = makeLabel("Label9", "File description", 16, 8);
-  Edit7 = makeEdit("Edit7", 16, 24, 249, 0, "");
-  Label4 = makeLabel("Label4", "Freq (MHz)", 16, 58);
-  Edit2 = makeEdit("Edit2", 16, 78, 82, 5, "1234");
-  Label5 = makeLabel("Label5", "Name", 108, 58);
-  Edit3 = makeEdit("Edit3", 108, 78, 159, 16, "Channel");
-  Label1 = makeLabel("Label1", "FEC", 16, 109);
+  Label9 = makeLabel("Label9", tr("File description"));
+  Edit7 = makeEdit("Edit7", 0, "");
+  Label4 = makeLabel("Label4", tr("Freq (MHz)"));
+  Edit2 = makeEdit("Edit2", 5, "1234");
+  Label5 = makeLabel("Label5", tr("Name"));
+  Edit3 = makeEdit("Edit3", 16, "Channel");
+  Label1 = makeLabel("Label1", tr("FEC"));
 
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setGeometry(scaled(16), scaled(128), scaled(81), scaled(24));
   for (const char* fec : quill::kFecTexts) ComboBox1->addItem(fec);
 
-  Label6 = makeLabel("Label6", "SR", 108, 109);
-  Edit4 = makeEdit("Edit4", 106, 129, 80, 5, "1234");
-  Label10 = makeLabel("Label10", "Pol", 192, 112);
+  Label6 = makeLabel("Label6", tr("SR"));
+  Edit4 = makeEdit("Edit4", 5, "1234");
+  Label10 = makeLabel("Label10", tr("Pol"));
 
-  Panel1 = makePanel("Panel1", 192, 128, 73, 145);
-  RadioButton3 = makeRadio(Panel1, "RadioButton3", "V", 6, 4, 65);
-  RadioButton4 = makeRadio(Panel1, "RadioButton4", "H", 6, 21, 65);
-  RadioButton1 = makeRadio(Panel1, "RadioButton1", "R", 6, 38, 65);
-  RadioButton2 = makeRadio(Panel1, "RadioButton2", "L", 6, 55, 65);
-  RadioButton5 = makeRadio(Panel1, "RadioButton5", "V-21V", 6, 72, 65);
-  RadioButton6 = makeRadio(Panel1, "RadioButton6", "H-21V", 6, 89, 65);
-  RadioButton10 = makeRadio(Panel1, "RadioButton10", "R-21V", 6, 106, 65);
-  RadioButton9 = makeRadio(Panel1, "RadioButton9", "L-21V", 6, 123, 65);
+  Panel1 = makePanel("Panel1");
+  RadioButton3 = makeRadio(Panel1, "RadioButton3", tr("V"));
+  RadioButton4 = makeRadio(Panel1, "RadioButton4", tr("H"));
+  RadioButton1 = makeRadio(Panel1, "RadioButton1", tr("R"));
+  RadioButton2 = makeRadio(Panel1, "RadioButton2", tr("L"));
+  RadioButton5 = makeRadio(Panel1, "RadioButton5", tr("V-21V"));
+  RadioButton6 = makeRadio(Panel1, "RadioButton6", tr("H-21V"));
+  RadioButton10 = makeRadio(Panel1, "RadioButton10", tr("R-21V"));
+  RadioButton9 = makeRadio(Panel1, "RadioButton9", tr("L-21V"));
 
-  Label3 = makeLabel("Label3", "TSID", 16, 157);
-  Edit1 = makeEdit("Edit1", 16, 177, 82, 5, "1234");
-  Label2 = makeLabel("Label2", "ONID", 108, 157);
-  Edit5 = makeEdit("Edit5", 106, 177, 80, 5, "1234");
-  Label7 = makeLabel("Label7", "Position", 16, 229);
-  Edit6 = makeEdit("Edit6", 16, 248, 105, 0, "Edit6");
+  Label3 = makeLabel("Label3", tr("TSID"));
+  Edit1 = makeEdit("Edit1", 5, "1234");
+  Label2 = makeLabel("Label2", tr("ONID"));
+  Edit5 = makeEdit("Edit5", 5, "1234");
+  Label7 = makeLabel("Label7", tr("Position"));
+  Edit6 = makeEdit("Edit6", 0, "Edit6");
 
-  Panel3 = makePanel("Panel3", 128, 224, 57, 49);
-  RadioButton7 = makeRadio(Panel3, "RadioButton7", "E", 6, 4, 49);
-  RadioButton8 = makeRadio(Panel3, "RadioButton8", "W", 6, 25, 49);
+  Panel3 = makePanel("Panel3");
+  RadioButton7 = makeRadio(Panel3, "RadioButton7", tr("E"));
+  RadioButton8 = makeRadio(Panel3, "RadioButton8", tr("W"));
 
-  Label11 = makeLabel("Label11", "22KHz", 16, 280);
-  Panel4 = makePanel("Panel4", 16, 296, 249, 33);
-  RadioButton16 = makeRadio(Panel4, "RadioButton16", "LNB", 8, 7, 72);
-  RadioButton17 = makeRadio(Panel4, "RadioButton17", "Off", 88, 7, 72);
-  RadioButton18 = makeRadio(Panel4, "RadioButton18", "On", 168, 7, 72);
+  Label11 = makeLabel("Label11", tr("22KHz"));
+  Panel4 = makePanel("Panel4");
+  RadioButton16 = makeRadio(Panel4, "RadioButton16", tr("LNB"));
+  RadioButton17 = makeRadio(Panel4, "RadioButton17", tr("Off"));
+  RadioButton18 = makeRadio(Panel4, "RadioButton18", tr("On"));
 
-  Label8 = makeLabel("Label8", "DiSEqC", 16, 333);
-  Panel2 = makePanel("Panel2", 16, 352, 249, 33);
-  RadioButton15 = makeRadio(Panel2, "RadioButton15", "No", 8, 7, 50);
-  RadioButton11 = makeRadio(Panel2, "RadioButton11", "1", 62, 7, 44);
-  RadioButton12 = makeRadio(Panel2, "RadioButton12", "2", 108, 7, 44);
-  RadioButton13 = makeRadio(Panel2, "RadioButton13", "3", 154, 7, 44);
-  RadioButton14 = makeRadio(Panel2, "RadioButton14", "4", 200, 7, 44);
+  Label8 = makeLabel("Label8", tr("DiSEqC"));
+  Panel2 = makePanel("Panel2");
+  RadioButton15 = makeRadio(Panel2, "RadioButton15", tr("No"));
+  RadioButton11 = makeRadio(Panel2, "RadioButton11", tr("1"));
+  RadioButton12 = makeRadio(Panel2, "RadioButton12", tr("2"));
+  RadioButton13 = makeRadio(Panel2, "RadioButton13", tr("3"));
+  RadioButton14 = makeRadio(Panel2, "RadioButton14", tr("4"));
 
-  Label12 = makeLabel("Label12", "LNB Type", 16, 392);
+  Label12 = makeLabel("Label12", tr("LNB Type"));
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName("ComboBox2");
-  ComboBox2->setGeometry(scaled(16), scaled(408), scaled(249), scaled(24));
 
-  Panel5 = makePanel("Panel5", 16, 448, 129, 33);
-  RadioButton19 = makeRadio(Panel5, "RadioButton19", "DVB", 8, 7, 58);
-  RadioButton20 = makeRadio(Panel5, "RadioButton20", "DSS", 68, 7, 58);
+  Panel5 = makePanel("Panel5");
+  RadioButton19 = makeRadio(Panel5, "RadioButton19", tr("DVB"));
+  RadioButton20 = makeRadio(Panel5, "RadioButton20", tr("DSS"));
 
-  Button2 = new QPushButton("Ok", this);
+  Button2 = new QPushButton(tr("Ok"), this);
   Button2->setObjectName("Button2");
-  Button2->setGeometry(scaled(154), scaled(448), scaled(109), scaled(33));
   Button2->setAutoDefault(true);  // Enter on the focused button presses it
   connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
 
@@ -208,6 +200,100 @@ void TForm2::buildControls() {
   RadioButton7->setChecked(true);
   RadioButton15->setChecked(true);
   RadioButton19->setChecked(true);
+}
+
+// The design's sizes of the fields and Ok as their least sizes, never below
+// what the style needs for their frames, arrows and texts.
+void TForm2::setLeastSizes() {
+  const struct {
+    QWidget* control;
+    int width, height;
+  } least[] = {{Edit7, 249, 0},     {Edit2, 82, 0},     {Edit3, 159, 0}, {ComboBox1, 81, 0},
+               {Edit4, 80, 0},      {Edit1, 82, 0},     {Edit5, 80, 0},  {Edit6, 82, 0},
+               {ComboBox2, 249, 0}, {Button2, 109, 33}};
+  for (const auto& l : least)
+    l.control->setMinimumSize(QSize(scaled(l.width), scaled(l.height)).expandedTo(l.control->minimumSizeHint()));
+}
+
+// The design's arrangement in layouts: the description in one bevel; the
+// entry in the other, three columns of fields with the polarisation panel
+// beside them, then the full-width rows.
+void TForm2::buildLayout() {
+  const int gap = scaled(8);
+  const int small = scaled(3);
+
+  // Its buttons one under the other or side by side, each panel with the
+  // design's inner margins; side by side they share the panel's width.
+  auto panelLayout = [&](QFrame* panel, QBoxLayout::Direction direction,
+                         std::initializer_list<QRadioButton*> buttons) {
+    auto* box = new QBoxLayout(direction, panel);
+    box->setContentsMargins(scaled(6), small, small, small);
+    box->setSpacing(direction == QBoxLayout::TopToBottom ? 0 : small);
+    for (QRadioButton* b : buttons) box->addWidget(b, direction == QBoxLayout::TopToBottom ? 0 : 1);
+    if (direction == QBoxLayout::TopToBottom) box->addStretch(1);
+  };
+  panelLayout(Panel1, QBoxLayout::TopToBottom,
+              {RadioButton3, RadioButton4, RadioButton1, RadioButton2, RadioButton5, RadioButton6,
+               RadioButton10, RadioButton9});
+  panelLayout(Panel3, QBoxLayout::TopToBottom, {RadioButton7, RadioButton8});
+  panelLayout(Panel4, QBoxLayout::LeftToRight, {RadioButton16, RadioButton17, RadioButton18});
+  panelLayout(Panel2, QBoxLayout::LeftToRight,
+              {RadioButton15, RadioButton11, RadioButton12, RadioButton13, RadioButton14});
+  panelLayout(Panel5, QBoxLayout::LeftToRight, {RadioButton19, RadioButton20});
+
+  auto* description = new QVBoxLayout(Bevel1);
+  description->setContentsMargins(gap - 1, 0, gap - 1, gap - 1);
+  description->setSpacing(small);
+  description->addWidget(Label9);
+  description->addWidget(Edit7);
+
+  auto* fields = new QGridLayout;
+  fields->setHorizontalSpacing(gap);
+  fields->setVerticalSpacing(small);
+  fields->addWidget(Label4, 0, 0);
+  fields->addWidget(Label5, 0, 1, 1, 2);
+  fields->addWidget(Edit2, 1, 0);
+  fields->addWidget(Edit3, 1, 1, 1, 2);
+  fields->addWidget(Label1, 2, 0);
+  fields->addWidget(Label6, 2, 1);
+  fields->addWidget(Label10, 2, 2);
+  fields->addWidget(ComboBox1, 3, 0);
+  fields->addWidget(Edit4, 3, 1);
+  fields->addWidget(Panel1, 3, 2, 6, 1);
+  fields->addWidget(Label3, 4, 0);
+  fields->addWidget(Label2, 4, 1);
+  fields->addWidget(Edit1, 5, 0);
+  fields->addWidget(Edit5, 5, 1);
+  fields->setRowStretch(6, 1);  // the room the polarisation panel needs beside the fields
+  fields->setRowMinimumHeight(6, gap);
+  fields->addWidget(Label7, 7, 0);
+  fields->addWidget(Panel3, 7, 1, 2, 1, Qt::AlignLeft | Qt::AlignBottom);
+  fields->addWidget(Edit6, 8, 0);
+
+  auto* lastRow = new QHBoxLayout;
+  lastRow->setSpacing(gap);
+  lastRow->addWidget(Panel5, 129);
+  lastRow->addWidget(Button2, 109);
+
+  auto* entry = new QVBoxLayout(Bevel2);
+  entry->setContentsMargins(gap - 1, small, gap - 1, gap);
+  entry->setSpacing(small);
+  entry->addLayout(fields);
+  entry->addSpacing(small);
+  entry->addWidget(Label11);
+  entry->addWidget(Panel4);
+  entry->addWidget(Label8);
+  entry->addWidget(Panel2);
+  entry->addWidget(Label12);
+  entry->addWidget(ComboBox2);
+  entry->addSpacing(gap);
+  entry->addLayout(lastRow);
+
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(gap, gap, gap, gap);
+  window->setSpacing(0);
+  window->addWidget(Bevel1);
+  window->addWidget(Bevel2, 1);
 }
 
 void TForm2::buildTabOrder() {
@@ -256,7 +342,7 @@ void TForm2::showEntry(int row) {
   show();
   activateWindow();
   Button2->setFocus();
-  setWindowTitle(QString("Memory %1").arg(row - 1));
+  setWindowTitle(tr(kMemoryCaption).arg(row - 1));
   showFields(quill::fieldsFromRow(host_.table(), row, shownFields()));
 }
 

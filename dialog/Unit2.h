@@ -38,8 +38,12 @@ class TForm2 : public QWidget, public quill::EntryEditor {
   // The selected item of a drop-down list, or -1 when it shows typed text.
   static int selectedIndex(const QComboBox& box);
 
-  // Design pixels (120 per inch) to screen pixels.
+  // Design pixels (120 per inch, 14-pixel characters) to screen pixels at
+  // the dialog's font: the design's sizes are the controls' least sizes.
   int scaled(int designPixels) const;
+
+  // The caption, %1 the memory shown.
+  static constexpr const char* kMemoryCaption = QT_TR_NOOP("Memory %1");
 
   QFrame* Bevel1;
   QFrame* Bevel2;
@@ -99,13 +103,14 @@ class TForm2 : public QWidget, public quill::EntryEditor {
  private:
   void FormCreate();
   void buildControls();
+  void buildLayout();
   void buildTabOrder();
-  QFrame* makePanel(const char* name, int left, int top, int width, int height);
-  QRadioButton* makeRadio(QFrame* panel, const char* name, const char* caption, int left,
-                          int top, int width);
-  QLineEdit* makeEdit(const char* name, int left, int top, int width, int maxChars,
-                      const char* designText);
-  QLabel* makeLabel(const char* name, const char* caption, int left, int top);
+  QFrame* makeFrame(const char* name, int frameStyle);
+  QFrame* makePanel(const char* name);
+  QRadioButton* makeRadio(QFrame* panel, const char* name, const QString& caption);
+  QLineEdit* makeEdit(const char* name, int maxChars, const char* designText);
+  void setLeastSizes();
+  QLabel* makeLabel(const char* name, const QString& caption);
   void onFocusWindowChanged(QWindow* window);
   int targetRow() const;
   // The controls as a value, and back; the rules live in entry_form.

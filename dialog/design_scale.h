@@ -1,5 +1,6 @@
-// The windows were laid out at 120 pixels per inch; these helpers carry sizes
-// and character heights over to the screen in use.
+// The windows were laid out at 120 pixels per inch with a 14-pixel character
+// height; these helpers carry sizes and character heights over to the
+// application font in use, so a larger font or a denser screen grows them.
 #pragma once
 
 #include <QFont>
@@ -9,7 +10,12 @@ class QWidget;
 
 namespace quill::app {
 
-// logicalDpiX / 120 of the widget's screen.
+// The character height the design's dialog font had, in design pixels.
+inline constexpr int kDesignCharacterHeight = 14;
+
+// Screen pixels per design pixel: the pixel size of the widget's font (the
+// application font until one is set) over the design's character height. The
+// font carries the screen's DPI and the user's choice of size.
 double designScale(const QWidget& widget);
 int scaled(int designPixels, double scale);
 
@@ -17,7 +23,8 @@ int scaled(int designPixels, double scale);
 QStringList dialogFaceFamilies();  // the system's small sans-serif face
 QStringList arialFaceFamilies();   // Arial or a metric twin
 
-// A font whose character height (pixels at 120 ppi) is scaled to the screen.
-QFont designFont(const QStringList& families, int characterHeight, double scale, bool bold = false);
+// The application font in one of the faces, sized relative to it as the
+// character height is to the design's (14 gives the application font's size).
+QFont designFont(const QStringList& families, int characterHeight, bool bold = false);
 
 }  // namespace quill::app

@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # Takes the README's pictures from the real programs on Xvfb, so they show
 # what the windows look like now:
-#   screenshots.sh BUILD_DIR [OUT_DIR]     (OUT_DIR defaults to docs/)
-# main-window.png: the main window with a sample list and the entry dialog
-# beside it; sending.png: the progress window of a send to quill-sim.
+#   screenshots.sh BUILD_DIR [OUT_DIR [LOOK_DIR]]
+# OUT_DIR (default docs/) gets main-window.png, the main window with a sample
+# list and the entry dialog beside it, and sending.png, the progress window
+# of a send to quill-sim. LOOK_DIR (default OUT_DIR/looks, not for the
+# README) gets the entry dialog and "Add transponders…" as they look at scale
+# 1 and 2, in a dark style and with a font 1.5 times larger, for a reviewer.
 set -euo pipefail
-usage="usage: scripts/screenshots.sh BUILD_DIR [OUT_DIR]"
+usage="usage: scripts/screenshots.sh BUILD_DIR [OUT_DIR [LOOK_DIR]]"
 build=$(realpath "${1:?$usage}")
 out=$(realpath -m "${2:-$(dirname "$0")/../docs}")
+looks=$(realpath -m "${3:-$out/looks}")
 
 if [[ -z ${QUILL_SHOTS_INNER:-} ]]; then
   for tool in xvfb-run xdotool import openbox; do
     command -v "$tool" >/dev/null || { echo "screenshots: $tool is not installed" >&2; exit 1; }
   done
   export QUILL_SHOTS_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x860x24" bash "$0" "$build" "$out"
+  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$build" "$out" "$looks"
 fi
 
 work=$(mktemp -d)
@@ -80,4 +84,43 @@ xdotool key 1
 wait_for "the progress window" window "^Send channel list$"
 sleep 0.4
 import -window root -crop 840x440+10+30 +repage "$out/sending.png"
-echo "screenshots: $out/main-window.png $out/sending.png"
+kill "$(xdotool getwindowpid "$main")" 2>/dev/null || true
+
+# One more editor per look, each in a folder of its own (an editor holds its
+# folder's working file): the entry dialog on memory 2, then "Add
+# transponders…", each window alone.
+look() {
+  local name=$1; shift
+  local dir="$work/look-$name"
+  mkdir -p "$dir"
+  cp "$work/tuning.tmp" "$dir/"
+  wait_for "the last editor to end" bash -c "! xdotool search --onlyvisible --name '^Channel list editor'"
+  (cd "$dir" && exec env "$@" HOME="$dir" XDG_CONFIG_HOME="$dir/config" \
+    "$build/app/quill-editor" >"$dir/editor.log" 2>&1) & pids+=($!)
+  local editor=$!
+  wait_for "the main window ($name)" window "^Channel list editor"
+  local main
+  main=$(window "^Channel list editor")
+  xdotool windowactivate --sync "$main"
+  sleep 0.3
+  xdotool key Down Down Return
+  wait_for "the entry dialog ($name)" window "^Memory [0-9]+$"
+  sleep 0.5
+  import -window "$(window "^Memory [0-9]+$")" "$looks/entry-dialog-$name.png"
+  xdotool key Return  # Ok commits and hides
+  wait_for "the dialog to close ($name)" bash -c "! xdotool search --onlyvisible --name '^Memory [0-9]+$'"
+  xdotool windowactivate --sync "$main" key alt+c
+  sleep 0.3
+  xdotool key a
+  wait_for "Add transponders ($name)" window "^Add transponders$"
+  sleep 0.5
+  import -window "$(window "^Add transponders$")" "$looks/add-transponders-$name.png"
+  xdotool key Escape
+  kill "$editor" 2>/dev/null || true
+}
+mkdir -p "$looks"
+look 1x QT_SCALE_FACTOR=1
+look 2x QT_SCALE_FACTOR=2
+look dark QT_STYLE_OVERRIDE=Adwaita-Dark
+look font-1.5x QT_FONT_DPI=144
+echo "screenshots: $out/main-window.png $out/sending.png, and the looks in $looks"

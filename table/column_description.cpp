@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "list_codes.h"
+#include "message.h"
 
 namespace quill {
 
@@ -25,33 +26,33 @@ constexpr std::optional<EntryField> kNoSet;
 constexpr std::array<ColumnDescription, kColumnCount> kColumns = {{
     // header, width, file kind, place, old place, absent word, rule, words, cell words,
     // edit caption, sort key, set field, set listed, CSV form, text place, text width
-    {"Name", 185, K::QuotedText, 1, 1, -1, R::Name, kNoWords, CellWords::None,
+    {QUILL_TRANSLATE_NOOP("Columns", "Name"), 185, K::QuotedText, 1, 1, -1, R::Name, kNoWords, CellWords::None,
      nullptr, SortKey::Name, kNoSet, false, CsvForm::Cell, 1, 20},
-    {"Freq", 69, K::Text, 2, 2, -1, R::Frequency, kNoWords, CellWords::None,
+    {QUILL_TRANSLATE_NOOP("Columns", "Freq"), 69, K::Text, 2, 2, -1, R::Frequency, kNoWords, CellWords::None,
      nullptr, SortKey::Freq, kNoSet, false, CsvForm::Cell, 2, 8},
-    {"SR", 70, K::Text, 4, 4, -1, R::SymbolRate, kNoWords, CellWords::None,
+    {QUILL_TRANSLATE_NOOP("Columns", "SR"), 70, K::Text, 4, 4, -1, R::SymbolRate, kNoWords, CellWords::None,
      nullptr, SortKey::SR, EntryField::SymbolRate, true, CsvForm::Cell, 4, 7},
-    {"H/V", 37, K::Polarisation, 3, 3, -1, R::Polarisation, wordsOf(kPolarisationTexts),
+    {QUILL_TRANSLATE_NOOP("Columns", "H/V"), 37, K::Polarisation, 3, 3, -1, R::Polarisation, wordsOf(kPolarisationTexts),
      CellWords::Word, nullptr, SortKey::Polarisation, EntryField::Polarisation, true, CsvForm::Cell,
      3, 5},
-    {"FEC", 51, K::Fec, 5, 5, -1, R::Fec, wordsOf(kFecTexts), CellWords::Word,
+    {QUILL_TRANSLATE_NOOP("Columns", "FEC"), 51, K::Fec, 5, 5, -1, R::Fec, wordsOf(kFecTexts), CellWords::Word,
      nullptr, kNoSort, EntryField::Fec, true, CsvForm::Rate, 5, 5},
-    {"TSID", 55, K::Text, 7, 6, -1, R::StreamId, kNoWords, CellWords::None,
+    {QUILL_TRANSLATE_NOOP("Columns", "TSID"), 55, K::Text, 7, 6, -1, R::StreamId, kNoWords, CellWords::None,
      nullptr, kNoSort, kNoSet, false, CsvForm::Cell, 7, 7},
-    {"ONID", 58, K::Text, 8, 7, -1, R::StreamId, kNoWords, CellWords::None,
+    {QUILL_TRANSLATE_NOOP("Columns", "ONID"), 58, K::Text, 8, 7, -1, R::StreamId, kNoWords, CellWords::None,
      nullptr, kNoSort, kNoSet, false, CsvForm::Cell, 8, 7},
-    {"Pos", 56, K::Position, 10, 9, -1, R::Position, kNoWords, CellWords::None,
-     "Pos with E/W", SortKey::Position, EntryField::Position, true, CsvForm::Tenths, 9, 7},
-    {"E/W", 45, K::QuotedText, 9, 8, -1, R::EastWest, wordsOf(kEastWestTexts), CellWords::Word,
+    {QUILL_TRANSLATE_NOOP("Columns", "Pos"), 56, K::Position, 10, 9, -1, R::Position, kNoWords, CellWords::None,
+     QUILL_TRANSLATE_NOOP("Columns", "Pos with E/W"), SortKey::Position, EntryField::Position, true, CsvForm::Tenths, 9, 7},
+    {QUILL_TRANSLATE_NOOP("Columns", "E/W"), 45, K::QuotedText, 9, 8, -1, R::EastWest, wordsOf(kEastWestTexts), CellWords::Word,
      nullptr, kNoSort, EntryField::Position, false, CsvForm::Cell, 10, 5},
     // The file keeps the DiSEqC input in the LNB type's field.
-    {"DiSEqC", 73, K::DiseqcAndLnb, -1, -1, 0, R::Diseqc, wordsOf(kDiseqcTexts), CellWords::Word,
+    {QUILL_TRANSLATE_NOOP("Columns", "DiSEqC"), 73, K::DiseqcAndLnb, -1, -1, 0, R::Diseqc, wordsOf(kDiseqcTexts), CellWords::Word,
      nullptr, SortKey::DiSEqC, EntryField::DiSEqC, true, CsvForm::Cell, 11, 7},
-    {"22KHz", 64, K::Tone, 6, -1, 2, R::Tone, wordsOf(kToneTexts), CellWords::Word,
+    {QUILL_TRANSLATE_NOOP("Columns", "22KHz"), 64, K::Tone, 6, -1, 2, R::Tone, wordsOf(kToneTexts), CellWords::Word,
      nullptr, kNoSort, EntryField::Tone22kHz, true, CsvForm::Cell, 6, 6},
-    {"LNB Type", 84, K::DiseqcAndLnb, 11, -1, 0, R::LnbType, wordsOf(kLnbTypeNames),
+    {QUILL_TRANSLATE_NOOP("Columns", "LNB Type"), 84, K::DiseqcAndLnb, 11, -1, 0, R::LnbType, wordsOf(kLnbTypeNames),
      CellWords::Index, nullptr, kNoSort, EntryField::LnbType, true, CsvForm::Cell, 12, 0},
-    {"System", 64, K::System, 0, 0, -1, R::System, wordsOf(kSystemTexts), CellWords::Word,
+    {QUILL_TRANSLATE_NOOP("Columns", "System"), 64, K::System, 0, 0, -1, R::System, wordsOf(kSystemTexts), CellWords::Word,
      nullptr, SortKey::System, EntryField::System, true, CsvForm::Cell, 0, 9},
 }};
 

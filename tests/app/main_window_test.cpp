@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   const QStringList headers = {"Name", "Freq", "SR",     "H/V",   "FEC",      "TSID",  "ONID",
                                "Pos",  "E/W",  "DiSEqC", "22KHz", "LNB Type", "System"};
   const int widths[] = {185, 69, 70, 37, 51, 55, 58, 56, 45, 73, 64, 84, 64};
-  const double scale = form.logicalDpiX() / 120.0;
+  const double scale = quill::app::designScale(form);
   QHeaderView* header = form.StringGrid1->horizontalHeader();
   const QFontMetrics headerText(header->font());
   for (int c = 0; c < 13; ++c) {
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   EXPECT_EQ(form.StringGrid1->textElideMode(), Qt::ElideNone);
   EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
   EXPECT_TRUE(form.findChild<QWidget*>("StatusText")->font().bold());
-  EXPECT_EQ(form.StatusBar1->height(), qRound(25 * scale));
+  EXPECT_EQ(form.StatusBar1->height(), std::max(qRound(25 * scale), form.StatusBar1->sizeHint().height()));
   EXPECT_EQ(form.currentRow(), 1);
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,9 +56,21 @@ TEST_F(EntryDialog, StartsHiddenWithItsControlsAndStartSelections) {
   ASSERT_EQ(form.ComboBox1->count(), 6);
   EXPECT_EQ(form.ComboBox1->itemText(5), "7/8");
 
-  EXPECT_EQ(form.size(), QSize(form.scaled(280), form.scaled(503)));
-  EXPECT_EQ(form.Button2->geometry(),
-            QRect(form.scaled(154), form.scaled(448), form.scaled(109), form.scaled(33)));
+  // The design's sizes are the least ones: the layout grows what a font or
+  // style needs. Ok stays at the bottom right, beside the System panel.
+  form.show();
+  QApplication::processEvents();
+  EXPECT_GE(form.width(), form.scaled(280));
+  EXPECT_GE(form.height(), form.scaled(503));
+  const QRect ok(form.Button2->mapTo(&form, QPoint()), form.Button2->size());
+  const QRect system(form.Panel5->mapTo(&form, QPoint()), form.Panel5->size());
+  const QRect lnbType(form.ComboBox2->mapTo(&form, QPoint()), form.ComboBox2->size());
+  EXPECT_GE(ok.width(), form.scaled(109));
+  EXPECT_GE(ok.height(), form.scaled(33));
+  EXPECT_GT(ok.left(), system.right());
+  EXPECT_GT(ok.top(), lnbType.bottom());
+  EXPECT_GE(ok.bottom(), form.height() - form.scaled(24));
+  EXPECT_GE(ok.right(), form.width() - form.scaled(24));
 }
 
 TEST_F(EntryDialog, ButtonsOfOnePanelExcludeEachOtherOnly) {
