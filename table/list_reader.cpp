@@ -10,7 +10,7 @@ namespace quill {
 
 namespace {
 
-// Reads one entry into row (ignored above 300), its Name field into name.
+// Reads one entry into memory (ignored from 300 on), its Name field into name.
 // False when its first field already met the end of the file.
 bool readEntry(ByteCursor& in, const std::vector<ListField>& layout, bool current, ChannelTable& table,
                int memory, std::string& text, std::string& name) {
