@@ -17,15 +17,7 @@ std::string printedCell(const ChannelTable& table, int memory, int column) {
   return d.words.words[index];
 }
 
-}  // namespace
-
-std::string padRight(const std::string& text, size_t width) {
-  if (text.size() >= width) return text;
-  return text + std::string(width - text.size(), ' ');
-}
-
-namespace {
-
+// One line of the table: each printed column padded to its width, CR LF.
 template <typename CellOf>
 std::string paddedLine(CellOf cellOf) {
   std::string line;
@@ -37,6 +29,11 @@ std::string paddedLine(CellOf cellOf) {
 }
 
 }  // namespace
+
+std::string padRight(const std::string& text, size_t width) {
+  if (text.size() >= width) return text;
+  return text + std::string(width - text.size(), ' ');
+}
 
 std::string exportHeaderLine() {
   return paddedLine([](int c) { return std::string(kColumnHeaders[c]); });
