@@ -11,11 +11,11 @@ inline quill::ChannelTable fullTable() {
   using namespace quill;
   ChannelTable table;
   table.setDescription("Benchmark list");
-  for (int row = 1; row <= kEntryCount; ++row) {
+  for (int m = 0; m < kEntryCount; ++m) {
     const char* cells[] = {"Channel name 16ch", "11778", "27500", "V21", "3/4", "1051", "1",
                            "19.2", "E", "2", "On", "12", "DVB"};
-    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
-    table.setCell(ColFreq, row, std::to_string(10700 + row));
+    for (int col = 0; col < kColumnCount; ++col) table.setText(m, col, cells[col]);
+    table.setText(m, ColFreq, std::to_string(10701 + m));
   }
   return table;
 }

@@ -55,12 +55,12 @@ std::string fullList() {
   using namespace quill;
   ChannelTable table;
   table.setDescription("Bench list");
-  for (int row = 1; row <= kEntryCount; ++row) {
-    const std::string name = "Satellite ch " + std::to_string(row);
+  for (int m = 0; m < kEntryCount; ++m) {
+    const std::string name = "Satellite ch " + std::to_string(m);
     const char* cells[] = {name.c_str(), "11778", "27500", "V21", "3/4", "1051", "1",
                            "19.2",       "E",     "2",     "On",  "12",  "DVB"};
-    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
-    table.setCell(ColFreq, row, std::to_string(10700 + row * 7));
+    for (int col = 0; col < kColumnCount; ++col) table.setText(m, col, cells[col]);
+    table.setText(m, ColFreq, std::to_string(10707 + m * 7));
   }
   return serializeList(table);
 }

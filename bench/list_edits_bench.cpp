@@ -26,8 +26,7 @@ using namespace quill;
 ChannelTable fullTable() {
   ChannelTable table;
   table.setDescription("Benchmark list");
-  for (int row = 1; row <= kEntryCount; ++row) {
-    const int i = row - 1;
+  for (int i = 0; i < kEntryCount; ++i) {
     const std::string cells[] = {"Channel " + std::to_string(i * 7919 % 1000),
                                  std::to_string(10700 + i * 7 % 2000),
                                  std::to_string(22000 + i % 7 * 1000),
@@ -41,7 +40,7 @@ ChannelTable fullTable() {
                                  kToneTexts[i % 3],
                                  std::to_string(i % 20),
                                  kSystemTexts[i % 2]};
-    for (int col = 0; col < kColumnCount; ++col) table.setCell(col, row, cells[col]);
+    for (int col = 0; col < kColumnCount; ++col) table.setText(i, col, cells[col]);
   }
   return table;
 }

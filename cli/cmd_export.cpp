@@ -11,7 +11,7 @@ int cmdExport(const Args& args) {
   ChannelTable table;
   const LoadResult load = loadListFromBytes(bytes, table);
   if (const int status = writeOutput(args[1], exportText(table))) return status;
-  // Written, but without the entries the table has no row for.
+  // Written, but without the entries the table has no memory for.
   return reportLeftOutEntries(args[0], load);
 }
 

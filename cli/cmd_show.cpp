@@ -25,9 +25,9 @@ std::string escaped(const std::string& text) {
   return out;
 }
 
-bool rowHasText(const ChannelTable& table, int row) {
+bool memoryHasText(const ChannelTable& table, int memory) {
   for (int col = 0; col < kColumnCount; ++col) {
-    if (!table.cell(col, row).empty()) return true;
+    if (!table.text(memory, col).empty()) return true;
   }
   return false;
 }
@@ -43,10 +43,10 @@ int cmdShow(const Args& args) {
   std::string out = "Description\t" + escaped(table.description()) + "\nMemory";
   for (int col = 0; col < kColumnCount; ++col) out += std::string("\t") + kColumnHeaders[col];
   out += '\n';
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!rowHasText(table, row)) continue;
-    out += std::to_string(row - 1);  // memory numbers, as check and CSV give them
-    for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.cell(col, row));
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (!memoryHasText(table, m)) continue;
+    out += std::to_string(m);
+    for (int col = 0; col < kColumnCount; ++col) out += "\t" + escaped(table.text(m, col));
     out += '\n';
   }
   if (const int status = writeOutput(kStandardStream, out)) return status;

@@ -30,16 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 
   const CsvImport import = importCsv(bytes);
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!import.table.entryInUse(row)) continue;
-    const EntryReview review = reviewEntry(entryCells(import.table, row));
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (!import.table.memoryInUse(m)) continue;
+    const EntryReview review = reviewEntry(memoryCells(import.table, m));
     check(review.kept && review.changes.empty(), "imported entry is one the editor writes");
   }
 
   ChannelTable table;
   loadListFromBytes(bytes, table);
-  for (int row = 1; row <= kEntryCount; ++row)
-    if (table.entryInUse(row)) commitFields(table, row, fieldsFromRow(table, row));
+  for (int m = 0; m < kEntryCount; ++m)
+    if (table.memoryInUse(m)) commitToMemory(table, m, fieldsFromMemory(table, m));
   loadListFromBytes(serializeList(table), table);
   const std::string list = serializeList(table);
 

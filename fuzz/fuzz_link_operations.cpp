@@ -138,9 +138,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The current folder stays: libFuzzer finds itself and relative corpus
   // paths from there.
   ChannelTable table;
-  for (int row = 1; row <= 3; ++row) {
-    table.setCell(ColName, row, "Mux " + std::to_string(row));
-    table.setCell(ColFreq, row, std::to_string(11000 + row));
+  for (int m = 0; m < 3; ++m) {
+    table.setText(m, ColName, "Mux " + std::to_string(m));
+    table.setText(m, ColFreq, std::to_string(11000 + m));
   }
   gWorkingFile = gFolder + "/tuning.tmp";
   gFavourites = gFolder + "/favourites.lst";

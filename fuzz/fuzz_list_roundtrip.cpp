@@ -50,26 +50,26 @@ void checkLoadedTable(const quill::ChannelTable& t) {
   using namespace quill;
   static const char* kDiseqc[] = {"No", "1", "2", "3", "4", "5", "6", "7"};
   check(readText(t.description()), "description");
-  for (int row = 1; row <= kEntryCount; ++row) {
+  for (int m = 0; m < kEntryCount; ++m) {
     for (int col : {ColName, ColFreq, ColSR, ColTSID, ColONID, ColEW, ColSystem}) {
-      check(readText(t.cell(col, row)), "copied cell");
+      check(readText(t.text(m, col)), "copied cell");
     }
-    check(oneOf(t.cell(ColHV, row), kPolarisationTexts), "H/V");
-    check(oneOf(t.cell(ColFEC, row), kFecTexts), "FEC");
-    check(oneOf(t.cell(Col22KHz, row), kToneTexts), "22KHz");
-    check(oneOf(t.cell(ColDiSEqC, row), kDiseqc), "DiSEqC");
-    check(smallNumber(t.cell(ColLnbType, row), 0, 31), "LNB Type");
+    check(oneOf(t.text(m, ColHV), kPolarisationTexts), "H/V");
+    check(oneOf(t.text(m, ColFEC), kFecTexts), "FEC");
+    check(oneOf(t.text(m, Col22KHz), kToneTexts), "22KHz");
+    check(oneOf(t.text(m, ColDiSEqC), kDiseqc), "DiSEqC");
+    check(smallNumber(t.text(m, ColLnbType), 0, 31), "LNB Type");
   }
 }
 
 bool writesBackFaithfully(const quill::ChannelTable& t) {
   using namespace quill;
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!t.entryInUse(row)) continue;
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (!t.memoryInUse(m)) continue;
     for (int col : {ColFreq, ColSR, ColTSID, ColONID}) {
-      if (t.cell(col, row).size() >= kFieldLimit) return false;
+      if (t.text(m, col).size() >= kFieldLimit) return false;
     }
-    int32_t tenths = positionTenths(t.cell(ColPos, row));
+    int32_t tenths = positionTenths(t.text(m, ColPos));
     if (tenths <= -1000000 || tenths >= 1000000) return false;
   }
   return true;

@@ -13,13 +13,12 @@ const std::array<const char*, kLnbTypeCount> kLnbTypeNames = {
 
 namespace {
 const std::string kEmpty;
-bool validCell(int col, int row) {
-  return col >= 0 && col < kColumnCount && row >= 0 && row < kRowCount;
-}
+bool validMemory(int memory) { return memory >= 0 && memory < kEntryCount; }
+bool validColumn(int col) { return col >= 0 && col < kColumnCount; }
 }  // namespace
 
-ChannelTable::ChannelTable() {
-  for (int c = 0; c < kColumnCount; ++c) cells_[0][c] = kColumnHeaders[c];
+const std::string& ChannelTable::text(int memory, int col) const {
+  return validMemory(memory) && validColumn(col) ? cells_[memory][col] : kEmpty;
 }
 
 ChannelTable::ChannelTable(const ChannelTable& other)
@@ -28,49 +27,55 @@ ChannelTable::ChannelTable(const ChannelTable& other)
 ChannelTable& ChannelTable::operator=(const ChannelTable& other) {
   if (this == &other) return *this;
   description_ = other.description_;
-  for (int r = 0; r < kRowCount; ++r) {
-    if (cells_[r] == other.cells_[r]) continue;
-    cells_[r] = other.cells_[r];
-    changed(r);
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (cells_[m] == other.cells_[m]) continue;
+    cells_[m] = other.cells_[m];
+    changed(m + 1);
   }
   return *this;
 }
 
-const std::string& ChannelTable::cell(int col, int row) const {
-  return validCell(col, row) ? cells_[row][col] : kEmpty;
+void ChannelTable::setText(int memory, int col, std::string value) {
+  if (!validMemory(memory) || !validColumn(col)) return;
+  cells_[memory][col] = std::move(value);
+  changed(memory + 1);
 }
 
-void ChannelTable::setCell(int col, int row, std::string text) {
-  if (!validCell(col, row)) return;
-  cells_[row][col] = std::move(text);
-  changed(row);
-}
-
-void ChannelTable::clearRow(int row) {
-  if (row < 1 || row >= kRowCount) return;
-  for (auto& c : cells_[row]) c.clear();
-  changed(row);
+void ChannelTable::clearMemory(int memory) {
+  if (!validMemory(memory)) return;
+  for (auto& c : cells_[memory]) c.clear();
+  changed(memory + 1);
 }
 
 void ChannelTable::clearEntries() {
-  for (int r = 1; r < kRowCount; ++r) clearRow(r);
+  for (int m = 0; m < kEntryCount; ++m) clearMemory(m);
 }
 
-void ChannelTable::copyRow(int from, int to) {
-  if (from < 1 || from >= kRowCount || to < 1 || to >= kRowCount) return;
+void ChannelTable::copyMemory(int from, int to) {
+  if (!validMemory(from) || !validMemory(to)) return;
   cells_[to] = cells_[from];
-  changed(to);
+  changed(to + 1);
 }
 
-bool ChannelTable::entryInUse(int row) const {
-  if (row < 1 || row >= kRowCount) return false;
-  return leadingInt(cells_[row][ColFreq]) != 0;
+bool ChannelTable::memoryInUse(int memory) const {
+  return validMemory(memory) && leadingInt(cells_[memory][ColFreq]) != 0;
 }
 
 int ChannelTable::entriesInUseCount() const {
   int count = 0;
-  for (int r = 1; r < kRowCount; ++r) count += entryInUse(r) ? 1 : 0;
+  for (int m = 0; m < kEntryCount; ++m) count += memoryInUse(m) ? 1 : 0;
   return count;
+}
+
+const std::string& ChannelTable::cell(int col, int row) const {
+  if (row != 0) return text(row - 1, col);
+  // Built on first use: kColumnHeaders is filled by another file's initialiser.
+  static const std::array<std::string, kColumnCount> headers = [] {
+    std::array<std::string, kColumnCount> h;
+    for (int c = 0; c < kColumnCount; ++c) h[c] = kColumnHeaders[c];
+    return h;
+  }();
+  return validColumn(col) ? headers[col] : kEmpty;
 }
 
 void ChannelTable::changed(int row) const {

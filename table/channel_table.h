@@ -1,5 +1,6 @@
 // The 300 tuning memories as cell texts, plus the list description.
-// Row 0 holds the column headers; entry m lives in row m + 1.
+// Memories are numbered 0 to 299, as the files, the CSV and the user see them;
+// the column headers are kColumnHeaders, not part of the table.
 #pragma once
 
 #include <array>
@@ -9,7 +10,7 @@
 namespace quill {
 
 constexpr int kEntryCount = 300;
-constexpr int kRowCount = kEntryCount + 1;  // with the header row
+constexpr int kRowCount = kEntryCount + 1;  // grid rows, with the header row
 constexpr int kColumnCount = 13;
 constexpr int kLnbTypeCount = 20;
 
@@ -37,27 +38,36 @@ extern const std::array<const char*, kLnbTypeCount> kLnbTypeNames;
 
 class ChannelTable {
  public:
-  // Called with the row whose cells changed (0 to 300).
+  // Called with the grid row whose cells changed (memory + 1).
   using ChangeListener = std::function<void(int row)>;
 
-  ChannelTable();
+  ChannelTable() = default;
   // A copy is a table of its own: whoever listens to the original does not
   // hear of the copy's changes. An assignment keeps the target's listener and
-  // tells it of every row that differs.
+  // tells it of every memory that differs.
   ChannelTable(const ChannelTable& other);
   ChannelTable& operator=(const ChannelTable& other);
 
-  // Rows outside 0..300 or columns outside 0..12 read as empty and ignore writes.
-  const std::string& cell(int col, int row) const;
-  void setCell(int col, int row, std::string text);
+  // Every `memory` below is 0 to 299; memories or columns (0 to 12) outside
+  // that read as empty and ignore writes.
+  const std::string& text(int memory, int col) const;
+  void setText(int memory, int col, std::string value);
 
-  void clearRow(int row);
-  void clearEntries();  // rows 1 to 300
-  void copyRow(int from, int to);
+  void clearMemory(int memory);
+  void clearEntries();  // all 300 memories
+  void copyMemory(int from, int to);
 
   // Freq cell begins with a decimal number other than 0.
-  bool entryInUse(int row) const;
+  bool memoryInUse(int memory) const;
   int entriesInUseCount() const;
+
+  // Rows as the grid numbers them; kept until the windows use memories.
+  // Row 0 reads as the column headers and ignores writes.
+  const std::string& cell(int col, int row) const;
+  void setCell(int col, int row, std::string text) { setText(row - 1, col, std::move(text)); }
+  void clearRow(int row) { clearMemory(row - 1); }
+  void copyRow(int from, int to) { copyMemory(from - 1, to - 1); }
+  bool entryInUse(int row) const { return memoryInUse(row - 1); }
 
   const std::string& description() const { return description_; }
   void setDescription(std::string text) { description_ = std::move(text); }
@@ -68,7 +78,7 @@ class ChannelTable {
  private:
   void changed(int row) const;
 
-  std::array<std::array<std::string, kColumnCount>, kRowCount> cells_;
+  std::array<std::array<std::string, kColumnCount>, kEntryCount> cells_;
   std::string description_;
   ChangeListener listener_;
 };

@@ -22,11 +22,10 @@ void appendRows(std::string& out, const ChannelTable& table, const std::vector<i
   for (const ColumnDescription& column : kColumns) out += sep + std::string(column.header);
   out += eol;
   for (int memory : memories) {
-    const int row = memory + 1;
-    if (!table.entryInUse(row)) continue;
+    if (!table.memoryInUse(memory)) continue;
     out += std::to_string(memory);
     for (int c = 0; c < kColumnCount; ++c)
-      out += sep + csvField(latin1ToUtf8(exportedCell(table.cell(c, row), c)));
+      out += sep + csvField(latin1ToUtf8(exportedCell(table.text(memory, c), c)));
     out += eol;
   }
 }

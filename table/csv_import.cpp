@@ -402,7 +402,7 @@ class Importer {
     for (int m = 0; m < kEntryCount; ++m) {
       if (!placed_[m]) continue;
       const Pending& p = *placed_[m];
-      for (int c = 0; c < kColumnCount; ++c) out_.table.setCell(c, m + 1, p.review.cells[c]);
+      for (int c = 0; c < kColumnCount; ++c) out_.table.setText(m, c, p.review.cells[c]);
       for (const FieldChange& change : p.review.changes) {
         if (present[change.column]) {
           changes.push_back({p.line, headerOf(change.column), change.reason});
@@ -514,8 +514,8 @@ CsvImport importPastedRows(std::string_view bytes, CsvEncoding encoding) {
 }
 
 void acceptCsvImport(const CsvImport& import, ChannelTable& table) {
-  for (int row = 1; row <= kEntryCount; ++row)
-    for (int c = 0; c < kColumnCount; ++c) table.setCell(c, row, import.table.cell(c, row));
+  for (int m = 0; m < kEntryCount; ++m)
+    for (int c = 0; c < kColumnCount; ++c) table.setText(m, c, import.table.text(m, c));
   table.setDescription(import.table.description());
 }
 

@@ -108,7 +108,7 @@ CsvImport importCsv(std::string_view bytes, CsvEncoding encoding = CsvEncoding::
 // order of the text.
 CsvImport importPastedRows(std::string_view bytes, CsvEncoding encoding = CsvEncoding::Detect);
 
-// Replaces rows 1 to 300 and the description with what the import read.
+// Replaces all 300 memories and the description with what the import read.
 void acceptCsvImport(const CsvImport& import, ChannelTable& table);
 
 }  // namespace quill

@@ -37,18 +37,18 @@ EditHistory::EditHistory(std::size_t limit) : limit_(limit < 1 ? 1 : limit) {}
 std::string EditHistory::snapshot(const ChannelTable& table) {
   std::string state;
   appendText(state, table.description());
-  for (int row = 1; row <= kEntryCount; ++row)
-    for (int col = 0; col < kColumnCount; ++col) appendText(state, table.cell(col, row));
+  for (int m = 0; m < kEntryCount; ++m)
+    for (int col = 0; col < kColumnCount; ++col) appendText(state, table.text(m, col));
   return state;
 }
 
 void EditHistory::restore(const std::string& state, ChannelTable& table) {
   std::size_t at = 0;
   table.setDescription(takeText(state, at));
-  for (int row = 1; row <= kEntryCount; ++row)
+  for (int m = 0; m < kEntryCount; ++m)
     for (int col = 0; col < kColumnCount; ++col) {
       std::string text = takeText(state, at);
-      if (table.cell(col, row) != text) table.setCell(col, row, std::move(text));
+      if (table.text(m, col) != text) table.setText(m, col, std::move(text));
     }
 }
 

@@ -39,68 +39,76 @@ bool EntryFields::operator==(const EntryFields& o) const {
          lnbType == o.lnbType && dss == o.dss;
 }
 
-EntryFields fieldsFromRow(const ChannelTable& t, int row, EntryFields f) {
+EntryFields fieldsFromMemory(const ChannelTable& t, int memory, EntryFields f) {
   f.description = t.description();
-  f.tsid = t.cell(ColTSID, row);
-  f.freq = t.cell(ColFreq, row);
-  f.name = t.cell(ColName, row);
-  f.sr = t.cell(ColSR, row);
-  f.onid = t.cell(ColONID, row);
-  f.pos = t.cell(ColPos, row);
+  f.tsid = t.text(memory, ColTSID);
+  f.freq = t.text(memory, ColFreq);
+  f.name = t.text(memory, ColName);
+  f.sr = t.text(memory, ColSR);
+  f.onid = t.text(memory, ColONID);
+  f.pos = t.text(memory, ColPos);
 
-  f.east = cellContains(t.cell(ColEW, row), kEastWestTexts[0]);
-  f.fec = lastMatch(t.cell(ColFEC, row), kFecTexts, 0);
-  f.polarisation = lastMatch(t.cell(ColHV, row), kPolarisationTexts, f.polarisation);
-  f.diseqc = lastMatch(t.cell(ColDiSEqC, row), kDiseqcTexts, 0);
+  f.east = cellContains(t.text(memory, ColEW), kEastWestTexts[0]);
+  f.fec = lastMatch(t.text(memory, ColFEC), kFecTexts, 0);
+  f.polarisation = lastMatch(t.text(memory, ColHV), kPolarisationTexts, f.polarisation);
+  f.diseqc = lastMatch(t.text(memory, ColDiSEqC), kDiseqcTexts, 0);
   // The dialog tests On, then Off, then LNB.
-  const std::string& tone = t.cell(Col22KHz, row);
+  const std::string& tone = t.text(memory, Col22KHz);
   for (int code : {1, 0, 2})
     if (cellContains(tone, kToneTexts[code])) f.tone = code;
-  f.dss = cellContains(t.cell(ColSystem, row), kSystemTexts[1]);
+  f.dss = cellContains(t.text(memory, ColSystem), kSystemTexts[1]);
 
   // A cell without a number reads as 0, "Universal", the most common LNB.
-  const int32_t lnb = leadingInt(t.cell(ColLnbType, row));
+  const int32_t lnb = leadingInt(t.text(memory, ColLnbType));
   f.lnbType = lnb >= 0 && lnb < kLnbTypeCount ? lnb : -1;
   return f;
 }
 
 bool commitKeeps(std::string_view freq) { return leadingInt(freq) >= kMinFrequency; }
 
-bool commitFields(ChannelTable& t, int row, const EntryFields& f) {
+bool commitToMemory(ChannelTable& t, int memory, const EntryFields& f) {
   t.setDescription(cut(f.description, kDescriptionChars));
 
   const int32_t freq = leadingInt(f.freq);
   if (!commitKeeps(f.freq)) {
-    for (int c = ColName; c <= ColEW; ++c) t.setCell(c, row, std::string());
+    for (int c = ColName; c <= ColEW; ++c) t.setText(memory, c, std::string());
     return false;
   }
-  t.setCell(ColFreq, row, decimal(freq));
-  t.setCell(ColName, row, cut(f.name, kNameChars));
-  t.setCell(ColTSID, row, streamId(f.tsid));
-  t.setCell(ColONID, row, streamId(f.onid));
+  t.setText(memory, ColFreq, decimal(freq));
+  t.setText(memory, ColName, cut(f.name, kNameChars));
+  t.setText(memory, ColTSID, streamId(f.tsid));
+  t.setText(memory, ColONID, streamId(f.onid));
   const int32_t sr = leadingInt(f.sr);
-  t.setCell(ColSR, row, decimal(sr > kMaxSymbolRate ? kMaxSymbolRate : sr));
+  t.setText(memory, ColSR, decimal(sr > kMaxSymbolRate ? kMaxSymbolRate : sr));
 
   // No selected rate leaves the cell as it was.
   if (f.fec >= 0 && f.fec < static_cast<int>(kFecTexts.size()))
-    t.setCell(ColFEC, row, kFecTexts[f.fec]);
+    t.setText(memory, ColFEC, kFecTexts[f.fec]);
   if (f.polarisation >= 0 && f.polarisation < static_cast<int>(kPolarisationTexts.size()))
-    t.setCell(ColHV, row, kPolarisationTexts[f.polarisation]);
-  t.setCell(ColEW, row, kEastWestTexts[f.east ? 0 : 1]);
+    t.setText(memory, ColHV, kPolarisationTexts[f.polarisation]);
+  t.setText(memory, ColEW, kEastWestTexts[f.east ? 0 : 1]);
 
   float pos = leadingFloat(f.pos);
   // A typed number beyond single precision would print as "-inf".
   if (pos > kMaxPosition || !std::isfinite(pos)) pos = 0.0f;
-  t.setCell(ColPos, row, oneDecimal(pos));
+  t.setText(memory, ColPos, oneDecimal(pos));
 
   const bool input = f.diseqc > 0 && f.diseqc < static_cast<int>(kDiseqcTexts.size());
-  t.setCell(ColDiSEqC, row, kDiseqcTexts[input ? f.diseqc : 0]);
+  t.setText(memory, ColDiSEqC, kDiseqcTexts[input ? f.diseqc : 0]);
   // With neither On nor Off selected the LNB decides the tone.
-  t.setCell(Col22KHz, row, kToneTexts[f.tone == 0 || f.tone == 1 ? f.tone : 2]);
+  t.setText(memory, Col22KHz, kToneTexts[f.tone == 0 || f.tone == 1 ? f.tone : 2]);
   const bool lnbListed = f.lnbType >= 0 && f.lnbType < kLnbTypeCount;
-  t.setCell(ColLnbType, row, decimal(lnbListed ? f.lnbType : -1));
-  t.setCell(ColSystem, row, kSystemTexts[f.dss ? 1 : 0]);
+  t.setText(memory, ColLnbType, decimal(lnbListed ? f.lnbType : -1));
+  t.setText(memory, ColSystem, kSystemTexts[f.dss ? 1 : 0]);
   return true;
+}
+
+EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown) {
+  return fieldsFromMemory(table, row - 1, std::move(shown));
+}
+
+bool commitFields(ChannelTable& table, int row, const EntryFields& fields) {
+  return commitToMemory(table, row - 1, fields);
 }
 
 }  // namespace quill

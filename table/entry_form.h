@@ -1,5 +1,5 @@
 // The entry dialog's rules without its widgets: what the controls show for a
-// row of the table, and what a commit writes back into it.
+// memory of the table, and what a commit writes back into it.
 #pragma once
 
 #include <cstddef>
@@ -44,15 +44,19 @@ struct EntryFields {
   bool operator!=(const EntryFields& other) const { return !(*this == other); }
 };
 
-// What the controls show after opening the row. The dialog keeps its state
+// What the controls show after opening the memory. The dialog keeps its state
 // between openings, and a polarisation or 22 kHz cell that names none of its
 // words leaves that choice as it was in shown. Each choice runs its word
 // tests in order and the last hit decides, so "V21" ends on V21, not V.
-EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown = {});
+EntryFields fieldsFromMemory(const ChannelTable& table, int memory, EntryFields shown = {});
 
-// The commit: sets the list description, then writes the entry's row with
+// The commit: sets the list description, then writes the memory with
 // the clamps and defaults, or clears its columns Name to E/W when the
 // frequency is below kMinFrequency. Returns false in that case.
+bool commitToMemory(ChannelTable& table, int memory, const EntryFields& fields);
+
+// Rows as the grid numbers them; kept until the windows use memories.
+EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown = {});
 bool commitFields(ChannelTable& table, int row, const EntryFields& fields);
 
 // Whether a commit with this frequency text writes the entry (true) or

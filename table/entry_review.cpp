@@ -65,17 +65,19 @@ std::string reasonFor(int col, const std::string& raw, const std::string& stored
   return quoted(raw) + " is stored as " + quoted(stored);
 }
 
-void putRow(ChannelTable& table, int row, const EntryCells& cells) {
-  for (int c = 0; c < kColumnCount; ++c) table.setCell(c, row, cells[c]);
+void putMemory(ChannelTable& table, int memory, const EntryCells& cells) {
+  for (int c = 0; c < kColumnCount; ++c) table.setText(memory, c, cells[c]);
 }
 
 }  // namespace
 
-EntryCells entryCells(const ChannelTable& table, int row) {
+EntryCells memoryCells(const ChannelTable& table, int memory) {
   EntryCells cells;
-  for (int c = 0; c < kColumnCount; ++c) cells[c] = table.cell(c, row);
+  for (int c = 0; c < kColumnCount; ++c) cells[c] = table.text(memory, c);
   return cells;
 }
+
+EntryCells entryCells(const ChannelTable& table, int row) { return memoryCells(table, row - 1); }
 
 EntryReview reviewEntry(const EntryCells& cells) {
   EntryReview review;
@@ -86,18 +88,18 @@ EntryReview reviewEntry(const EntryCells& cells) {
     return review;
   }
   ChannelTable scratch;
-  putRow(scratch, 1, cells);
-  putRow(scratch, 2, cells);
-  review.kept = commitFields(scratch, 2, fieldsFromRow(scratch, 1));
-  review.cells = entryCells(scratch, 2);
+  putMemory(scratch, 0, cells);
+  putMemory(scratch, 1, cells);
+  review.kept = commitToMemory(scratch, 1, fieldsFromMemory(scratch, 0));
+  review.cells = memoryCells(scratch, 1);
   // A column changed when putting its raw text back changes the file line,
   // or when a word the file would not keep ("on" for On) was replaced.
-  const std::string stored = buildEntryLine(scratch, 2);
+  const std::string stored = entryLine(scratch, 1);
   for (int c = 0; c < kColumnCount; ++c) {
-    putRow(scratch, 3, review.cells);
-    scratch.setCell(c, 3, cells[c]);
+    putMemory(scratch, 2, review.cells);
+    scratch.setText(2, c, cells[c]);
     const bool word = kColumns[c].cellWords == CellWords::Word;
-    if (buildEntryLine(scratch, 3) != stored ||
+    if (entryLine(scratch, 2) != stored ||
         (word && !cells[c].empty() && cells[c] != review.cells[c]))
       review.changes.push_back({c, reasonFor(c, cells[c], review.cells[c])});
   }

@@ -121,10 +121,9 @@ ListCheck checkTable(const ChannelTable& table) {
   ListCheck check;
   using Key = std::tuple<std::string, std::string, std::string, std::string>;
   std::map<Key, int> firstAt;  // memory of the first entry with that tuning
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!table.entryInUse(row)) continue;
-    const int memory = row - 1;
-    const EntryReview review = reviewEntry(entryCells(table, row));
+  for (int memory = 0; memory < kEntryCount; ++memory) {
+    if (!table.memoryInUse(memory)) continue;
+    const EntryReview review = reviewEntry(memoryCells(table, memory));
     for (const FieldChange& change : review.changes)
       check.findings.push_back({memory, kColumnHeaders[change.column], change.reason});
     if (!review.kept) continue;

@@ -17,11 +17,11 @@ using Rows = std::vector<EntryCells>;  // memory 0 first
 Rows rowsOf(const ChannelTable& table) {
   Rows rows;
   rows.reserve(kEntryCount);
-  for (int m = 0; m < kEntryCount; ++m) rows.push_back(entryCells(table, m + 1));
+  for (int m = 0; m < kEntryCount; ++m) rows.push_back(memoryCells(table, m));
   return rows;
 }
 
-bool inUse(const ChannelTable& table, int memory) { return table.entryInUse(memory + 1); }
+bool inUse(const ChannelTable& table, int memory) { return table.memoryInUse(memory); }
 
 // `rows` may be short (the rest is empty) but not longer than the table.
 ListEdit edited(const ChannelTable& table, const Rows& rows, const Selection& selection) {
@@ -29,12 +29,12 @@ ListEdit edited(const ChannelTable& table, const Rows& rows, const Selection& se
   edit.table.setDescription(table.description());
   for (int m = 0; m < kEntryCount; ++m) {
     if (m >= static_cast<int>(rows.size())) {
-      edit.changed = edit.changed || entryCells(table, m + 1) != EntryCells{};
+      edit.changed = edit.changed || memoryCells(table, m) != EntryCells{};
       continue;
     }
     for (int c = 0; c < kColumnCount; ++c) {
-      edit.changed = edit.changed || table.cell(c, m + 1) != rows[m][c];
-      edit.table.setCell(c, m + 1, rows[m][c]);
+      edit.changed = edit.changed || table.text(m, c) != rows[m][c];
+      edit.table.setText(m, c, rows[m][c]);
     }
   }
   edit.selection = normalizedSelection(selection);
@@ -60,11 +60,11 @@ ListEdit placeBlock(const ChannelTable& table, const Selection& given, int targe
   int end = 0;  // just after the last entry in use in `rest`
   for (int m = 0, s = 0; m < kEntryCount; ++m) {
     if (s < static_cast<int>(selection.size()) && selection[s] == m) {
-      block.push_back(entryCells(table, m + 1));
+      block.push_back(memoryCells(table, m));
       ++s;
       continue;
     }
-    rest.push_back(entryCells(table, m + 1));
+    rest.push_back(memoryCells(table, m));
     if (inUse(table, m)) end = static_cast<int>(rest.size());
   }
   target = std::clamp(target, 0, end);
@@ -82,20 +82,20 @@ struct SortValue {
   }
 };
 
-SortValue sortValue(const ChannelTable& table, int row, SortKey key) {
+SortValue sortValue(const ChannelTable& table, int memory, SortKey key) {
   // The choice columns read as the entry dialog reads them.
-  const EntryFields f = fieldsFromRow(table, row);
+  const EntryFields f = fieldsFromMemory(table, memory);
   switch (key) {
     case SortKey::Name:
-      return {0, lowered(table.cell(ColName, row))};
+      return {0, lowered(table.text(memory, ColName))};
     case SortKey::Freq:
-      return {leadingInt(table.cell(ColFreq, row)), {}};
+      return {leadingInt(table.text(memory, ColFreq)), {}};
     case SortKey::SR:
-      return {leadingInt(table.cell(ColSR, row)), {}};
+      return {leadingInt(table.text(memory, ColSR)), {}};
     case SortKey::Polarisation:
       return {f.polarisation, {}};
     case SortKey::Position:
-      return {int64_t{positionTenths(table.cell(ColPos, row))} * (f.east ? 1 : -1), {}};
+      return {int64_t{positionTenths(table.text(memory, ColPos))} * (f.east ? 1 : -1), {}};
     case SortKey::DiSEqC:
       return {f.diseqc, {}};
     case SortKey::System:
@@ -155,9 +155,9 @@ Selection normalizedSelection(Selection memories) {
 }
 
 void applyListEdit(const ListEdit& edit, ChannelTable& table) {
-  for (int row = 1; row <= kEntryCount; ++row)
+  for (int m = 0; m < kEntryCount; ++m)
     for (int c = 0; c < kColumnCount; ++c)
-      if (table.cell(c, row) != edit.table.cell(c, row)) table.setCell(c, row, edit.table.cell(c, row));
+      if (table.text(m, c) != edit.table.text(m, c)) table.setText(m, c, edit.table.text(m, c));
   if (table.description() != edit.table.description())
     table.setDescription(edit.table.description());
 }
@@ -218,13 +218,13 @@ ListEdit sortEntries(const ChannelTable& table, const Selection& given, SortKey 
                             std::binary_search(selection.begin(), selection.end(), m)))
       slots.push_back(m);
   std::vector<std::pair<SortValue, int>> order;
-  for (int m : slots) order.push_back({sortValue(table, m + 1, key), m});
+  for (int m : slots) order.push_back({sortValue(table, m, key), m});
   std::stable_sort(order.begin(), order.end(), [descending](const auto& a, const auto& b) {
     return descending ? b.first < a.first : a.first < b.first;
   });
   Rows rows = rowsOf(table);
   for (std::size_t i = 0; i < slots.size(); ++i)
-    rows[slots[i]] = entryCells(table, order[i].second + 1);
+    rows[slots[i]] = memoryCells(table, order[i].second);
   return edited(table, rows, selection);
 }
 
@@ -237,14 +237,14 @@ ListEdit setField(const ChannelTable& table, const Selection& given, EntryField 
   ChannelTable scratch;
   for (int m : selection) {
     if (!inUse(table, m)) continue;
-    for (int c = 0; c < kColumnCount; ++c) scratch.setCell(c, 1, rows[m][c]);
-    EntryFields f = fieldsFromRow(scratch, 1);
+    for (int c = 0; c < kColumnCount; ++c) scratch.setText(0, c, rows[m][c]);
+    EntryFields f = fieldsFromMemory(scratch, 0);
     setValue(f, field, value);
     // Only the field's own cells are taken: the frequency just has to let
     // the commit write them.
     if (!commitKeeps(f.freq)) f.freq = std::to_string(kMinFrequency);
-    commitFields(scratch, 1, f);
-    for (int c : columns) rows[m][c] = scratch.cell(c, 1);
+    commitToMemory(scratch, 0, f);
+    for (int c : columns) rows[m][c] = scratch.text(0, c);
   }
   return edited(table, rows, selection);
 }
@@ -259,8 +259,8 @@ TypedValue typedValue(EntryField field, std::string_view text) {
   EntryFields f;
   f.freq = std::to_string(kMinFrequency);
   (position ? f.pos : f.sr) = std::string(text);
-  commitFields(scratch, 1, f);
-  value.stored = scratch.cell(position ? ColPos : ColSR, 1);
+  commitToMemory(scratch, 0, f);
+  value.stored = scratch.text(0, position ? ColPos : ColSR);
   value.changed = position ? leadingFloat(value.stored) != leadingFloat(text)
                            : leadingInt(value.stored) != leadingInt(text);
   return value;
@@ -284,7 +284,7 @@ ListEdit deleteEntries(const ChannelTable& table, const Selection& given) {
   Rows rest;
   for (int m = 0; m < kEntryCount; ++m)
     if (!std::binary_search(selection.begin(), selection.end(), m))
-      rest.push_back(entryCells(table, m + 1));
+      rest.push_back(memoryCells(table, m));
   return edited(table, rest, {selection.front()});
 }
 
@@ -302,12 +302,12 @@ PasteEdit pasteEntries(const ChannelTable& table, std::string_view text, int mem
     return paste;
   }
   Rows rows;
-  for (int m = 0; m < at; ++m) rows.push_back(entryCells(table, m + 1));
+  for (int m = 0; m < at; ++m) rows.push_back(memoryCells(table, m));
   for (int m = 0; m < kEntryCount; ++m)
-    if (paste.rows.table.entryInUse(m + 1)) rows.push_back(entryCells(paste.rows.table, m + 1));
+    if (paste.rows.table.memoryInUse(m)) rows.push_back(memoryCells(paste.rows.table, m));
   int pastedEnd = static_cast<int>(rows.size());
   for (int m = at; m < kEntryCount; ++m)
-    if (inUse(table, m)) rows.push_back(entryCells(table, m + 1));
+    if (inUse(table, m)) rows.push_back(memoryCells(table, m));
   // Memories not in use before the paste give way too, nearest first, before
   // any entry falls off the end.
   int start = at;
@@ -333,8 +333,8 @@ std::vector<int> findEntries(const ChannelTable& table, std::string_view text) {
   const std::string wanted = lowered(text);
   for (int m = 0; m < kEntryCount; ++m) {
     if (!inUse(table, m)) continue;
-    if (lowered(table.cell(ColName, m + 1)).find(wanted) != std::string::npos ||
-        lowered(table.cell(ColFreq, m + 1)).find(wanted) != std::string::npos)
+    if (lowered(table.text(m, ColName)).find(wanted) != std::string::npos ||
+        lowered(table.text(m, ColFreq)).find(wanted) != std::string::npos)
       found.push_back(m);
   }
   return found;

@@ -21,12 +21,12 @@ using Selection = std::vector<int>;
 Selection normalizedSelection(Selection memories);
 
 struct ListEdit {
-  ChannelTable table;  // rows 1 to 300 and the description; no change listener
+  ChannelTable table;  // the 300 memories and the description; no change listener
   Selection selection;
   bool changed = false;  // false: table and selection are the ones given
 };
 
-// Copies what differs into `table` (the grid's, with its listener), row by row.
+// Copies what differs into `table` (the grid's, with its listener), memory by memory.
 void applyListEdit(const ListEdit& edit, ChannelTable& table);
 
 // Where the selected entries in use stand once the save has closed the gaps

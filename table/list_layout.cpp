@@ -109,44 +109,44 @@ char highestCode(ListFieldKind kind) {
   }
 }
 
-void readListField(const ListField& field, const std::string& text, ChannelTable& table, int row) {
+void readListField(const ListField& field, const std::string& text, ChannelTable& table, int memory) {
   switch (field.kind) {
     case K::System:
     case K::QuotedText:
     case K::Text:
-      table.setCell(field.column, row, text);
+      table.setText(memory, field.column, text);
       break;
     case K::Polarisation:
-      if (const char* hv = polarisationFromCode(text)) table.setCell(field.column, row, hv);
+      if (const char* hv = polarisationFromCode(text)) table.setText(memory, field.column, hv);
       break;
     case K::Fec:
-      if (const char* fec = fecFromCode(text)) table.setCell(field.column, row, fec);
+      if (const char* fec = fecFromCode(text)) table.setText(memory, field.column, fec);
       break;
     case K::Tone:
-      table.setCell(field.column, row, toneFromCode(text));
+      table.setText(memory, field.column, toneFromCode(text));
       break;
     case K::Position:
-      table.setCell(field.column, row, positionFromTenths(text));
+      table.setText(memory, field.column, positionFromTenths(text));
       break;
     case K::DiseqcAndLnb: {
       // Only the low eight bits count, two's complement for negative numbers.
       const uint32_t bits = leadingIntLowBits(text) & 0xFFu;
       const uint32_t port = bits & 7u;
-      table.setCell(ColDiSEqC, row, port == 0 ? std::string(kDiseqcTexts[0]) : std::to_string(port));
-      table.setCell(ColLnbType, row, std::to_string(bits >> 3));
+      table.setText(memory, ColDiSEqC, port == 0 ? std::string(kDiseqcTexts[0]) : std::to_string(port));
+      table.setText(memory, ColLnbType, std::to_string(bits >> 3));
       break;
     }
   }
 }
 
-void setCellsMissingFromLayout(bool current, ChannelTable& table, int row) {
+void setCellsMissingFromLayout(bool current, ChannelTable& table, int memory) {
   if (current) return;
   for (int c = 0; c < kColumnCount; ++c)
-    if (kColumns[c].absentWord >= 0) table.setCell(c, row, wordCell(c, kColumns[c].absentWord));
+    if (kColumns[c].absentWord >= 0) table.setText(memory, c, wordCell(c, kColumns[c].absentWord));
 }
 
-void writeListField(const ListField& field, const ChannelTable& t, int row, std::string& out) {
-  const std::string& cell = t.cell(field.column, row);
+void writeListField(const ListField& field, const ChannelTable& t, int memory, std::string& out) {
+  const std::string& cell = t.text(memory, field.column);
   switch (field.kind) {
     case K::System:
       out += '"';
@@ -174,7 +174,7 @@ void writeListField(const ListField& field, const ChannelTable& t, int row, std:
       appendInt(out, positionTenths(cell), 3);
       break;
     case K::DiseqcAndLnb: {
-      const std::string& diseqc = t.cell(ColDiSEqC, row);
+      const std::string& diseqc = t.text(memory, ColDiSEqC);
       const uint32_t port = cellContains(diseqc, kDiseqcTexts[0]) ? 0u : leadingIntLowBits(diseqc) & 7u;
       const uint32_t lnb = leadingIntLowBits(cell) & 31u;
       appendInt(out, lnb * 8 + port);

@@ -30,14 +30,14 @@ bool isQuoted(ListFieldKind kind);
 // The highest code a code field may hold ('5' for Fec); '\0' for other fields.
 char highestCode(ListFieldKind kind);
 
-// Sets the cells of row that a field fills from its text in the file.
-void readListField(const ListField& field, const std::string& text, ChannelTable& table, int row);
+// Sets the cells of the memory that a field fills from its text in the file.
+void readListField(const ListField& field, const std::string& text, ChannelTable& table, int memory);
 
 // The cells a layout has no field for, as a file of that layout reads.
-void setCellsMissingFromLayout(bool current, ChannelTable& table, int row);
+void setCellsMissingFromLayout(bool current, ChannelTable& table, int memory);
 
-// Appends the field as written for row's cells (quotation marks included).
-void writeListField(const ListField& field, const ChannelTable& table, int row, std::string& out);
+// Appends the field as written for the memory's cells (quotation marks included).
+void writeListField(const ListField& field, const ChannelTable& table, int memory, std::string& out);
 
 // Pos cell text for a position field (tenths), "%.1f" of a single-precision value.
 std::string positionFromTenths(std::string_view field);

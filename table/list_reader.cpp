@@ -10,10 +10,10 @@ namespace quill {
 
 namespace {
 
-// Reads one entry into row (ignored above 300), its Name field into name.
+// Reads one entry into memory (ignored from 300 on), its Name field into name.
 // False when its first field already met the end of the file.
 bool readEntry(ByteCursor& in, const std::vector<ListField>& layout, bool current, ChannelTable& table,
-               int row, std::string& text, std::string& name) {
+               int memory, std::string& text, std::string& name) {
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const ListField& field = layout[i];
     if (isQuoted(field.kind)) {
@@ -21,11 +21,11 @@ bool readEntry(ByteCursor& in, const std::vector<ListField>& layout, bool curren
     } else {
       readField(in, &text);
     }
-    readListField(field, text, table, row);
+    readListField(field, text, table, memory);
     if (field.column == ColName) name = text;
     if (i == 0 && in.eof()) return false;
   }
-  setCellsMissingFromLayout(current, table, row);
+  setCellsMissingFromLayout(current, table, memory);
   return true;
 }
 
@@ -50,11 +50,11 @@ LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table) {
   std::string name;
   size_t counted = 0;  // line ends are counted up to here, only once entries are left out
   int line = 1;
-  for (int row = 1;; ++row) {
+  for (int memory = 0;; ++memory) {
     size_t start = in.position();
     name.clear();
-    if (!readEntry(in, layout, current, table, row, text, name)) break;
-    if (row <= kEntryCount) {
+    if (!readEntry(in, layout, current, table, memory, text, name)) break;
+    if (memory < kEntryCount) {
       ++result.entries;
     } else {
       // The line end before an entry is read with it when the line ended in CR LF.
@@ -62,7 +62,7 @@ LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table) {
       line += static_cast<int>(std::count(bytes.begin() + counted, bytes.begin() + start, '\n'));
       counted = start;
       if (result.leftOut.size() < static_cast<size_t>(kLeftOutListed))
-        result.leftOut.push_back({row - 1, line, name});
+        result.leftOut.push_back({memory, line, name});
       else if (result.unlistedFromLine == 0)
         result.unlistedFromLine = line;
       result.lastLeftOutLine = line;

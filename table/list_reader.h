@@ -10,7 +10,7 @@
 
 namespace quill {
 
-// An entry after the 300th: the table has no row for it.
+// An entry after the 300th: the table has no memory for it.
 struct LeftOutEntry {
   int memory = 0;    // the memory it would have been (300 upward)
   int line = 0;      // the file line it starts on, from 1
@@ -23,14 +23,14 @@ constexpr int kLeftOutListed = 100;
 struct LoadResult {
   bool opened = false;          // false: the file could not be read, nothing changed
   std::string reason;           // why it could not be read
-  int entries = 0;              // entries read into rows 1 upward (at most 300)
+  int entries = 0;              // entries read into memories 0 upward (at most 300)
   int dropped = 0;              // entries after the 300th, left out
   std::vector<LeftOutEntry> leftOut;  // the first kLeftOutListed of those
   int unlistedFromLine = 0;     // the line the first one past those starts on
   int lastLeftOutLine = 0;      // the line the last one starts on
 };
 
-// Empties rows 1 to 300, then reads the header and the entries from bytes.
+// Empties all memories, then reads the header and the entries from bytes.
 // Never fails: any byte sequence is read as far as the field readers take it.
 LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table);
 

@@ -13,14 +13,14 @@ std::string listHeaderLine(const std::string& description) {
   return line + '\n';
 }
 
-std::string buildEntryLine(const ChannelTable& table, int row) {
+std::string entryLine(const ChannelTable& table, int memory) {
   std::string line;
   line.reserve(96);
   const char* separator = "";
   for (const ListField& field : listLayout(true)) {
     line += separator;
     separator = ";";
-    writeListField(field, table, row, line);
+    writeListField(field, table, memory, line);
   }
   line += '\n';
   return line;
@@ -28,8 +28,8 @@ std::string buildEntryLine(const ChannelTable& table, int row) {
 
 std::string serializeList(const ChannelTable& table) {
   std::string out = listHeaderLine(table.description());
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (table.entryInUse(row)) out += buildEntryLine(table, row);
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (table.memoryInUse(m)) out += entryLine(table, m);
   }
   return out;
 }

@@ -15,11 +15,11 @@ namespace quill {
 // "VERSION";2;"<description>";;;;;;;;; and LF.
 std::string listHeaderLine(const std::string& description);
 
-// The entry line of row (1 to 300) in the current layout, LF included,
-// whether or not the entry is in use.
-std::string buildEntryLine(const ChannelTable& table, int row);
+// The line of a memory in the current layout, LF included, whether or not
+// the entry is in use.
+std::string entryLine(const ChannelTable& table, int memory);
 
-// Header plus the lines of the entries in use, in row order.
+// Header plus the lines of the entries in use, in memory order.
 std::string serializeList(const ChannelTable& table);
 
 struct SaveResult {
@@ -28,7 +28,7 @@ struct SaveResult {
   bool ok() const { return file.ok; }
 };
 
-// Writes the working file safely, then empties rows 1 to 300 and reads the
+// Writes the working file safely, then empties all memories and reads the
 // written list back. On failure the table and the file stay as they were.
 SaveResult saveList(const std::string& path, ChannelTable& table);
 

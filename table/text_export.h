@@ -11,8 +11,9 @@ namespace quill {
 // text followed by blanks up to width bytes; longer texts come back whole.
 std::string padRight(const std::string& text, size_t width);
 
-// One line of the table for row (0 gives the header line), CR LF included.
-std::string exportLine(const ChannelTable& table, int row);
+// One line of the table, CR LF included: the column headers, or a memory's cells.
+std::string exportHeaderLine();
+std::string exportEntryLine(const ChannelTable& table, int memory);
 
 // Description, CR LF CR LF, header line, then a line per entry in use.
 std::string exportText(const ChannelTable& table);

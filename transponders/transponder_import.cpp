@@ -19,9 +19,9 @@ char polarisationOfCell(const std::string& cell) {
   return 0;
 }
 
-int positionOfRow(const ChannelTable& table, int row) {
-  const int tenths = positionTenths(table.cell(ColPos, row));
-  return table.cell(ColEW, row).find('W') != std::string::npos ? -tenths : tenths;
+int positionOfMemory(const ChannelTable& table, int memory) {
+  const int tenths = positionTenths(table.text(memory, ColPos));
+  return table.text(memory, ColEW).find('W') != std::string::npos ? -tenths : tenths;
 }
 
 // Transponders by position, polarisation and frequency, so that a batch of
@@ -51,12 +51,12 @@ class HeldIndex {
 std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<Transponder>& transponders) {
   HeldIndex inList;  // ids: memories
   std::vector<int> frequencyOf(kEntryCount, 0);
-  int next = 1;  // the row after the last entry in use
-  for (int row = 1; row <= kEntryCount; ++row) {
-    if (!table.entryInUse(row)) continue;
-    frequencyOf[row - 1] = leadingInt(table.cell(ColFreq, row));
-    inList.add(positionOfRow(table, row), polarisationOfCell(table.cell(ColHV, row)), frequencyOf[row - 1], row - 1);
-    next = row + 1;
+  int next = 0;  // the memory after the last entry in use
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (!table.memoryInUse(m)) continue;
+    frequencyOf[m] = leadingInt(table.text(m, ColFreq));
+    inList.add(positionOfMemory(table, m), polarisationOfCell(table.text(m, ColHV)), frequencyOf[m], m);
+    next = m + 1;
   }
   // The batch's own, first: a transponder two tables hold is a repeat, not
   // one the list held already. Ids: indexes into `transponders`.
@@ -76,14 +76,13 @@ std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<T
     } else if ((memory = inList.find(t)) >= 0) {
       o.kind = AddKind::Skipped;
       o.memory = memory;
-    } else if (next > kEntryCount) {
+    } else if (next >= kEntryCount) {
       o.kind = AddKind::Full;
       o.reason = kListFullText;
     } else {
-      for (int col = 0; col < kColumnCount; ++col) table.setCell(col, next, t.cells[col]);
+      for (int col = 0; col < kColumnCount; ++col) table.setText(next, col, t.cells[col]);
       o.kind = AddKind::Added;
-      o.memory = next - 1;
-      ++next;
+      o.memory = next++;
     }
     // One the list held stands for that entry, at the entry's frequency:
     // what repeats it is the same entry, and nothing further off.

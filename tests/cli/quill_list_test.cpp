@@ -271,7 +271,7 @@ TEST(QuillList, OutputThatCannotBeWrittenExitsTwoWithTheReason) {
   ASSERT_EQ(mknod((dir / "full").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
   // One small output that stdio holds until the end, one larger than its buffer.
   ChannelTable big;
-  for (int row = 1; row <= 300; ++row) setRow(big, row, {"Channel " + std::to_string(row), "11000"});
+  for (int m = 0; m < kEntryCount; ++m) setMemory(big, m, {"Channel " + std::to_string(m), "11000"});
   writeFile(dir / "big.lst", serializeList(big));
   for (const std::string& list : {fixturePath("format_example.lst"), dir / "big.lst"}) {
     ToolRun run = runQuillList({"show", list}, dir / "full");
@@ -704,7 +704,7 @@ TEST(QuillList, TwoAddTransponderRunsOnOneListLoseNothing) {
   ChannelTable table;
   loadList(list, table);
   int inUse = 0;
-  for (int row = 1; row <= kEntryCount; ++row) inUse += !table.cell(ColFreq, row).empty();
+  for (int m = 0; m < kEntryCount; ++m) inUse += !table.text(m, ColFreq).empty();
   EXPECT_EQ(inUse, 20);
   EXPECT_FALSE(fileExists(dir / ".sat.lst.lock"));
 }

@@ -67,20 +67,20 @@ TEST(QuillListTransponders, TheBatchChoicesAndAnXmlSatellite) {
   EXPECT_EQ(run.status, 0) << run.err;
   ChannelTable table;
   loadList(list, table);
-  EXPECT_EQ(rowCells(table, 2), (std::vector<std::string>{"11054 H 13.0E", "11054", "27500", "H", "5/6", "0", "0",
-                                                          "13.0", "E", "2", "On", "4", "DVB"}));
+  EXPECT_EQ(cellsOf(table, 1), (std::vector<std::string>{"11054 H 13.0E", "11054", "27500", "H", "5/6", "0", "0",
+                                                         "13.0", "E", "2", "On", "4", "DVB"}));
   ListRun xml = quillList({"add-transponders", list, transponderFixture("satellites.xml"), "--satellite", "30W"});
   if (xml.err.find("not supported in this build") != std::string::npos) return;
   EXPECT_EQ(xml.status, 0) << xml.err;
   loadList(list, table);
-  EXPECT_EQ(rowCells(table, 3), (std::vector<std::string>{"3900 L 30.0W", "3900", "30000", "L", "3/4", "7", "318",
-                                                          "30.0", "W", "No", "LNB", "13", "DVB"}));
+  EXPECT_EQ(cellsOf(table, 2), (std::vector<std::string>{"3900 L 30.0W", "3900", "30000", "L", "3/4", "7", "318",
+                                                         "30.0", "W", "No", "LNB", "13", "DVB"}));
 }
 
 TEST(QuillListTransponders, AFullListTakesWhatFitsAndSaysSo) {
   TempFolder dir;
   ChannelTable table;
-  for (int row = 1; row < kEntryCount; ++row) setRow(table, row, {"C", std::to_string(10000 + 10 * row), "27500", "V"});
+  for (int m = 0; m < kEntryCount - 1; ++m) setMemory(table, m, {"C", std::to_string(10010 + 10 * m), "27500", "V"});
   writeFile(dir / "full.lst", serializeList(table));
   ListRun run = quillList({"add-transponders", dir / "full.lst", "19.2E"});
   EXPECT_EQ(run.status, 1);

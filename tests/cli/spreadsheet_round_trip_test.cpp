@@ -43,12 +43,12 @@ std::string editorList() {
   const char* names[] = {"Caf\xe9 Sat", "M\xfcnchen", "007", "3/4", "12:30", "TRUE", "-minus", "1e5"};
   const char* positions[] = {"-5.0", "19.2", "0.7", "-12.5", "200.0", "5.0", "-0.5", "13.0"};
   for (int i = 0; i < 24; ++i) {
-    setRow(table, i + 1,
-           {names[i % 8], std::to_string(10700 + i * 91), std::to_string(1000 + i * 1207),
-            kPolarisationTexts[i % 8], kFecTexts[i % 6], std::to_string(i * 2731),
-            std::to_string(i % 3 ? i : 65536), positions[i % 8], kEastWestTexts[i % 2],
-            kDiseqcTexts[i % 5], kToneTexts[i % 3], std::to_string(i % 20 - (i == 7)),
-            kSystemTexts[i % 2]});
+    setMemory(table, i,
+              {names[i % 8], std::to_string(10700 + i * 91), std::to_string(1000 + i * 1207),
+               kPolarisationTexts[i % 8], kFecTexts[i % 6], std::to_string(i * 2731),
+               std::to_string(i % 3 ? i : 65536), positions[i % 8], kEastWestTexts[i % 2],
+               kDiseqcTexts[i % 5], kToneTexts[i % 3], std::to_string(i % 20 - (i == 7)),
+               kSystemTexts[i % 2]});
   }
   return serializeList(table);
 }

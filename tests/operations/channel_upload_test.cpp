@@ -34,10 +34,10 @@ bool OtherProgramCanLock(const std::string& lockFile) {
 ChannelTable TableWithEntries(int count) {
   ChannelTable table;
   table.setDescription("test list");
-  for (int row = 1; row <= count; ++row) {
-    table.setCell(ColName, row, "Channel " + std::to_string(row));
-    table.setCell(ColFreq, row, std::to_string(10700 + row));
-    table.setCell(ColSR, row, "27500");
+  for (int m = 0; m < count; ++m) {
+    table.setText(m, ColName, "Channel " + std::to_string(m));
+    table.setText(m, ColFreq, std::to_string(10701 + m));
+    table.setText(m, ColSR, "27500");
   }
   return table;
 }

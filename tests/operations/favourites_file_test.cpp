@@ -11,8 +11,8 @@ namespace {
 
 using namespace quill;
 
-void useRows(ChannelTable& table, int first, int last, const char* freq = "11747") {
-  for (int row = first; row <= last; ++row) table.setCell(ColFreq, row, freq);
+void useMemories(ChannelTable& table, int first, int last, const char* freq = "11747") {
+  for (int m = first; m <= last; ++m) table.setText(m, ColFreq, freq);
 }
 
 TEST(Favourites, CountsEntriesInUseInEveryRow) {
@@ -23,16 +23,16 @@ TEST(Favourites, CountsEntriesInUseInEveryRow) {
   };
   const Case cases[] = {
       {"empty table", [](ChannelTable&) {}, 0},
-      {"three rows", [](ChannelTable& t) { useRows(t, 1, 3); }, 3},
+      {"three rows", [](ChannelTable& t) { useMemories(t, 0, 2); }, 3},
       {"zero and a fraction are not in use",
        [](ChannelTable& t) {
-         useRows(t, 1, 1, "0");
-         useRows(t, 2, 2, "0.9");
-         useRows(t, 3, 3, " +11747.5");
+         useMemories(t, 0, 0, "0");
+         useMemories(t, 1, 1, "0.9");
+         useMemories(t, 2, 2, " +11747.5");
        },
        1},
-      {"full table counts row 300 too", [](ChannelTable& t) { useRows(t, 1, 300); }, 300},
-      {"gaps are counted, not skipped over", [](ChannelTable& t) { useRows(t, 5, 6); useRows(t, 300, 300); }, 3},
+      {"full table counts memory 299 too", [](ChannelTable& t) { useMemories(t, 0, 299); }, 300},
+      {"gaps are counted, not skipped over", [](ChannelTable& t) { useMemories(t, 4, 5); useMemories(t, 299, 299); }, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -64,7 +64,7 @@ struct SimOnPty {
 // The smallest list quill-list sends without --force: one entry in use.
 std::string OneEntryList() {
   ChannelTable table;
-  for (int column = 0; column < kColumnCount; ++column) table.setCell(column, 1, kSampleEntry[column]);
+  for (int column = 0; column < kColumnCount; ++column) table.setText(0, column, kSampleEntry[column]);
   return serializeList(table);
 }
 
@@ -72,9 +72,9 @@ TEST(RealPty, UploadPutsBothFilesIntoTheFlashFolder) {
   SimOnPty pty;
   InFolder in(pty.dir.path());
   ChannelTable table;
-  for (int row = 1; row <= 300; ++row) {
-    table.setCell(ColName, row, "Channel " + std::to_string(row));
-    table.setCell(ColFreq, row, std::to_string(10700 + row));
+  for (int m = 0; m < kEntryCount; ++m) {
+    table.setText(m, ColName, "Channel " + std::to_string(m));
+    table.setText(m, ColFreq, std::to_string(10701 + m));
   }
   writeFile("tuning.tmp", serializeList(table));
 
@@ -140,8 +140,8 @@ TEST(RealPty, CommandLineUploadSaysWhereTheListWentAndLeavesNoFiles) {
 // --force sends it.
 TEST(RealPty, CommandLineUploadRefusesWhatIsNoListOrHasFindings) {
   ChannelTable duplicate;
-  for (int row : {1, 2})
-    for (int column = 0; column < kColumnCount; ++column) duplicate.setCell(column, row, kSampleEntry[column]);
+  for (int m : {0, 1})
+    for (int column = 0; column < kColumnCount; ++column) duplicate.setText(m, column, kSampleEntry[column]);
   struct Case {
     const char* name;
     std::string bytes;

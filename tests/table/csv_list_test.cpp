@@ -30,9 +30,9 @@ TEST(ExportCsv, FormatExample) {
 // Every cell a spreadsheet would compute gets the guard, and only those.
 TEST(ExportCsv, FormulaGuardOnEveryCellButPlainNumbers) {
   ChannelTable table;
-  setRow(table, 1, {"-5", "11778", "=1+1", "+V", "@x", "-5", "+12", "-12.5", "-E", "\tNo",
-                    "\rOn", "'3", "=DVB"});
-  setRow(table, 2, {"A", "11778", "-", "V", "3/4", "-1.", "+1.5", "-0.5"});
+  setMemory(table, 0, {"-5", "11778", "=1+1", "+V", "@x", "-5", "+12", "-12.5", "-E", "\tNo",
+                       "\rOn", "'3", "=DVB"});
+  setMemory(table, 1, {"A", "11778", "-", "V", "3/4", "-1.", "+1.5", "-0.5"});
   const std::string csv = exportCsv(table);
   EXPECT_NE(csv.find("\r\n0,-5,11778,'=1+1,'+V,'@x,-5,\"=\"\"+12\"\"\",-12.5,'-E,\"'\tNo\",\"'\rOn\",''3,'=DVB\r\n"),
             std::string::npos)
@@ -42,25 +42,25 @@ TEST(ExportCsv, FormulaGuardOnEveryCellButPlainNumbers) {
   const CsvImport import = importCsv(csv);
   ASSERT_TRUE(import.readable());
   EXPECT_EQ(import.rejectedRows, 0);
-  EXPECT_EQ(import.table.cell(ColName, 1), "-5");
-  EXPECT_EQ(import.table.cell(ColSR, 2), "0");  // '-' is no number: stored as 0, and reported
+  EXPECT_EQ(import.table.text(0, ColName), "-5");
+  EXPECT_EQ(import.table.text(1, ColSR), "0");  // '-' is no number: stored as 0, and reported
   const CsvImport plain =
       importCsv("Freq,SR,TSID,ONID,E/W,System\n11778,'27500,'-5,'1,'E,'DSS\n");
-  EXPECT_EQ(rowCells(plain.table, 1)[ColSR], "27500");
-  EXPECT_EQ(rowCells(plain.table, 1)[ColTSID], "-5");
-  EXPECT_EQ(rowCells(plain.table, 1)[ColONID], "1");
-  EXPECT_EQ(rowCells(plain.table, 1)[ColEW], "E");
-  EXPECT_EQ(rowCells(plain.table, 1)[ColSystem], "DSS");
+  EXPECT_EQ(cellsOf(plain.table, 0)[ColSR], "27500");
+  EXPECT_EQ(cellsOf(plain.table, 0)[ColTSID], "-5");
+  EXPECT_EQ(cellsOf(plain.table, 0)[ColONID], "1");
+  EXPECT_EQ(cellsOf(plain.table, 0)[ColEW], "E");
+  EXPECT_EQ(cellsOf(plain.table, 0)[ColSystem], "DSS");
   EXPECT_TRUE(plain.changed.empty()) << describeProblem(plain.changed[0]);
 }
 
 TEST(ExportCsv, QuotesLatin1AndFormulaGuard) {
   ChannelTable table;
   table.setDescription("Caf\xe9, \"best\"");
-  setRow(table, 1, {"=SUM(A1)", "11778"});
-  setRow(table, 2, {"a,b;c", "11778"});
-  setRow(table, 3, {" x", "11778"});
-  setRow(table, 4, {"\xff", "11778"});
+  setMemory(table, 0, {"=SUM(A1)", "11778"});
+  setMemory(table, 1, {"a,b;c", "11778"});
+  setMemory(table, 2, {" x", "11778"});
+  setMemory(table, 3, {"\xff", "11778"});
   const std::string csv = exportCsv(table);
   EXPECT_EQ(csv.substr(0, csv.find("\r\n")), "\xEF\xBB\xBF\"# description: Caf\xc3\xa9, \"\"best\"\"\"");
   EXPECT_NE(csv.find("\r\n0,'=SUM(A1),11778,"), std::string::npos);
@@ -91,8 +91,8 @@ TEST(ExportCsv, CellsASpreadsheetWouldChangeAreWrittenAsText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     ChannelTable table;
-    setRow(table, 1, {"A", "11778"});
-    table.setCell(c.column, 1, c.cell);
+    setMemory(table, 0, {"A", "11778"});
+    table.setText(0, c.column, c.cell);
     const std::string csv = exportCsv(table);
     const std::size_t row = csv.find("\r\n0,");
     ASSERT_NE(row, std::string::npos);
@@ -107,7 +107,7 @@ TEST(ExportCsv, CellsASpreadsheetWouldChangeAreWrittenAsText) {
     for (const std::string& f : expected) line += (line.empty() ? "" : ",") + f;
     EXPECT_EQ(fields, line);
     // The import reads the cell back (a TSID as the dialog stores it).
-    EXPECT_EQ(importCsv(csv).table.cell(c.column, 1), c.column == ColTSID ? "12" : c.cell);
+    EXPECT_EQ(importCsv(csv).table.text(0, c.column), c.column == ColTSID ? "12" : c.cell);
   }
 }
 
@@ -145,8 +145,8 @@ TEST(ImportCsv, SpreadsheetDatesAndNumbersAreReadBack) {
     const CsvImport import = importCsv("Memory,Name,Freq,SR,FEC,TSID,ONID,Pos,E/W\n0,A,11778,27500," +
                                        fec + "\",1,1," + c.pos + ",E\n");
     ASSERT_EQ(import.entries, 1);
-    EXPECT_EQ(import.table.cell(ColFEC, 1), c.storedFec);
-    EXPECT_EQ(import.table.cell(ColPos, 1), c.storedPos);
+    EXPECT_EQ(import.table.text(0, ColFEC), c.storedFec);
+    EXPECT_EQ(import.table.text(0, ColPos), c.storedPos);
     std::vector<std::string> changed;
     for (const CsvProblem& p : import.changed) changed.push_back(describeProblem(p));
     EXPECT_EQ(changed, c.changed);
@@ -157,8 +157,8 @@ TEST(ImportCsv, SpreadsheetDatesAndNumbersAreReadBack) {
 std::string editorList(const std::string& bytes) {
   ChannelTable table;
   loadListFromBytes(bytes, table);
-  for (int row = 1; row <= kEntryCount; ++row)
-    if (table.entryInUse(row)) commitFields(table, row, fieldsFromRow(table, row));
+  for (int m = 0; m < kEntryCount; ++m)
+    if (table.memoryInUse(m)) commitToMemory(table, m, fieldsFromMemory(table, m));
   const std::string written = serializeList(table);
   loadListFromBytes(written, table);
   return serializeList(table);
@@ -195,13 +195,12 @@ TEST(CsvRoundTrip, FullListOfEveryCode) {
   ChannelTable table;
   table.setDescription("All, \xe9very code");
   const char* names[] = {"=1+1", "'quoted", "-minus", "a;b,c", " lead", "\xe9\xff\x01", "+", "@x"};
-  for (int row = 1; row <= kEntryCount; ++row) {
-    const int i = row - 1;
-    setRow(table, row,
-           {names[i % 8], std::to_string(800 + i * 97), std::to_string(i * 101 % 30001),
-            kPolarisationTexts[i % 8], kFecTexts[i % 6], std::to_string(i * 219 % 65537 - 1),
-            std::to_string(i * 7), i % 3 ? "19.2" : "-12.5", i % 2 ? "E" : "W", kDiseqcTexts[i % 5],
-            kToneTexts[i % 3], std::to_string(i % 20), kSystemTexts[i % 2]});
+  for (int i = 0; i < kEntryCount; ++i) {
+    setMemory(table, i,
+              {names[i % 8], std::to_string(800 + i * 97), std::to_string(i * 101 % 30001),
+               kPolarisationTexts[i % 8], kFecTexts[i % 6], std::to_string(i * 219 % 65537 - 1),
+               std::to_string(i * 7), i % 3 ? "19.2" : "-12.5", i % 2 ? "E" : "W", kDiseqcTexts[i % 5],
+               kToneTexts[i % 3], std::to_string(i % 20), kSystemTexts[i % 2]});
   }
   const std::string list = serializeList(table);
   ASSERT_EQ(editorList(list), list);
@@ -311,7 +310,7 @@ TEST(ImportCsv, TableOfCases) {
     for (const CsvProblem& p : import.rejected) rejected.push_back(describeProblem(p));
     EXPECT_EQ(rejected, c.rejected);
     if (!c.row1.empty()) {
-      EXPECT_EQ(rowCells(import.table, 1), c.row1);
+      EXPECT_EQ(cellsOf(import.table, 0), c.row1);
     }
     EXPECT_EQ(import.table.description(), c.description);
   }
@@ -333,7 +332,7 @@ TEST(ImportCsv, RefusedFiles) {
   // Chosen Latin-1 reads UTF-8 bytes as two characters each.
   const CsvImport latin1 = importCsv("Freq,Name\n11778,Caf\xc3\xa9\n", CsvEncoding::Latin1);
   EXPECT_TRUE(latin1.latin1);
-  EXPECT_EQ(latin1.table.cell(ColName, 1), "Caf\xc3\xa9");
+  EXPECT_EQ(latin1.table.text(0, ColName), "Caf\xc3\xa9");
 }
 
 std::vector<std::string> rejectedOf(const CsvImport& import) {
@@ -388,13 +387,13 @@ TEST(ImportCsv, BytesThatAreNotUtf8AreToldAndTheReadingCanBeChosen) {
   const CsvImport detected = importCsv(bytes);
   EXPECT_TRUE(detected.latin1);
   EXPECT_EQ(detected.encodingNote, "read as Latin-1: line 3 holds the byte 0xE9, which is not UTF-8");
-  EXPECT_EQ(detected.table.cell(ColName, 1), "Caf\xc3\xa9");
+  EXPECT_EQ(detected.table.text(0, ColName), "Caf\xc3\xa9");
   EXPECT_EQ(detected.entries, 2);
 
   const CsvImport utf8 = importCsv(bytes, CsvEncoding::Utf8);
   EXPECT_FALSE(utf8.latin1);
   EXPECT_EQ(utf8.encodingNote, "");
-  EXPECT_EQ(utf8.table.cell(ColName, 1), "Caf\xe9");
+  EXPECT_EQ(utf8.table.text(0, ColName), "Caf\xe9");
   EXPECT_EQ(rejectedOf(utf8), (std::vector<std::string>{"line 3, Name: the byte 0xE9 is not UTF-8"}));
 
   EXPECT_EQ(importCsv("Freq,Name\n11778,Caf\xc3\xa9\n").encodingNote, "");
@@ -412,7 +411,7 @@ TEST(ImportCsv, KeepsWhatTheListCanHoldAndCountsTheRest) {
   }
   const CsvImport n = importCsv(numbered);
   EXPECT_EQ(n.entries, kEntryCount);
-  EXPECT_EQ(n.table.cell(ColName, 300), "N299");  // the first row of each memory wins
+  EXPECT_EQ(n.table.text(299, ColName), "N299");  // the first row of each memory wins
   EXPECT_EQ(n.rejectedRows, 700);
   ASSERT_EQ(n.rejected.size(), static_cast<std::size_t>(kCsvDetailRows));
   EXPECT_EQ(describeProblem(n.rejected[0]), "line 302, Memory: memory 0 is already on line 2");
@@ -423,7 +422,7 @@ TEST(ImportCsv, KeepsWhatTheListCanHoldAndCountsTheRest) {
 
   const CsvImport u = importCsv(unnumbered);
   EXPECT_EQ(u.entries, kEntryCount);
-  EXPECT_EQ(u.table.cell(ColName, 300), "U299");
+  EXPECT_EQ(u.table.text(299, ColName), "U299");
   EXPECT_EQ(u.rejectedRows, 700);
   EXPECT_EQ(describeProblem(u.rejected[0]), "line 302, Memory: no free memory left");
 
@@ -463,9 +462,9 @@ TEST(ImportCsv, ValuesTakenAsTheEditorStoresThemAreReported) {
                 "line 2, DiSEqC: '6' is no DiSEqC input (No, 1 to 4)",
                 "line 2, 22KHz: 'on' is not LNB, Off or On",
                 "line 2, LNB Type: '25' is no LNB type (0 to 19)"}));
-  EXPECT_EQ(rowCells(import.table, 1), (Cells{"A name of twenty", "11778", "30000", "V", "3/4", "0",
-                                              "1", "0.0", "W", "No", "LNB", "-1", "DVB"}));
-  EXPECT_EQ(import.table.cell(ColPos, 2), "5.0");  // a spreadsheet's 5 is no change
+  EXPECT_EQ(cellsOf(import.table, 0), (Cells{"A name of twenty", "11778", "30000", "V", "3/4", "0",
+                                             "1", "0.0", "W", "No", "LNB", "-1", "DVB"}));
+  EXPECT_EQ(import.table.text(1, ColPos), "5.0");  // a spreadsheet's 5 is no change
 }
 
 // A column the file lacks is one line, however many rows, and no change: a
@@ -483,7 +482,7 @@ TEST(ImportCsv, AMissingColumnIsOneLineAndNoChange) {
     EXPECT_EQ(import.missingColumns, lines);
     EXPECT_EQ(import.changedValues, 0);
     EXPECT_TRUE(import.changed.empty()) << describeProblem(import.changed[0]);
-    EXPECT_EQ(import.table.cell(ColTSID, 300), "0");
+    EXPECT_EQ(import.table.text(299, ColTSID), "0");
   }
   ChannelTable empty;
   const PasteEdit paste = pasteEntries(empty, missing + rows.substr(0, rows.find('\n') + 1), 0,
@@ -500,13 +499,13 @@ TEST(ImportCsv, AMissingColumnIsOneLineAndNoChange) {
 
 TEST(ImportCsv, AcceptReplacesTheWholeTable) {
   ChannelTable table;
-  setRow(table, 7, kRow);
+  setMemory(table, 6, kRow);
   table.setDescription("old");
   const CsvImport import = importCsv("# description: new\nMemory,Freq\n2,12000\n");
   acceptCsvImport(import, table);
   EXPECT_EQ(table.description(), "new");
-  EXPECT_FALSE(table.entryInUse(7));
-  EXPECT_EQ(table.cell(ColFreq, 3), "12000");
+  EXPECT_FALSE(table.memoryInUse(6));
+  EXPECT_EQ(table.text(2, ColFreq), "12000");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ enum class Op { Ok, Commit, Insert, Delete, Open, Undo, Redo };
 
 struct Step {
   Op op;
-  int row;            // Ok, Commit, Insert, Delete
+  int memory;         // Ok, Commit, Insert, Delete
   const char* text;   // Ok, Commit: the new name (null: frequency cleared); Open: the list
   const char* table;  // "description:name|name|..." after the step
   const char* file;   // the working file, read back the same way
@@ -35,22 +35,22 @@ ChannelTable tableFrom(const std::string& text) {
   const auto colon = text.find(':');
   t.setDescription(text.substr(0, colon));
   std::string names = text.substr(colon + 1);
-  int row = 1;
-  for (std::size_t at = 0; at <= names.size(); ++row) {
+  int memory = 0;
+  for (std::size_t at = 0; at <= names.size(); ++memory) {
     const auto bar = std::min(names.find('|', at), names.size());
-    t.setCell(ColName, row, names.substr(at, bar - at));
-    t.setCell(ColFreq, row, "12000");
+    t.setText(memory, ColName, names.substr(at, bar - at));
+    t.setText(memory, ColFreq, "12000");
     at = bar + 1;
   }
   return t;
 }
 
 std::string render(const ChannelTable& t) {
-  int last = 0;
-  for (int r = 1; r <= kEntryCount; ++r)
-    if (!t.cell(ColName, r).empty() || !t.cell(ColFreq, r).empty()) last = r;
+  int end = 0;  // after the last memory with a name or a frequency
+  for (int m = 0; m < kEntryCount; ++m)
+    if (!t.text(m, ColName).empty() || !t.text(m, ColFreq).empty()) end = m + 1;
   std::string out = t.description() + ":";
-  for (int r = 1; r <= last; ++r) out += (r > 1 ? "|" : "") + t.cell(ColName, r);
+  for (int m = 0; m < end; ++m) out += (m > 0 ? "|" : "") + t.text(m, ColName);
   return out;
 }
 
@@ -65,24 +65,24 @@ class Session {
     switch (s.op) {
       case Op::Ok:
         history_.begin(table_);
-        commit(s.row, s.text);
+        commit(s.memory, s.text);
         history_.end(table_);
         saveList(path_, table_);
         break;
       case Op::Commit:  // the dialog lost activation: the grid only
         history_.begin(table_);
-        commit(s.row, s.text);
+        commit(s.memory, s.text);
         history_.end(table_);
         break;
       case Op::Insert:  // the step stays open until the entry's commit
         history_.begin(table_);
-        for (int a = kEntryCount; a > s.row; --a) table_.copyRow(a - 1, a);
-        table_.clearRow(s.row);
+        for (int a = kEntryCount - 1; a > s.memory; --a) table_.copyMemory(a - 1, a);
+        table_.clearMemory(s.memory);
         break;
       case Op::Delete:
         history_.begin(table_);
-        for (int a = s.row; a < kEntryCount; ++a) table_.copyRow(a + 1, a);
-        table_.clearRow(kEntryCount);
+        for (int a = s.memory; a < kEntryCount - 1; ++a) table_.copyMemory(a + 1, a);
+        table_.clearMemory(kEntryCount - 1);
         saveList(path_, table_);
         history_.end(table_);
         break;
@@ -113,13 +113,13 @@ class Session {
   EditHistory& history() { return history_; }
 
  private:
-  void commit(int row, const char* name) {
+  void commit(int memory, const char* name) {
     if (!name) {
-      for (int c = ColName; c <= ColEW; ++c) table_.setCell(c, row, "");
+      for (int c = ColName; c <= ColEW; ++c) table_.setText(memory, c, "");
       return;
     }
-    table_.setCell(ColFreq, row, "12000");
-    table_.setCell(ColName, row, name);
+    table_.setText(memory, ColFreq, "12000");
+    table_.setText(memory, ColName, name);
   }
 
   const TempFolder& dir_;
@@ -154,36 +154,36 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, EditHistoryTest,
     ::testing::Values(
         Sequence{"OkUndoRedo",
-                 {{Op::Ok, 2, "B2", "L:A|B2|C", "L:A|B2|C", "U"},
+                 {{Op::Ok, 1, "B2", "L:A|B2|C", "L:A|B2|C", "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
                   {Op::Redo, 0, nullptr, "L:A|B2|C", "L:A|B2|C", "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"}}},
         // An unchanged entry makes no step.
         Sequence{"NothingChanged",
-                 {{Op::Ok, 2, "B", kStart, kStart, ""},
-                  {Op::Commit, 3, "C", kStart, kStart, ""},
+                 {{Op::Ok, 1, "B", kStart, kStart, ""},
+                  {Op::Commit, 2, "C", kStart, kStart, ""},
                   {Op::Undo, 0, nullptr, kStart, kStart, ""}}},
         // A commit without Ok changes the grid only; its undo writes the file.
         Sequence{"CommitThenUndoWrites",
-                 {{Op::Commit, 1, "A2", "L:A2|B|C", kStart, "U"},
-                  {Op::Commit, 1, "A3", "L:A3|B|C", kStart, "U"},
+                 {{Op::Commit, 0, "A2", "L:A2|B|C", kStart, "U"},
+                  {Op::Commit, 0, "A3", "L:A3|B|C", kStart, "U"},
                   {Op::Undo, 0, nullptr, "L:A2|B|C", "L:A2|B|C", "UR"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
                   {Op::Redo, 0, nullptr, "L:A2|B|C", "L:A2|B|C", "UR"}}},
         // Insert and the commit of its entry are one step.
         Sequence{"InsertIsOneStep",
-                 {{Op::Insert, 2, nullptr, "L:A||B|C", kStart, ""},
-                  {Op::Commit, 2, "N", "L:A|N|B|C", kStart, "U"},
+                 {{Op::Insert, 1, nullptr, "L:A||B|C", kStart, ""},
+                  {Op::Commit, 1, "N", "L:A|N|B|C", kStart, "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
                   {Op::Redo, 0, nullptr, "L:A|N|B|C", "L:A|N|B|C", "U"}}},
         Sequence{"InsertLeftEmpty",
-                 {{Op::Insert, 1, nullptr, "L:|A|B|C", kStart, ""},
-                  {Op::Commit, 1, nullptr, "L:|A|B|C", kStart, "U"},
+                 {{Op::Insert, 0, nullptr, "L:|A|B|C", kStart, ""},
+                  {Op::Commit, 0, nullptr, "L:|A|B|C", kStart, "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"}}},
         // Undo is the way back from opening the wrong file.
         Sequence{"DeleteOpenAndBack",
-                 {{Op::Delete, 1, nullptr, "L:B|C", "L:B|C", "U"},
+                 {{Op::Delete, 0, nullptr, "L:B|C", "L:B|C", "U"},
                   {Op::Open, 0, "Other:X|Y", "Other:X|Y", "Other:X|Y", "U"},
                   {Op::Undo, 0, nullptr, "L:B|C", "L:B|C", "UR"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
@@ -192,9 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {Op::Redo, 0, nullptr, "Other:X|Y", "Other:X|Y", "U"}}},
         // A new step after an undo forgets the redo.
         Sequence{"NewStepForgetsRedo",
-                 {{Op::Delete, 3, nullptr, "L:A|B", "L:A|B", "U"},
+                 {{Op::Delete, 2, nullptr, "L:A|B", "L:A|B", "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"},
-                  {Op::Ok, 1, "Z", "L:Z|B|C", "L:Z|B|C", "U"},
+                  {Op::Ok, 0, "Z", "L:Z|B|C", "L:Z|B|C", "U"},
                   {Op::Redo, 0, nullptr, "L:Z|B|C", "L:Z|B|C", "U"},
                   {Op::Undo, 0, nullptr, kStart, kStart, "R"}}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
@@ -203,7 +203,7 @@ TEST(EditHistory, KeepsTheLastHundredSteps) {
   TempFolder dir;
   Session session(dir);
   for (int i = 1; i <= 105; ++i)
-    session.run({Op::Ok, 1, ("A" + std::to_string(i)).c_str(), "", "", ""});
+    session.run({Op::Ok, 0, ("A" + std::to_string(i)).c_str(), "", "", ""});
   EXPECT_EQ(session.history().undoCount(), EditHistory::kDefaultLimit);
   while (session.history().canUndo()) session.run({Op::Undo, 0, nullptr, "", "", ""});
   EXPECT_EQ(session.table(), "L:A5|B|C");
@@ -213,8 +213,8 @@ TEST(EditHistory, KeepsTheLastHundredSteps) {
 TEST(EditHistory, RestoresEveryByteOfEveryCell) {
   ChannelTable table;
   EditHistory history;
-  table.setCell(ColName, 1, std::string("a\0b;\"", 5));
-  table.setCell(ColPos, 300, std::string(300, '\xff'));  // longer than one length byte
+  table.setText(0, ColName, std::string("a\0b;\"", 5));
+  table.setText(299, ColPos, std::string(300, '\xff'));  // longer than one length byte
   const ChannelTable before = table;
   history.begin(table);
   table.clearEntries();
@@ -222,8 +222,8 @@ TEST(EditHistory, RestoresEveryByteOfEveryCell) {
   ASSERT_TRUE(history.end(table));
   ASSERT_TRUE(history.undo(table));
   EXPECT_EQ(table.description(), "");
-  for (int r = 1; r <= kEntryCount; ++r)
-    for (int c = 0; c < kColumnCount; ++c) ASSERT_EQ(table.cell(c, r), before.cell(c, r));
+  for (int m = 0; m < kEntryCount; ++m)
+    for (int c = 0; c < kColumnCount; ++c) ASSERT_EQ(table.text(m, c), before.text(m, c));
 }
 
 }  // namespace

@@ -55,15 +55,15 @@ TEST(CommitFields, ClampsAndDefaults) {
   for (const Case& c : cases) {
     SCOPED_TRACE("'" + c.text + "'");
     ChannelTable table;
-    setRow(table, 4, kSample);
-    EntryFields fields = fieldsFromRow(table, 4);
+    setMemory(table, 3, kSample);
+    EntryFields fields = fieldsFromMemory(table, 3);
     fields.description = "Sat list";
     fields.*c.field = c.text;
-    EXPECT_EQ(commitFields(table, 4, fields), !c.clears);
+    EXPECT_EQ(commitToMemory(table, 3, fields), !c.clears);
     EXPECT_EQ(table.description(), "Sat list");
     Cells want = c.clears ? cleared : kSample;
     for (const auto& [col, text] : c.expect) want[col] = text;
-    EXPECT_EQ(rowCells(table, 4), want);
+    EXPECT_EQ(cellsOf(table, 3), want);
   }
 }
 
@@ -72,9 +72,9 @@ TEST(CommitFields, KeepsProgramWrittenEntries) {
   for (const Cells& entry : kProgramWrittenEntries) {
     SCOPED_TRACE(entry[0]);
     ChannelTable table;
-    setRow(table, 7, entry);
-    EXPECT_TRUE(commitFields(table, 7, fieldsFromRow(table, 7)));
-    EXPECT_EQ(rowCells(table, 7), entry);
+    setMemory(table, 6, entry);
+    EXPECT_TRUE(commitToMemory(table, 6, fieldsFromMemory(table, 6)));
+    EXPECT_EQ(cellsOf(table, 6), entry);
   }
 }
 
@@ -120,16 +120,16 @@ TEST(FieldsFromRow, ChoicesFromCells) {
   for (const Case& c : cases) {
     SCOPED_TRACE("column " + std::to_string(c.col) + " '" + c.cell + "'");
     ChannelTable table;
-    table.setCell(c.col, 5, c.cell);
-    EXPECT_EQ(fieldsFromRow(table, 5, before).*c.choice, c.want);
+    table.setText(4, c.col, c.cell);
+    EXPECT_EQ(fieldsFromMemory(table, 4, before).*c.choice, c.want);
   }
 
   ChannelTable table;
   table.setDescription(
       "D\xfc"
       "sseldorf");
-  setRow(table, 5, {"N", " 11000", "1", "", "", "2", "3", "1.0", "", "", "", "", "x"});
-  const EntryFields f = fieldsFromRow(table, 5);
+  setMemory(table, 4, {"N", " 11000", "1", "", "", "2", "3", "1.0", "", "", "", "", "x"});
+  const EntryFields f = fieldsFromMemory(table, 4);
   EXPECT_EQ(f.description,
             "D\xfc"
             "sseldorf");
@@ -142,45 +142,45 @@ TEST(FieldsFromRow, ChoicesFromCells) {
 
 TEST(CommitFields, EmptyChoiceCellsCommitTheirDefaults) {
   ChannelTable table;
-  setRow(table, 3, {"", "11000", "", "", "", "", "", "", "", "", "", "", ""});
-  EXPECT_TRUE(commitFields(table, 3, fieldsFromRow(table, 3)));
-  EXPECT_EQ(rowCells(table, 3),
+  setMemory(table, 2, {"", "11000", "", "", "", "", "", "", "", "", "", "", ""});
+  EXPECT_TRUE(commitToMemory(table, 2, fieldsFromMemory(table, 2)));
+  EXPECT_EQ(cellsOf(table, 2),
             (Cells{"", "11000", "0", "V", "1/2", "0", "0", "0.0", "W", "No", "LNB", "0", "DVB"}));
 }
 
 TEST(CommitFields, NothingSelectedInTheLists) {
   ChannelTable table;
-  setRow(table, 3, kSample);
-  EntryFields f = fieldsFromRow(table, 3);
+  setMemory(table, 2, kSample);
+  EntryFields f = fieldsFromMemory(table, 2);
   f.fec = -1;      // typed text: the cell keeps its rate
   f.lnbType = -1;  // typed text: no type
   f.tone = -1;     // no button: the LNB decides
   f.polarisation = -1;
-  commitFields(table, 3, f);
+  commitToMemory(table, 2, f);
   Cells want = kSample;
   want[ColLnbType] = "-1";
   want[Col22KHz] = "LNB";
-  EXPECT_EQ(rowCells(table, 3), want);
+  EXPECT_EQ(cellsOf(table, 2), want);
 }
 
 TEST(CommitFields, DescriptionIsKeptTo199CharactersEvenWhenTheEntryIsCleared) {
   ChannelTable table;
   EntryFields f;
   f.description = std::string(250, 'd');
-  EXPECT_FALSE(commitFields(table, 1, f));
+  EXPECT_FALSE(commitToMemory(table, 0, f));
   EXPECT_EQ(table.description(), std::string(199, 'd'));
 }
 
 TEST(CommitFields, CommittingTwiceWritesTheSameRow) {
   ChannelTable table;
-  setRow(table, 1, kSample);
-  EntryFields f = fieldsFromRow(table, 1);
+  setMemory(table, 0, kSample);
+  EntryFields f = fieldsFromMemory(table, 0);
   f.freq = "12100";
   f.name = "Seventeen chars..";
-  commitFields(table, 1, f);
-  const Cells first = rowCells(table, 1);
-  commitFields(table, 1, f);
-  EXPECT_EQ(rowCells(table, 1), first);
+  commitToMemory(table, 0, f);
+  const Cells first = cellsOf(table, 0);
+  commitToMemory(table, 0, f);
+  EXPECT_EQ(cellsOf(table, 0), first);
   EXPECT_EQ(first[ColName], "Seventeen chars.");
 }
 

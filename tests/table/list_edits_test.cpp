@@ -16,19 +16,19 @@ ChannelTable lettered(const std::string& letters) {
   ChannelTable table;
   for (std::size_t m = 0; m < letters.size(); ++m)
     if (letters[m] != '.')
-      setRow(table, static_cast<int>(m) + 1,
-             {std::string(1, letters[m]), "11000", "27500", "V", "3/4", "1", "1", "19.2", "E", "2",
-              "On", "0", "DVB"});
+      setMemory(table, static_cast<int>(m),
+                {std::string(1, letters[m]), "11000", "27500", "V", "3/4", "1", "1", "19.2", "E", "2",
+                 "On", "0", "DVB"});
   return table;
 }
 
 std::string letters(const ChannelTable& table) {
   std::string out;
-  int last = 0;
-  for (int row = 1; row <= kEntryCount; ++row)
-    if (table.entryInUse(row)) last = row;
-  for (int row = 1; row <= last; ++row)
-    out += table.entryInUse(row) ? table.cell(ColName, row) : ".";
+  int end = 0;  // after the last memory in use
+  for (int m = 0; m < kEntryCount; ++m)
+    if (table.memoryInUse(m)) end = m + 1;
+  for (int m = 0; m < end; ++m)
+    out += table.memoryInUse(m) ? table.text(m, ColName) : ".";
   return out;
 }
 
@@ -82,7 +82,7 @@ TEST(ListEdits, SortsStablyByEachColumn) {
       {"c", "12000", "27500", "V", "3/4", "1", "1", "5.0", "E", "4", "On", "0", "DVB"},
       {"a", "10700", "30000", "V", "3/4", "1", "1", "0.8", "W", "1", "On", "0", "DSS"},
   };
-  for (int i = 0; i < 4; ++i) setRow(table, i + 1, entries[i]);
+  for (int i = 0; i < 4; ++i) setMemory(table, i, entries[i]);
   struct Case {
     SortKey key;
     bool descending;
@@ -99,14 +99,14 @@ TEST(ListEdits, SortsStablyByEachColumn) {
     SCOPED_TRACE(c.order);
     const ListEdit edit = sortEntries(table, {}, c.key, c.descending);
     std::string names;
-    for (int row = 1; row <= 4; ++row) names += edit.table.cell(ColName, row);
+    for (int m = 0; m < 4; ++m) names += edit.table.text(m, ColName);
     EXPECT_EQ(names, c.order);
-    EXPECT_FALSE(edit.table.entryInUse(5));
+    EXPECT_FALSE(edit.table.memoryInUse(4));
   }
   // With several selected, only they are sorted, among their own memories.
   const ListEdit some = sortEntries(table, {1, 3}, SortKey::Freq, false);
   std::string names;
-  for (int row = 1; row <= 4; ++row) names += some.table.cell(ColName, row);
+  for (int m = 0; m < 4; ++m) names += some.table.text(m, ColName);
   EXPECT_EQ(names, "bacA");
   EXPECT_EQ(some.selection, (Selection{1, 3}));
 }
@@ -118,13 +118,13 @@ TEST(ListEdits, SortLeavesMemoriesNotInUseWhereTheyAre) {
 
 TEST(ListEdits, SetFieldWritesOneFieldByTheDialogsRules) {
   ChannelTable table;
-  setRow(table, 1, {"A", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "2", "On", "0", "DVB"});
-  setRow(table, 2, {"odd", "0799", "x", "q", "", "70000", "1", "bad", "?", "", "", "", ""});
-  setRow(table, 3, {"not in use", "", "1"});
+  setMemory(table, 0, {"A", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "2", "On", "0", "DVB"});
+  setMemory(table, 1, {"odd", "0799", "x", "q", "", "70000", "1", "bad", "?", "", "", "", ""});
+  setMemory(table, 2, {"not in use", "", "1"});
   struct Case {
     EntryField field;
     FieldValue value;
-    std::vector<std::pair<int, std::string>> cells;  // column, text, in rows 1 and 2
+    std::vector<std::pair<int, std::string>> cells;  // column, text, in memories 0 and 1
   };
   const std::vector<Case> cases = {
       {EntryField::DiSEqC, FieldValue::chosen(3), {{ColDiSEqC, "3"}}},
@@ -139,12 +139,12 @@ TEST(ListEdits, SetFieldWritesOneFieldByTheDialogsRules) {
   };
   for (const Case& c : cases) {
     const ListEdit edit = setField(table, {0, 1, 2}, c.field, c.value);
-    for (int row : {1, 2}) {
-      std::vector<std::string> expected = rowCells(table, row);
+    for (int m : {0, 1}) {
+      std::vector<std::string> expected = cellsOf(table, m);
       for (const auto& [col, text] : c.cells) expected[col] = text;
-      EXPECT_EQ(rowCells(edit.table, row), expected) << static_cast<int>(c.field) << " row " << row;
+      EXPECT_EQ(cellsOf(edit.table, m), expected) << static_cast<int>(c.field) << " memory " << m;
     }
-    EXPECT_EQ(rowCells(edit.table, 3), rowCells(table, 3));
+    EXPECT_EQ(cellsOf(edit.table, 2), cellsOf(table, 2));
     EXPECT_TRUE(edit.changed);
   }
 }
@@ -208,17 +208,17 @@ TEST(ListEdits, DeleteClosesUpAsTheSingleDeleteDoes) {
   EXPECT_EQ(letters(edit.table), "ACE");
   EXPECT_EQ(edit.selection, (Selection{1}));
   ChannelTable full;
-  for (int row = 1; row <= kEntryCount; ++row) setRow(full, row, {"x", "11000"});
+  for (int m = 0; m < kEntryCount; ++m) setMemory(full, m, {"x", "11000"});
   const ListEdit last = deleteEntries(full, {299, 0});
   EXPECT_EQ(last.table.entriesInUseCount(), kEntryCount - 2);
-  EXPECT_FALSE(last.table.entryInUse(299));
-  EXPECT_FALSE(last.table.entryInUse(300));
+  EXPECT_FALSE(last.table.memoryInUse(298));
+  EXPECT_FALSE(last.table.memoryInUse(299));
 }
 
 TEST(ListEdits, CopyGivesTheExportsHeaderAndTabs) {
   ChannelTable table;
-  setRow(table, 1, {"A", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "2", "On", "0", "DVB"});
-  setRow(table, 3, {"B", "12000", "22000", "H", "1/2", "1", "1", "-5.0", "W", "No", "Off", "1", "DSS"});
+  setMemory(table, 0, {"A", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "2", "On", "0", "DVB"});
+  setMemory(table, 2, {"B", "12000", "22000", "H", "1/2", "1", "1", "-5.0", "W", "No", "Off", "1", "DSS"});
   EXPECT_EQ(copyEntries(table, {2, 0, 1}),
             "Memory\tName\tFreq\tSR\tH/V\tFEC\tTSID\tONID\tPos\tE/W\tDiSEqC\t22KHz\tLNB Type\tSystem\r\n"
             "0\tA\t11778\t27500\tV\t\"=\"\"3/4\"\"\"\t1\t1\t19.2\tE\t2\tOn\t0\tDVB\r\n"
@@ -255,8 +255,8 @@ TEST(ListEdits, PasteReadsWithOrWithoutHeaderAndInsertsInTextOrder) {
     EXPECT_EQ(paste.edit.selection.front(), 2);
   }
   const PasteEdit dated = pasteEntries(lettered("A"), row, 0);
-  EXPECT_EQ(dated.edit.table.cell(ColFEC, 1), "3/4");
-  EXPECT_EQ(dated.edit.table.cell(ColPos, 1), "19.0");
+  EXPECT_EQ(dated.edit.table.text(0, ColFEC), "3/4");
+  EXPECT_EQ(dated.edit.table.text(0, ColPos), "19.0");
   ASSERT_EQ(dated.rows.changed.size(), 1u);
   EXPECT_EQ(describeProblem(dated.rows.changed[0]),
             "line 1, FEC: read as 3/4; a spreadsheet had made it a date");
@@ -264,15 +264,15 @@ TEST(ListEdits, PasteReadsWithOrWithoutHeaderAndInsertsInTextOrder) {
 
 TEST(ListEdits, PasteFillsGapsFirstAndReportsWhatFallsOff) {
   ChannelTable full;
-  for (int row = 1; row <= kEntryCount; ++row) setRow(full, row, {"x" + std::to_string(row), "11000"});
-  full.clearRow(10);
+  for (int m = 0; m < kEntryCount; ++m) setMemory(full, m, {"x" + std::to_string(m), "11000"});
+  full.clearMemory(9);
   const PasteEdit paste = pasteEntries(full, "Name,Freq\nP,11000\nQ,12000\nR,500\n", 0);
   EXPECT_EQ(paste.rows.rejectedRows, 1);
   EXPECT_EQ(paste.pushedOut, 1);  // two in, one gap: one out
   EXPECT_FALSE(paste.clean());
-  EXPECT_EQ(paste.edit.table.cell(ColName, 1), "P");
-  EXPECT_EQ(paste.edit.table.cell(ColName, 2), "Q");
-  EXPECT_EQ(paste.edit.table.cell(ColName, 300), "x299");
+  EXPECT_EQ(paste.edit.table.text(0, ColName), "P");
+  EXPECT_EQ(paste.edit.table.text(1, ColName), "Q");
+  EXPECT_EQ(paste.edit.table.text(299, ColName), "x298");
   EXPECT_EQ(paste.edit.selection, (Selection{0, 1}));
   const PasteEdit nothing = pasteEntries(full, "", 3);
   EXPECT_FALSE(nothing.edit.changed);
@@ -281,18 +281,18 @@ TEST(ListEdits, PasteFillsGapsFirstAndReportsWhatFallsOff) {
   // memory is free.
   const PasteEdit later = pasteEntries(full, "Name,Freq\nP,11000\n", 20);
   EXPECT_EQ(later.pushedOut, 0);
-  EXPECT_EQ(later.edit.table.cell(ColName, 10), "x11");
-  EXPECT_EQ(later.edit.table.cell(ColName, 20), "P");
-  EXPECT_EQ(later.edit.table.cell(ColName, 300), "x300");
+  EXPECT_EQ(later.edit.table.text(9, ColName), "x10");
+  EXPECT_EQ(later.edit.table.text(19, ColName), "P");
+  EXPECT_EQ(later.edit.table.text(299, ColName), "x299");
   EXPECT_EQ(later.edit.selection, (Selection{19}));
 }
 
 TEST(ListEdits, FindMatchesNameAndFreqIgnoringCase) {
   ChannelTable table;
-  setRow(table, 1, {"Das Erste", "11836"});
-  setRow(table, 2, {"ZDF", "11953"});
-  setRow(table, 3, {"erste hilfe", ""});  // not in use
-  setRow(table, 5, {"Arte", "10743"});
+  setMemory(table, 0, {"Das Erste", "11836"});
+  setMemory(table, 1, {"ZDF", "11953"});
+  setMemory(table, 2, {"erste hilfe", ""});  // not in use
+  setMemory(table, 4, {"Arte", "10743"});
   EXPECT_EQ(findEntries(table, "ERST"), (std::vector<int>{0}));
   EXPECT_EQ(findEntries(table, "TE"), (std::vector<int>{0, 4}));
   EXPECT_EQ(findEntries(table, "953"), (std::vector<int>{1}));

@@ -25,8 +25,8 @@ const std::string kOldList = "\"VERSION\";2;\"Old\";;;;;;;;;\n";
 ChannelTable sampleTable() {
   ChannelTable table;
   table.setDescription("New");
-  setRow(table, 1, {"Entry", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No", "On",
-                          "0", "DVB"});
+  setMemory(table, 0, {"Entry", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No", "On",
+                       "0", "DVB"});
   return table;
 }
 
@@ -234,7 +234,7 @@ TEST(OpenAndSaveAs, TheWorkingFileItselfKeepsItsContents) {
   OpenResult opened = openListFile(working, working, table);
   ASSERT_TRUE(opened.ok());
   EXPECT_EQ(opened.load.entries, 2);
-  EXPECT_EQ(table.cell(ColName, 2), "Sample B");
+  EXPECT_EQ(table.text(1, ColName), "Sample B");
   EXPECT_EQ(readFile(working), list);
 
   ASSERT_TRUE(saveListAs(working, working).ok);

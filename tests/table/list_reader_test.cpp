@@ -27,72 +27,71 @@ TEST(LoadList, ReadsTheFormatExampleWithLfOrCrLf) {
     EXPECT_EQ(result.entries, 2) << name;
     EXPECT_EQ(result.dropped, 0);
     EXPECT_EQ(table.description(), "Sample list");
-    EXPECT_EQ(rowCells(table, 1), kSampleA) << name;
-    EXPECT_EQ(rowCells(table, 2), kSampleB) << name;
-    EXPECT_EQ(rowCells(table, 3), kEmptyRow);
+    EXPECT_EQ(cellsOf(table, 0), kSampleA) << name;
+    EXPECT_EQ(cellsOf(table, 1), kSampleB) << name;
+    EXPECT_EQ(cellsOf(table, 2), kEmptyRow);
   }
 }
 
 TEST(LoadList, EmptiesEveryRowBeforeReading) {
   for (const char* name : {"header_only.lst", "empty.lst"}) {
     ChannelTable table;
-    for (int row = 1; row <= kEntryCount; ++row) table.setCell(ColName, row, "old");
+    for (int m = 0; m < kEntryCount; ++m) table.setText(m, ColName, "old");
     table.setDescription("old");
     LoadResult result = loadList(fixturePath(name), table);
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(result.entries, 0);
-    for (int row = 1; row <= kEntryCount; ++row) ASSERT_EQ(rowCells(table, row), kEmptyRow) << row;
+    for (int m = 0; m < kEntryCount; ++m) ASSERT_EQ(cellsOf(table, m), kEmptyRow) << m;
     EXPECT_EQ(table.description(), std::string(name) == "empty.lst" ? "" : "Only a header");
-    EXPECT_EQ(table.cell(ColName, 0), "Name");
   }
 }
 
 TEST(LoadList, MissingFileChangesNothingAndSaysWhy) {
   ChannelTable table;
-  table.setCell(ColName, 1, "kept");
+  table.setText(0, ColName, "kept");
   table.setDescription("kept");
   TempFolder dir;
   LoadResult result = loadList(dir / "absent.lst", table);
   EXPECT_FALSE(result.opened);
   EXPECT_EQ(result.reason, "No such file or directory");
-  EXPECT_EQ(table.cell(ColName, 1), "kept");
+  EXPECT_EQ(table.text(0, ColName), "kept");
   EXPECT_EQ(table.description(), "kept");
 }
 
 TEST(LoadList, OldLayoutAndVersionWithoutNumber) {
   ChannelTable table;
   loadList(fixturePath("old_layout.lst"), table);
-  EXPECT_EQ(rowCells(table, 1), (Cells{"Old A", "11778", "27500", "V", "3/4", "1051", "1", "19.2",
-                                        "E", "No", "LNB", "0", "DVB"}));
-  EXPECT_EQ(rowCells(table, 2), (Cells{"Old B", "12515", "22000", "L21", "7/8", "7", "318", "-5.0",
-                                        "W", "No", "LNB", "0", "DSS"}));
+  EXPECT_EQ(cellsOf(table, 0), (Cells{"Old A", "11778", "27500", "V", "3/4", "1051", "1", "19.2",
+                                      "E", "No", "LNB", "0", "DVB"}));
+  EXPECT_EQ(cellsOf(table, 1), (Cells{"Old B", "12515", "22000", "L21", "7/8", "7", "318", "-5.0",
+                                      "W", "No", "LNB", "0", "DSS"}));
 
   // No number reads as 0, the old layout; 3 reads like 2.
   const std::string oldLine = "\"DVB\";\"N\";11778;0;27500;2;1051;1;\"E\";192\n";
   for (const char* version : {"x", "", "-4", "1"}) {
     ChannelTable t;
     loadListFromBytes(std::string("\"VERSION\";") + version + ";\"d\";;;;;;;;;\n" + oldLine, t);
-    EXPECT_EQ(t.cell(ColTSID, 1), "1051") << version;
-    EXPECT_EQ(t.cell(Col22KHz, 1), "LNB") << version;
+    EXPECT_EQ(t.text(0, ColTSID), "1051") << version;
+    EXPECT_EQ(t.text(0, Col22KHz), "LNB") << version;
   }
   ChannelTable v3;
   loadListFromBytes("\"VERSION\";3;\"d\";;;;;;;;;\n\"DVB\";\"N\";1;0;2;2;1;3;4;\"E\";5;26\n", v3);
-  EXPECT_EQ(v3.cell(Col22KHz, 1), "On");
-  EXPECT_EQ(v3.cell(ColLnbType, 1), "3");
+  EXPECT_EQ(v3.text(0, Col22KHz), "On");
+  EXPECT_EQ(v3.text(0, ColLnbType), "3");
 }
 
 TEST(LoadList, OverlongFieldsAreCutAndRealigned) {
   ChannelTable table;
   loadList(fixturePath("long_fields.lst"), table);
   EXPECT_EQ(table.description(), "A description of 30 c");
-  EXPECT_EQ(rowCells(table, 1), (Cells{"ABCDEFGHIJKLMNOPQRSTU", "11778", "27500", "V", "3/4", "1051",
-                                        "1", "19.2", "E", "2", "On", "0", "DVB"}));
+  EXPECT_EQ(cellsOf(table, 0), (Cells{"ABCDEFGHIJKLMNOPQRSTU", "11778", "27500", "V", "3/4", "1051",
+                                      "1", "19.2", "E", "2", "On", "0", "DVB"}));
   // Freq keeps 21 digits, the other four are the H/V field; each field up to
   // ONID gets the one before its own; the quoted E/W realigns the rest.
-  EXPECT_EQ(rowCells(table, 2), (Cells{"Long freq", "123456789012345678901", "0", "H21", "3/4", "1",
-                                        "1051", "19.2", "E", "2", "LNB", "0", "DVB"}));
-  EXPECT_EQ(rowCells(table, 3), (Cells{"After", "12515", "22000", "H21", "5/6", "7", "318", "5.0",
-                                        "W", "No", "Off", "3", "DSS"}));
+  EXPECT_EQ(cellsOf(table, 1), (Cells{"Long freq", "123456789012345678901", "0", "H21", "3/4", "1",
+                                      "1051", "19.2", "E", "2", "LNB", "0", "DVB"}));
+  EXPECT_EQ(cellsOf(table, 2), (Cells{"After", "12515", "22000", "H21", "5/6", "7", "318", "5.0",
+                                      "W", "No", "Off", "3", "DSS"}));
 }
 
 struct CodeCase {
@@ -118,12 +117,12 @@ TEST_P(CodeTablesTest, DecodesEachField) {
   loadListFromBytes(kHeader + "\"DVB\";\"N\";11778;" + c.hv + ";27500;" + c.fec + ";" + c.tone +
                         ";1;2;\"E\";" + c.pos + ";" + c.lnb + "\n",
                     table);
-  EXPECT_EQ(table.cell(ColHV, 1), c.hvCell);
-  EXPECT_EQ(table.cell(ColFEC, 1), c.fecCell);
-  EXPECT_EQ(table.cell(Col22KHz, 1), c.toneCell);
-  EXPECT_EQ(table.cell(ColPos, 1), c.posCell);
-  EXPECT_EQ(table.cell(ColDiSEqC, 1), c.diseqcCell);
-  EXPECT_EQ(table.cell(ColLnbType, 1), c.lnbCell);
+  EXPECT_EQ(table.text(0, ColHV), c.hvCell);
+  EXPECT_EQ(table.text(0, ColFEC), c.fecCell);
+  EXPECT_EQ(table.text(0, Col22KHz), c.toneCell);
+  EXPECT_EQ(table.text(0, ColPos), c.posCell);
+  EXPECT_EQ(table.text(0, ColDiSEqC), c.diseqcCell);
+  EXPECT_EQ(table.text(0, ColLnbType), c.lnbCell);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,18 +148,18 @@ TEST(LoadList, TruncatedLastEntryKeepsWhatWasRead) {
   ChannelTable table;
   LoadResult result = loadList(fixturePath("truncated.lst"), table);
   EXPECT_EQ(result.entries, 2);
-  EXPECT_EQ(table.cell(ColName, 1), "Whole");
-  EXPECT_EQ(rowCells(table, 2), (Cells{"Cut off", "12515", "22", "H21", "", "", "", "0.0", "", "No",
-                                        "LNB", "0", "DSS"}));
+  EXPECT_EQ(table.text(0, ColName), "Whole");
+  EXPECT_EQ(cellsOf(table, 1), (Cells{"Cut off", "12515", "22", "H21", "", "", "", "0.0", "", "No",
+                                      "LNB", "0", "DSS"}));
 }
 
 TEST(LoadList, HeaderCutShortStopsBeforeEntries) {
   ChannelTable table;
-  table.setCell(ColFreq, 1, "11778");
+  table.setText(0, ColFreq, "11778");
   LoadResult result = loadListFromBytes("\"VERSION\";2;\"Part", table);
   EXPECT_EQ(result.entries, 0);
   EXPECT_EQ(table.description(), "Part");
-  EXPECT_EQ(table.cell(ColFreq, 1), "");
+  EXPECT_EQ(table.text(0, ColFreq), "");
 }
 
 TEST(LoadList, KeepsTheFirst300EntriesAndCountsTheRest) {
@@ -173,8 +172,8 @@ TEST(LoadList, KeepsTheFirst300EntriesAndCountsTheRest) {
   LoadResult result = loadListFromBytes(bytes, table);
   EXPECT_EQ(result.entries, 300);
   EXPECT_EQ(result.dropped, 5);
-  EXPECT_EQ(table.cell(ColName, 300), "E300");
-  EXPECT_EQ(table.cell(ColFreq, 300), "10300");
+  EXPECT_EQ(table.text(299, ColName), "E300");
+  EXPECT_EQ(table.text(299, ColFreq), "10300");
   EXPECT_EQ(droppedEntriesMessage(result.dropped),
             "Only the first 300 entries were loaded; 5 more were left out.");
 }
@@ -228,10 +227,10 @@ TEST(LoadList, AnyBytesLoadWithoutHarm) {
   for (int i = 0; i < 4096; ++i) bytes.push_back(static_cast<char>((i * 131 + i / 7) & 0xFF));
   LoadResult result = loadListFromBytes(bytes, table);
   EXPECT_LE(result.entries, kEntryCount);
-  for (int row = 1; row <= kEntryCount; ++row) {
+  for (int m = 0; m < kEntryCount; ++m) {
     for (int col : {ColName, ColFreq, ColSR, ColTSID, ColONID, ColEW, ColSystem}) {
-      ASSERT_LE(table.cell(col, row).size(), 21u);
-      ASSERT_EQ(table.cell(col, row).find('\0'), std::string::npos);
+      ASSERT_LE(table.text(m, col).size(), 21u);
+      ASSERT_EQ(table.text(m, col).find('\0'), std::string::npos);
     }
   }
 }

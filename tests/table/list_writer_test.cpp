@@ -20,20 +20,20 @@ const Cells kSampleB = {"Sample B", "12515", "22000", "H21", "5/6", "7", "318",
 TEST(SerializeList, WritesTheFormatExampleByteForByte) {
   ChannelTable table;
   table.setDescription("Sample list");
-  setRow(table, 1, kSampleA);
-  setRow(table, 3, kSampleB);
+  setMemory(table, 0, kSampleA);
+  setMemory(table, 2, kSampleB);
   EXPECT_EQ(serializeList(table), readFile(fixturePath("format_example.lst")));
-  EXPECT_EQ(buildEntryLine(table, 1).size(), 52u);
+  EXPECT_EQ(entryLine(table, 0).size(), 52u);
 }
 
 TEST(SerializeList, HeaderAloneWithoutEntriesInUse) {
   ChannelTable table;
   table.setDescription("abc");
   // Not in use: no number, 0, a blank; the other cells do not matter.
-  setRow(table, 1, {"x", ""});
-  setRow(table, 2, {"x", "0"});
-  setRow(table, 3, {"x", " "});
-  setRow(table, 4, {"x", "FM"});
+  setMemory(table, 0, {"x", ""});
+  setMemory(table, 1, {"x", "0"});
+  setMemory(table, 2, {"x", " "});
+  setMemory(table, 3, {"x", "FM"});
   EXPECT_EQ(serializeList(table), "\"VERSION\";2;\"abc\";;;;;;;;;\n");
   EXPECT_EQ(serializeList(table).size(), 24u + 3u);
 }
@@ -47,8 +47,8 @@ class EntryLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(EntryLineTest, EncodesTheCells) {
   ChannelTable table;
-  setRow(table, 1, GetParam().cells);
-  EXPECT_EQ(buildEntryLine(table, 1), GetParam().line);
+  setMemory(table, 0, GetParam().cells);
+  EXPECT_EQ(entryLine(table, 0), GetParam().line);
 }
 
 // Grid order: Name Freq SR H/V FEC TSID ONID Pos E/W DiSEqC 22KHz LNBType System
@@ -95,18 +95,18 @@ TEST(PositionTenths, DropsDigitsAfterTheFirstDecimalAndSaturates) {
 TEST(BuildEntryLine, WritesLongCellsWhole) {
   ChannelTable table;
   const std::string f21(21, '7');
-  setRow(table, 1, {std::string(21, 'n'), f21, f21, "", "", f21, f21, "-1e30",
-                    std::string(21, 'e'), "7", "", "31", ""});
-  EXPECT_EQ(buildEntryLine(table, 1).size(), 164u);
-  table.setCell(ColName, 1, std::string(5000, 'n'));
-  EXPECT_EQ(buildEntryLine(table, 1).size(), 164u - 21u + 5000u);
+  setMemory(table, 0, {std::string(21, 'n'), f21, f21, "", "", f21, f21, "-1e30",
+                       std::string(21, 'e'), "7", "", "31", ""});
+  EXPECT_EQ(entryLine(table, 0).size(), 164u);
+  table.setText(0, ColName, std::string(5000, 'n'));
+  EXPECT_EQ(entryLine(table, 0).size(), 164u - 21u + 5000u);
 }
 
 TEST(BuildEntryLine, NeverWritesANulByte) {
   ChannelTable table;
   const std::string nul("\0B", 2);
-  setRow(table, 1, {"A" + nul, "11778" + nul, "27500" + nul, "V", "3/4", "1" + nul, "2" + nul, "19.2",
-                    "E" + nul, "No", "On", "0", "DVB"});
+  setMemory(table, 0, {"A" + nul, "11778" + nul, "27500" + nul, "V", "3/4", "1" + nul, "2" + nul, "19.2",
+                       "E" + nul, "No", "On", "0", "DVB"});
   table.setDescription("Desc" + nul);
   EXPECT_EQ(serializeList(table),
             "\"VERSION\";2;\"Desc\";;;;;;;;;\n\"DVB\";\"A\";11778;0;27500;2;1;1;2;\"E\";192;0\n");
@@ -117,12 +117,12 @@ TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
   const std::string path = dir / "tuning.tmp";
   ChannelTable table;
   table.setDescription("A description of 30 characters");
-  setRow(table, 1, kSampleA);
-  setRow(table, 3, kSampleB);
-  setRow(table, 5, {"gone", "0", "1", "V"});
-  setRow(table, 7, {"Seven", "-5", "", "", "", "", "", "", "", "", "", "", ""});
+  setMemory(table, 0, kSampleA);
+  setMemory(table, 2, kSampleB);
+  setMemory(table, 4, {"gone", "0", "1", "V"});
+  setMemory(table, 6, {"Seven", "-5", "", "", "", "", "", "", "", "", "", "", ""});
   // A dialog-cleared entry keeps its last four cells but is not in use.
-  setRow(table, 9, {"", "", "", "", "", "", "", "", "", "3", "On", "2", "DSS"});
+  setMemory(table, 8, {"", "", "", "", "", "", "", "", "", "3", "On", "2", "DSS"});
 
   const std::string written = serializeList(table);
   SaveResult result = saveList(path, table);
@@ -130,11 +130,11 @@ TEST(SaveList, ClosesUpRowsAndReloadsWhatItWrote) {
   EXPECT_EQ(result.load.entries, 3);
   EXPECT_EQ(readFile(path), written);
   EXPECT_EQ(table.description(), "A description of 30 c");
-  EXPECT_EQ(rowCells(table, 1), kSampleA);
-  EXPECT_EQ(rowCells(table, 2), kSampleB);
-  EXPECT_EQ(rowCells(table, 3), (Cells{"Seven", "-5", "", "V", "1/2", "", "", "0.0", "", "No",
-                                        "LNB", "0", "DVB"}));
-  for (int row = 4; row <= kEntryCount; ++row) ASSERT_EQ(rowCells(table, row), Cells(kColumnCount));
+  EXPECT_EQ(cellsOf(table, 0), kSampleA);
+  EXPECT_EQ(cellsOf(table, 1), kSampleB);
+  EXPECT_EQ(cellsOf(table, 2), (Cells{"Seven", "-5", "", "V", "1/2", "", "", "0.0", "", "No",
+                                      "LNB", "0", "DVB"}));
+  for (int m = 3; m < kEntryCount; ++m) ASSERT_EQ(cellsOf(table, m), Cells(kColumnCount));
   EXPECT_EQ(listFolder(dir.path()), std::vector<std::string>{"tuning.tmp"});
 }
 
@@ -142,13 +142,13 @@ TEST(SaveList, ReloadIsAFixedPointForOrdinaryCells) {
   TempFolder dir;
   ChannelTable table;
   table.setDescription("Round trip");
-  setRow(table, 1, kSampleA);
-  setRow(table, 2, {"Cell with ; and \n", "12345", "30000", "L21", "6/7", "65536", "0", "-12.3",
-                    "W", "4", "LNB", "19", "DSS"});
+  setMemory(table, 0, kSampleA);
+  setMemory(table, 1, {"Cell with ; and \n", "12345", "30000", "L21", "6/7", "65536", "0", "-12.3",
+                       "W", "4", "LNB", "19", "DSS"});
   const std::string first = serializeList(table);
   ASSERT_TRUE(saveList(dir / "tuning.tmp", table).ok());
   EXPECT_EQ(serializeList(table), first);
-  EXPECT_EQ(table.cell(ColName, 2), "Cell with ; and \n");
+  EXPECT_EQ(table.text(1, ColName), "Cell with ; and \n");
 }
 
 }  // namespace

@@ -15,27 +15,27 @@ inline std::string fixturePath(const std::string& name) {
   return std::string(QUILL_SOURCE_DIR) + "/tests/table/fixtures/" + name;
 }
 
-// All cells of rows 0 to 300 and the description, for before/after comparisons.
+// All cells of the 300 memories and the description, for before/after comparisons.
 inline std::string snapshot(const quill::ChannelTable& table) {
   std::ostringstream out;
   out << table.description() << '\n';
-  for (int row = 0; row < quill::kRowCount; ++row) {
-    for (int col = 0; col < quill::kColumnCount; ++col) out << table.cell(col, row) << '\x1f';
+  for (int m = 0; m < quill::kEntryCount; ++m) {
+    for (int col = 0; col < quill::kColumnCount; ++col) out << table.text(m, col) << '\x1f';
     out << '\n';
   }
   return out.str();
 }
 
-// A row filled in grid column order.
-inline void setRow(quill::ChannelTable& table, int row, const std::vector<std::string>& cells) {
+// A memory filled in grid column order.
+inline void setMemory(quill::ChannelTable& table, int memory, const std::vector<std::string>& cells) {
   for (int col = 0; col < quill::kColumnCount && col < static_cast<int>(cells.size()); ++col) {
-    table.setCell(col, row, cells[col]);
+    table.setText(memory, col, cells[col]);
   }
 }
 
-inline std::vector<std::string> rowCells(const quill::ChannelTable& table, int row) {
+inline std::vector<std::string> cellsOf(const quill::ChannelTable& table, int memory) {
   std::vector<std::string> cells;
-  for (int col = 0; col < quill::kColumnCount; ++col) cells.push_back(table.cell(col, row));
+  for (int col = 0; col < quill::kColumnCount; ++col) cells.push_back(table.text(memory, col));
   return cells;
 }
 

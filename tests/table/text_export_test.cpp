@@ -23,16 +23,16 @@ TEST(PadRight, PadsShortTextsOnly) {
 
 TEST(ExportText, HeaderLineIs101BytesBeforeItsLineEnd) {
   ChannelTable table;
-  EXPECT_EQ(exportLine(table, 0), kHeaderLine);
+  EXPECT_EQ(exportHeaderLine(), kHeaderLine);
   EXPECT_EQ(kHeaderLine.size(), 103u);
   EXPECT_EQ(exportText(table), "\r\n\r\n" + kHeaderLine);
 }
 
 TEST(ExportText, TheExampleLineIs104Bytes) {
   ChannelTable table;
-  setRow(table, 1, {"Demo Mux A", "11778", "27500", "V", "3/4", "1050", "1", "19.2", "E", "1",
-                    "On", "0", "DVB"});
-  const std::string line = exportLine(table, 1);
+  setMemory(table, 0, {"Demo Mux A", "11778", "27500", "V", "3/4", "1050", "1", "19.2", "E", "1",
+                       "On", "0", "DVB"});
+  const std::string line = exportEntryLine(table, 0);
   EXPECT_EQ(line,
             "DVB      Demo Mux A          11778   V    27500  3/4  On    1050   1      19.2   E    "
             "1      Universal\r\n");
@@ -41,8 +41,8 @@ TEST(ExportText, TheExampleLineIs104Bytes) {
 
 TEST(ExportText, LongTextsPushTheFollowingFieldsRight) {
   ChannelTable table;
-  setRow(table, 1, {std::string(21, 'N'), "11778", "", "", "", "", "", "-12.5", "", "", "", "", ""});
-  const std::string line = exportLine(table, 1);
+  setMemory(table, 0, {std::string(21, 'N'), "11778", "", "", "", "", "", "-12.5", "", "", "", "", ""});
+  const std::string line = exportEntryLine(table, 0);
   EXPECT_EQ(line.substr(9, 22), std::string(21, 'N') + "1");
   EXPECT_EQ(line.substr(30, 8), "11778   ");
   // -12.5 in its 7-character field: two blanks.
@@ -57,8 +57,8 @@ TEST(ExportText, LnbTypeNameFromTheLeadingIndex) {
                {"20", ""},         {"25", ""},     {"abc", "Universal"}, {" 12x", "10.75 Uni"}};
   for (const Case& c : cases) {
     ChannelTable table;
-    setRow(table, 1, {"", "1", "", "", "", "", "", "", "", "1", "", c.cell, ""});
-    const std::string line = exportLine(table, 1);
+    setMemory(table, 0, {"", "1", "", "", "", "", "", "", "", "1", "", c.cell, ""});
+    const std::string line = exportEntryLine(table, 0);
     // 93 bytes of padded fields, the DiSEqC "1" and its 6 blanks last.
     EXPECT_EQ(line.substr(86, 7), "1      ") << c.cell;
     EXPECT_EQ(line.substr(93), std::string(c.name) + "\r\n") << c.cell;
@@ -68,17 +68,17 @@ TEST(ExportText, LnbTypeNameFromTheLeadingIndex) {
 TEST(ExportText, OnlyEntriesInUseFollowTheHeader) {
   ChannelTable table;
   table.setDescription("My list");
-  setRow(table, 2, {"Two", "11000"});
-  setRow(table, 3, {"Not in use", "0"});
-  setRow(table, 5, {"Five", "-5"});
+  setMemory(table, 1, {"Two", "11000"});
+  setMemory(table, 2, {"Not in use", "0"});
+  setMemory(table, 4, {"Five", "-5"});
   EXPECT_EQ(exportText(table),
-            "My list\r\n\r\n" + kHeaderLine + exportLine(table, 2) + exportLine(table, 5));
+            "My list\r\n\r\n" + kHeaderLine + exportEntryLine(table, 1) + exportEntryLine(table, 4));
 }
 
 TEST(WriteTextExport, WritesTheFileOrSaysWhy) {
   TempFolder dir;
   ChannelTable table;
-  setRow(table, 1, {"One", "11000"});
+  setMemory(table, 0, {"One", "11000"});
   ASSERT_TRUE(writeTextExport(dir / "list.txt", table).ok);
   EXPECT_EQ(readFile(dir / "list.txt"), exportText(table));
   FileResult failed = writeTextExport(dir / "missing/list.txt", table);

@@ -22,11 +22,10 @@ Transponder held(int mhz, char pol, int tenths) {
 }
 
 void putEntry(ChannelTable& table, int memory, const char* freq, const char* pol, const char* pos, const char* ew) {
-  const int row = memory + 1;
-  table.setCell(ColFreq, row, freq);
-  table.setCell(ColHV, row, pol);
-  table.setCell(ColPos, row, pos);
-  table.setCell(ColEW, row, ew);
+  table.setText(memory, ColFreq, freq);
+  table.setText(memory, ColHV, pol);
+  table.setText(memory, ColPos, pos);
+  table.setText(memory, ColEW, ew);
 }
 
 TEST(AddTransponders, AfterTheLastEntryInUseSkippingWhatIsThere) {
@@ -53,8 +52,8 @@ TEST(AddTransponders, AfterTheLastEntryInUseSkippingWhatIsThere) {
                       "added as memory 8", "skipped: memory 4 holds it", "skipped: memory 5 holds it",
                       "added as memory 9", "skipped: the same transponder as t:11365",
                       "refused: DVB-S2: the meter's list holds DVB and DSS only"}));
-  EXPECT_EQ(table.cell(ColName, 7), "11365 H 19.2E");
-  EXPECT_EQ(table.cell(ColFreq, 2), "");  // the gap stays
+  EXPECT_EQ(table.text(6, ColName), "11365 H 19.2E");
+  EXPECT_EQ(table.text(1, ColFreq), "");  // the gap stays
   EXPECT_EQ(table.entriesInUseCount(), 7);
   const AddSummary sum = summarize(outcomes);
   EXPECT_EQ(sum.added, 4);

@@ -63,8 +63,8 @@ std::vector<std::string> namesIn(const std::string& dir) {
 ChannelTable sampleTable() {
   ChannelTable table;
   table.setDescription("Kanäle");
-  setRow(table, 1, {"Ümlaut Sat", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No",
-                          "On", "0", "DVB"});
+  setMemory(table, 0, {"Ümlaut Sat", "11778", "27500", "V", "3/4", "1", "1", "19.2", "E", "No",
+                       "On", "0", "DVB"});
   return table;
 }
 
