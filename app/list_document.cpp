@@ -1,5 +1,6 @@
 #include "list_document.h"
 
+#include "working_file_lock.h"
 #include <QTimer>
 
 #include "entry_dialog_host.h"
@@ -65,6 +66,8 @@ void ListDocument::reportFileError(const char* what, const std::string& path, co
 }
 
 // --- The working file -------------------------------------------------------
+
+void ListDocument::holdLock(std::unique_ptr<WorkingFileLock> lock) { lock_ = std::move(lock); }
 
 void ListDocument::setWorkingFile(const std::string& path) {
   workingFile_ = path;

@@ -14,6 +14,8 @@
 #include "list_check.h"
 #include "list_files.h"
 
+#include <memory>
+
 class QTimer;
 
 namespace quill {
@@ -21,6 +23,8 @@ class EntryEditor;
 }
 
 namespace quill::app {
+
+class WorkingFileLock;
 
 // The questions the document cannot settle alone; the window asks them in its boxes.
 class DocumentQuestions {
@@ -49,6 +53,10 @@ class ListDocument final : public QObject {
   void commitOpenEntry();
 
   // --- The working file ---
+  // The lock that keeps other editors off the working file. It is taken
+  // before any window exists, so a second editor is refused before it reads
+  // or tidies anything; from then on the document holds it with the list.
+  void holdLock(std::unique_ptr<WorkingFileLock> lock);
   const std::string& workingFilePath() const { return workingFile_; }
   // Fixes the working file (empty: there is none) and clears half-written copies left
   // beside it by an editor that was killed. Load it with loadWorkingFile().
@@ -136,6 +144,7 @@ class ListDocument final : public QObject {
   EditHistory history_;
   EntryEditor* entryEditor_ = nullptr;
   std::string workingFile_;
+  std::unique_ptr<WorkingFileLock> lock_;
   std::string fileForm_;  // the working file as the writer would write it
   bool diskPresent_ = false;
   std::string diskBytes_;      // the working file as last read or written here

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -10,6 +11,7 @@
 #include "file_dialogs.h"
 #include "message_box.h"
 #include "port_settings.h"
+#include "translations.h"
 #include "working_file_lock.h"
 
 namespace {
@@ -45,11 +47,12 @@ int main(int argc, char** argv) {
   if (int status = 0; answeredFromCommandLine(argc, argv, &status)) return status;
   try {
     quill::app::EditorApplication app(argc, argv);
+    quill::app::installTranslations(app);
     // Held until the end: a second editor here would undo this one's writes.
     const std::string folder = quill::currentDirectory();
-    quill::app::WorkingFileLock lock(folder);
+    auto lock = std::make_unique<quill::app::WorkingFileLock>(folder);
     if (!folder.empty()) {
-      if (const std::string refusal = lock.take(); !refusal.empty()) {
+      if (const std::string refusal = lock->take(); !refusal.empty()) {
         // Also for whoever started it from a terminal or a script.
         std::fprintf(stderr, "quill-editor: %s\n", refusal.c_str());
         quill::app::showMessageBox(QCoreApplication::translate("EditorStart", "ERROR"),
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
       TForm1 Form1;
       // FormCreate said why there is no working file; nothing could be kept.
       if (Form1.workingFilePath().empty()) return 1;
+      Form1.document().holdLock(std::move(lock));
       quill::app::startSerialTrace(Form1.workingFilePath());
       TForm2 Form2(Form1);
       Form1.setEntryDialog(&Form2);
