@@ -5,6 +5,8 @@
 // inside the screen's available area.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "translations.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "app_test_support.h"
@@ -179,9 +182,20 @@ TEST(ScreenFitRules, MainWindowSizeRule) {
 }  // namespace quilltest
 
 // WINDOW_FIT_FONT_SCALE grows the application font before any window exists,
-// as a user's larger font would.
+// as a user's larger font would; WINDOW_FIT_LANGUAGE shows the windows in a
+// translation built here (en_XA: the pseudo-language, every text longer).
 int main(int argc, char** argv) {
   quilltest::ensureApp();
+  if (const char* language = std::getenv("WINDOW_FIT_LANGUAGE"); language && *language) {
+    const QString loaded = quill::app::installTranslations(
+        *QCoreApplication::instance(), {QString::fromLatin1(language)},
+        {QStringLiteral(QUILL_BINARY_DIR "/app/translations")});
+    if (loaded != QString::fromLatin1(language)) {
+      std::fprintf(stderr, "window_fit_test: no translation %s in %s/app/translations\n", language,
+                   QUILL_BINARY_DIR);
+      return 1;
+    }
+  }
   if (const double scale = std::atof(std::getenv("WINDOW_FIT_FONT_SCALE") ? std::getenv("WINDOW_FIT_FONT_SCALE") : "");
       scale > 0) {
     QFont font = QApplication::font();
