@@ -6,72 +6,72 @@
     <message>
         <location filename="../table/column_description.cpp" line="+29"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>H/V</source>
-        <translation type="unfinished"></translation>
+        <translation>H/V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos mit O/W</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>O/W</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+36"/>
         <source> %1 row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Zeile wurde ausgelassen.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> %1 rows were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Zeilen wurden ausgelassen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> %1 value was changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Wert wurde an das angepasst, was der Editor speichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 values were changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Werte wurden an das angepasst, was der Editor speichert.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,115 +103,127 @@
 Yes reads the whole file as Latin-1: every character beyond ASCII is one byte, so names written as UTF-8 come out garbled.
 No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+„Ja“ liest die ganze Datei als Latin-1: Jedes Zeichen außerhalb von ASCII ist ein Byte, daher erscheinen in UTF-8 geschriebene Namen verstümmelt.
+„Nein“ liest sie als UTF-8 und lässt die Zeilen mit Bytes aus, die kein UTF-8 sind.
+„Abbrechen“ importiert nichts.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The CSV file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der CSV-Datei</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 entry read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag aus %2 gelesen (als Latin-1-Text gelesen).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge aus %2 gelesen (als Latin-1-Text gelesen).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entry read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag aus %2 gelesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge aus %2 gelesen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Nothing is left to import; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es bleibt nichts zu importieren; die Kanalliste bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Datei enthält keine Einträge.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+„OK“ ersetzt die Kanalliste durch die importierte; „Abbrechen“ lässt sie unverändert.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag aus der Zwischenablage gelesen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge aus der Zwischenablage gelesen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 Nothing is left to paste; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es bleibt nichts einzufügen; die Kanalliste bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 entry at the end of the list is pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Eintrag am Ende der Liste wird über Speicherplatz 299 hinaus verschoben und geht verloren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 entries at the end of the list are pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Einträge am Ende der Liste werden über Speicherplatz 299 hinaus verschoben und gehen verloren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+„OK“ fügt die Einträge in der aktuellen Zeile ein; „Abbrechen“ lässt die Kanalliste unverändert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in der Datei:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The CSV file could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der CSV-Datei</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No channel list could be imported from</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kanalliste importierbar aus</translation>
     </message>
     <message>
         <location filename="../app/csv_commands.h" line="+47"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV importieren</translation>
     </message>
 </context>
 <context>
@@ -219,92 +231,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Speicherplatznummer (0 bis %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>memory %1 is already on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1 steht bereits in Zeile %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>kein freier Speicherplatz mehr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quotation mark cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen kann in der Listendatei nicht gespeichert werden</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spalte der Liste; nicht gelesen</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>a NUL byte cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>ein NUL-Byte kann in der Listendatei nicht gespeichert werden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Bytes</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1 Zeichen gekürzt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als %1 Zeichen; die Listendatei gibt nur die ersten %1 zurück</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Werte sind durch „%1“ getrennt, die der Datei durch „%2“</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, and the row has no other value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, und die Zeile hat keinen anderen Wert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no value in a column of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Wert in einer Spalte der Liste</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes in one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Bytes in einer Zelle</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 fields, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder, die Kopfzeile hat %2</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>and %1 more row</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere Zeile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>and %1 more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere Zeilen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -312,17 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/editor_application.cpp" line="+61"/>
         <source>There was not enough memory to finish the last command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher reichte nicht aus, um den letzten Befehl abzuschließen.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUILL_TRACE: Es wird kein Protokoll der seriellen Schnittstelle geschrieben: %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
         <source>Channel list editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallisten-Editor</translation>
     </message>
 </context>
 <context>
@@ -330,7 +342,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/file_dialogs.h" line="+60"/>
         <source>%1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -346,52 +358,52 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine normale Datei: Es ist %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 – mehr, als eine Kanalliste oder ein Firmware-Image je sein kann.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Not enough memory to read the file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher, um die Datei zu lesen (%1 Bytes).</translation>
     </message>
     <message>
         <location filename="../table/file_io_texts.h" line="+20"/>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein FIFO (benannte Pipe)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein blockorientiertes Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine einfache Datei</translation>
     </message>
 </context>
 <context>
@@ -399,12 +411,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/left_out_report.h" line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working file loses them at the next change to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsdatei verliert sie bei der nächsten Änderung der Liste.</translation>
     </message>
 </context>
 <context>
@@ -412,67 +424,67 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/list_check.cpp" line="+60"/>
         <source>the line has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile hat %1 Felder, nicht %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Code „%1“ in der Datei liegt nicht zwischen 0 und %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>ein NUL-Byte in der Kopfzeile; beim Lesen endet der Text dort</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>ein NUL-Byte in der Datei; beim Lesen endet der Text dort</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1, %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>same frequency, polarisation and position as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gleiche Frequenz, Polarisation und Position wie Speicherplatz %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no entry in use</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Eintrag belegt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no &quot;VERSION&quot; header</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile &quot;VERSION&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>binary content (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>binärer Inhalt (ein NUL-Byte an Offset %1)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Das ist keine Kanalliste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 Einträge; ausgelassen würden: %2</translation>
     </message>
 </context>
 <context>
@@ -480,12 +492,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_document.cpp" line="+18"/>
         <source>The channel list could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der Kanalliste in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts gespeichert in</translation>
     </message>
 </context>
 <context>
@@ -493,34 +505,36 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_edit_commands.cpp" line="+19"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge löschen, sind Sie sicher?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträgen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts eingefügt: %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
         <source>%1 %2 stored as %3 in %4.
 
 OK sets it; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wird als %3 in %4 gespeichert.
+
+„OK“ übernimmt den Wert; „Abbrechen“ lässt die Kanalliste unverändert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
 </context>
 <context>
@@ -528,18 +542,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/message_box.cpp" line="+104"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2:
+%3</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Send anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem senden</translation>
     </message>
 </context>
 <context>
@@ -547,183 +562,183 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Senden der Kanalliste (das Ende der Übertragung wurde nicht bestätigt, das Messgerät hat sie also vielleicht gespeichert); Sync-Befehl und Neustartbefehl wurden gesendet, ohne auf Antworten zu warten.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Speichern der Kanalliste, ohne die Favoritenliste; Sync-Befehl und Neustartbefehl wurden gesendet, ohne auf Antworten zu warten.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Speichern der Kanalliste und der Favoritenliste; Sync-Befehl und Neustartbefehl wurden gesendet, ohne auf Antworten zu warten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Senden des Neustartbefehls; die Kanalliste wurde gespeichert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Senden des Neustartbefehls; das Messgerät hat die Kanalliste vielleicht gespeichert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Senden des Neustartbefehls; das Messgerät behält seine alte Liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Senden der Kanalliste; das Ende der Übertragung wurde nicht bestätigt, das Messgerät hat sie also vielleicht gespeichert, und es wurde nicht neu gestartet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>vor dem Speichern der Kanalliste; das Messgerät behält seine alte Liste und wurde nicht neu gestartet.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Speichern der Kanalliste; Favoritenliste und Neustartbefehl wurden nicht gesendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Speichern der Kanalliste und der Favoritenliste; der Neustartbefehl wurde nicht gesendet.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The meter on %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Messgerät an %1 antwortete nicht mehr</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../link/meter_operation.cpp" line="+145"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the meter restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Messgerät startet neu.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the meter did not greet after its restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Messgerät hat sich nach dem Neustart nicht gemeldet.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste über %1 an das Messgerät gesendet (%2), aber das Messgerät hat das Ende der Favoritenliste nicht bestätigt (vielleicht hat es sie gespeichert); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste über %1 an das Messgerät gesendet (%2), aber das Messgerät hat die Favoritenliste nicht angenommen; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste über %1 an das Messgerät gesendet (%2); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Messgerät an %1 hat das Ende der Kanalliste nicht bestätigt, vielleicht hat es sie also gespeichert; es wurden keine Favoriten gesendet, und %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Messgerät an %1 hat die Kanalliste abgelehnt und behält seine alte Liste; es wurden keine Favoriten gesendet, und %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalliste wurde nicht gesendet (%1); das Messgerät an %2 behält seine alte Liste; es wurden keine Favoriten gesendet, und %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-Firmware über %1 an das Messgerät gesendet (%2 Bytes); das Messgerät läuft mit der neuen Firmware.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The main firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung der Haupt-Firmware an %1 ist fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bevor das Image gesendet wurde; an das Messgerät wurde nichts gesendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nach %2 von %3 Bytes; das Messgerät hat ein unvollständiges Image: Führen Sie die Aktualisierung erneut aus.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nachdem das ganze Image gesendet war; das Messgerät hat nicht gemeldet, dass es mit der neuen Firmware läuft.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Ursachen: Das Messgerät ist ausgeschaltet, es ist an einer anderen Schnittstelle als %1 angeschlossen, oder sein Kabel ist lose oder defekt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Ursachen: Das Messgerät ist ausgeschaltet, es ist an einer anderen Schnittstelle als %1 (%2) angeschlossen, oder sein Kabel ist lose oder defekt.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost the connection to the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Messgerät an %1 verloren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too much data came at once from the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Daten auf einmal vom Messgerät an %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eintrag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge</translation>
     </message>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung der Slave-Firmware an %1 abgeschlossen; das Messgerät startet neu, sobald es wieder mit Strom versorgt wird.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The slave firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung der Slave-Firmware an %1 ist fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Messgerät wurde nicht verändert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nachdem die Leitung des Messgeräts zum Bootloader des Slaves durchgeschaltet war; trennen Sie das Messgerät von der Stromversorgung, um es neu zu starten.</translation>
     </message>
 </context>
 <context>
@@ -731,17 +746,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+34"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung vor dem Senden ergab 1 Befund in der Kanalliste. Das Messgerät übernimmt sie womöglich nicht wie beabsichtigt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Checked before sending, the channel list has %1 findings. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung vor dem Senden ergab %1 Befunde in der Kanalliste. Das Messgerät übernimmt sie womöglich nicht wie beabsichtigt.</translation>
     </message>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung der Kanalliste</translation>
     </message>
 </context>
 <context>
@@ -749,27 +764,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 wird nicht geschrieben (%2); die Auswahl gilt, bis der Editor beendet wird</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 konnte nicht geschrieben werden, daher wurde die Auswahl nicht gespeichert; sie gilt, bis der Editor beendet wird</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
         <source>is not a device path (it must start with /)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Gerätepfad (er muss mit / beginnen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein serielles Gerät</translation>
     </message>
 </context>
 <context>
@@ -777,260 +792,261 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/meter_actions.cpp" line="+46"/>
         <source>&amp;Send channel list to instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste an das Messgerät &amp;senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>An COM&amp;%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Update Main Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haupt-Firmware aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>On COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>An COM%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Updat&amp;e Slave Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;lave-Firmware aktualisieren</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Serial ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstellen…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2</translation>
     </message>
     <message>
         <location filename="../app/Unit1.cpp" line="+46"/>
         <source>Satellite list (*.lst)|*.LST</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste (*.lst)|*.LST</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste öffnen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste speichern.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list as text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste als Textdatei speichern.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text file (*.txt)|*.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kanalliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei &amp;drucken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;importieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV &amp;exportieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add transponders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder &amp;hinzufügen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eintrag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag e&amp;infügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner, in dem dieses Programm gestartet wurde, existiert nicht mehr, daher gibt es keinen Platz für die Arbeitsdatei %1.
+Starten Sie das Programm erneut aus einem vorhandenen Ordner.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Not written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht in %1 geschrieben</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>The text file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Textdatei</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>%1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Transponder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Transponder</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag löschen, sind Sie sicher?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Mov&amp;e up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Move to memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Speicher&amp;platz verschieben…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sor&amp;tieren…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set for se&amp;lected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Auswahl &amp;festlegen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges suchen</translation>
     </message>
     <message>
         <location filename="../app/Unit1.h" line="+45"/>
         <source>Channel list editor for Velmora Quill.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallisten-Editor für Velmora Quill.   </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tabelle enthält Änderungen, die noch nicht in der Arbeitsdatei stehen. Sollen sie zuerst geschrieben werden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Kanalliste (%2). Trotzdem öffnen?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1039,54 +1055,60 @@ Start the program again from an existing folder.</source>
 Reload: the grid shows the list in the file; Undo brings the grid&apos;s list back.
 Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Arbeitsdatei %1 geändert, seit der Editor sie zuletzt gelesen oder geschrieben hat.
+
+Neu laden: Die Tabelle zeigt die Liste aus der Datei; „Rückgängig“ holt die Liste der Tabelle zurück.
+Überschreiben: Die Datei erhält die Liste der Tabelle.
+Abbrechen: Nichts wird geschrieben oder gesendet.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geöffnet: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 gespeichert als %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 in %1 gedruckt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 nach %1 exportiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 aus %1 importiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (changed since saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (seit dem Speichern geändert)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The channel list could not be opened from</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Kanalliste</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein hier eingefügter Eintrag schiebt Speicherplatz %1 („%2“, %3 MHz) über das Ende der Liste hinaus, und dieser geht verloren.
+
+Trotzdem einfügen?</translation>
     </message>
 </context>
 <context>
@@ -1094,172 +1116,172 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/Unit2.cpp" line="+110"/>
         <source>File description</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateibeschreibung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz (MHz)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>V-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>H-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>R-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>L-21V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DVB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../dialog/Unit2.h" line="+46"/>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherplatz %1</translation>
     </message>
 </context>
 <context>
@@ -1267,27 +1289,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name or Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Name oder Frequenz</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen (Esc)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treffer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1295,17 +1317,17 @@ Insert anyway?</source>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 läuft eine Übertragung. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 läuft eine Aktualisierung der Haupt-Firmware. Wird sie jetzt angehalten, kann das Messgerät ohne funktionierende Firmware bleiben, bis die Aktualisierung erneut ausgeführt wird. Abbrechen und beenden?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 läuft eine Aktualisierung der Slave-Firmware. Wird sie jetzt angehalten, kann das Messgerät auf den Programmer warten, bis es von der Stromversorgung getrennt wird. Abbrechen und beenden?</translation>
     </message>
 </context>
 <context>
@@ -1313,12 +1335,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speicherplatz:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
         <source>Move to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Speicherplatz verschieben</translation>
     </message>
 </context>
 <context>
@@ -1326,47 +1348,47 @@ Insert anyway?</source>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+9"/>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene serielle Geräte:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 (set by QUILL_COM%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gesetzt durch QUILL_COM%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not present)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (nicht vorhanden)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: „%2“ %3.</translation>
     </message>
 </context>
 <context>
@@ -1374,42 +1396,42 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feld:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wert:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O/W:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
         <source>Set for selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Auswahl festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected entry in use gets this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte belegte Eintrag erhält diesen Wert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 selected entries in use get this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ausgewählten belegten Einträge erhalten diesen Wert.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a number, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Zahl ein, z. B. %1.</translation>
     </message>
 </context>
 <context>
@@ -1417,27 +1439,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren &amp;nach:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Absteigend</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="-24"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every entry in use takes its place in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder belegte Eintrag erhält seinen Platz in der neuen Reihenfolge.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 selected entries take the memories they hold in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 ausgewählten Einträge belegen ihre bisherigen Speicherplätze in der neuen Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -1446,203 +1468,203 @@ Insert anyway?</source>
         <location filename="../app/transponder_dialog.cpp" line="+53"/>
         <location line="+158"/>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren Sie sie mit „apt install %1“, oder lesen Sie mit „Aus Datei…“ eine eigene Scan-Tabelle oder satellites.xml ein.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten der installierten Scan-Tabellen (%1); mit Strg oder Umschalt wählen Sie mehrere:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzbar</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus &amp;Datei…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose one satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Satelliten der Datei wählen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Position, z. B. 19.2E</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Band: Universal, im C-Band 5.15 C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB-Typ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC input</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC-Eingang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22-kHz-Signal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC for ǊUTO”</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC für „AUTO“</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Für alle</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 holds no scan table whose name ends in an orbital position (such as Astra-19.2E).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Scan-Tabelle, deren Name auf eine Orbitposition endet (z. B. Astra-19.2E).</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelassen: %1</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>The transponders could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Transponder aus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No transponders could be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transponder lesbar aus</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Position</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>Choose one satellite of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Satelliten der Datei.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname endet nicht auf eine Orbitposition: Geben Sie die Position des Satelliten ein, z. B. 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Satelliten oder mit „Aus Datei…“ eine Datei.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Transponder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to add</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzuzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memory %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzuzufügen als Speicherplatz %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memories %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzuzufügen als Speicherplätze %2 bis %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 bereits in der Liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 abgelehnt (%2 davon: %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 abgelehnt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ausgelassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../app/transponder_dialog.h" line="+33"/>
         <source>Add transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder hinzufügen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>repeated in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt in den Tabellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeated in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt in der Datei</translation>
     </message>
 </context>
 </TS>
