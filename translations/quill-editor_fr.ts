@@ -6,72 +6,72 @@
     <message>
         <location filename="../table/column_description.cpp" line="+29"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>H/V</source>
-        <translation type="unfinished"></translation>
+        <translation>H/V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos avec E/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Système</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+36"/>
         <source> %1 row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 ligne a été écartée.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> %1 rows were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 lignes ont été écartées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> %1 value was changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 valeur a été adaptée à ce que l&apos;éditeur enregistre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 values were changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 valeurs ont été adaptées à ce que l&apos;éditeur enregistre.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,115 +103,127 @@
 Yes reads the whole file as Latin-1: every character beyond ASCII is one byte, so names written as UTF-8 come out garbled.
 No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+« Oui » lit tout le fichier en Latin-1 : chaque caractère hors ASCII occupe un octet, les noms écrits en UTF-8 apparaissent donc déformés.
+« Non » le lit en UTF-8 et écarte les lignes contenant des octets qui ne sont pas de l&apos;UTF-8.
+« Annuler » n&apos;importe rien.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The CSV file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier CSV</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 entry read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrée lue dans %2 (fichier lu en Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées lues dans %2 (fichier lu en Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entry read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrée lue dans %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées lues dans %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Nothing is left to import; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Il ne reste rien à importer ; la liste des chaînes reste inchangée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation> Le fichier ne contient aucune entrée.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+« OK » remplace la liste des chaînes par la liste importée ; « Annuler » la laisse inchangée.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrée lue dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées lues dans le presse-papiers.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 Nothing is left to paste; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Il ne reste rien à coller ; la liste des chaînes reste inchangée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 entry at the end of the list is pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 entrée en fin de liste est repoussée au-delà de la mémoire 299 et perdue.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 entries at the end of the list are pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 entrées en fin de liste sont repoussées au-delà de la mémoire 299 et perdues.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+« OK » colle les entrées à la ligne actuelle ; « Annuler » laisse la liste des chaînes inchangée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes absentes du fichier :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes écartées :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs modifiées :</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The CSV file could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No channel list could be imported from</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune liste des chaînes n&apos;a pu être importée du fichier</translation>
     </message>
     <message>
         <location filename="../app/csv_commands.h" line="+47"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer CSV</translation>
     </message>
 </context>
 <context>
@@ -219,92 +231,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un numéro de mémoire (0 à %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>memory %1 is already on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire %1 figure déjà à la ligne %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>plus aucune mémoire libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quotation mark cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>un guillemet ne peut pas être enregistré dans le fichier de liste</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une colonne de la liste ; non lue</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>a NUL byte cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet NUL ne peut pas être enregistré dans le fichier de liste</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>tronquée à %1 caractères</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 caractères ; le fichier de liste n&apos;en restitue que les %1 premiers</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ses valeurs sont séparées par « %1 », celles du fichier par « %2 »</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, and the row has no other value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, et la ligne n&apos;a aucune autre valeur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no value in a column of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune valeur dans une colonne de la liste</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes in one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 octets dans une cellule</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 fields, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 champs, l&apos;en-tête en a %2</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>and %1 more row</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 ligne de plus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>and %1 more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 lignes de plus</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -312,17 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/editor_application.cpp" line="+61"/>
         <source>There was not enough memory to finish the last command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y avait pas assez de mémoire vive pour terminer la dernière commande.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUILL_TRACE : aucune trace série n&apos;est écrite : %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
         <source>Channel list editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de liste des chaînes</translation>
     </message>
 </context>
 <context>
@@ -330,7 +342,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/file_dialogs.h" line="+60"/>
         <source>%1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -346,52 +358,52 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 : aucune liste des chaînes ni image de micrologiciel n&apos;est aussi grande.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Not enough memory to read the file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de mémoire vive pour lire le fichier (%1 octets).</translation>
     </message>
     <message>
         <location filename="../table/file_io_texts.h" line="+20"/>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>une FIFO (tube nommé)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique caractère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique bloc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un fichier spécial</translation>
     </message>
 </context>
 <context>
@@ -399,12 +411,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/left_out_report.h" line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working file loses them at the next change to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de travail les perdra à la prochaine modification de la liste.</translation>
     </message>
 </context>
 <context>
@@ -412,67 +424,67 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/list_check.cpp" line="+60"/>
         <source>the line has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a %1 champs au lieu de %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le code « %1 » du fichier n&apos;est pas compris entre 0 et %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet NUL dans l&apos;en-tête ; à la lecture, le texte s&apos;arrête là</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un octet NUL dans le fichier ; à la lecture, le texte s&apos;arrête là</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>liste : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire %1, %2 : %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>same frequency, polarisation and position as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>même fréquence, polarisation et position que la mémoire %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no entry in use</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune entrée utilisée</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no &quot;VERSION&quot; header</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;en-tête &quot;VERSION&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>binary content (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>contenu binaire (un octet NUL à la position %1)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ce n&apos;est pas une liste des chaînes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 entrées ; entrées en trop écartées : %2</translation>
     </message>
 </context>
 <context>
@@ -480,12 +492,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_document.cpp" line="+18"/>
         <source>The channel list could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la liste des chaînes dans</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été enregistré dans</translation>
     </message>
 </context>
 <context>
@@ -493,34 +505,36 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_edit_commands.cpp" line="+19"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer %1 entrées ?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été collé : %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
         <source>%1 %2 stored as %3 in %4.
 
 OK sets it; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 sera enregistré sous la forme %3 dans %4.
+
+« OK » applique la valeur ; « Annuler » laisse la liste des chaînes inchangée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
 </context>
 <context>
@@ -528,18 +542,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/message_box.cpp" line="+104"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 :
+%3</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Send anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer quand même</translation>
     </message>
 </context>
 <context>
@@ -547,183 +562,183 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;envoi de la liste des chaînes (la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée) ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes, sans la liste des favoris ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; la liste des chaînes a été enregistrée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; le mesureur a peut-être enregistré la liste des chaînes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; le mesureur garde son ancienne liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;envoi de la liste des chaînes ; la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée, et il n&apos;a pas été redémarré.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>avant l&apos;enregistrement de la liste des chaînes ; le mesureur garde son ancienne liste et n&apos;a pas été redémarré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes ; la liste des favoris et l&apos;ordre de redémarrage n&apos;ont pas été envoyés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris ; l&apos;ordre de redémarrage n&apos;a pas été envoyé.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The meter on %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mesureur sur %1 a cessé de répondre</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../link/meter_operation.cpp" line="+145"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the meter restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>le mesureur redémarre.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the meter did not greet after its restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>le mesureur ne s&apos;est pas annoncé après son redémarrage.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas acquitté la fin de la liste des favoris (il l&apos;a peut-être enregistrée) ; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas accepté la liste des favoris ; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2) ; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mesureur sur %1 n&apos;a pas acquitté la fin de la liste des chaînes, il l&apos;a donc peut-être enregistrée ; aucun favori n&apos;a été envoyé, et %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mesureur sur %1 a refusé la liste des chaînes et garde son ancienne liste ; aucun favori n&apos;a été envoyé, et %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des chaînes n&apos;a pas été envoyée (%1) ; le mesureur sur %2 garde son ancienne liste ; aucun favori n&apos;a été envoyé, et %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel principal envoyé au mesureur sur %1 (%2 octets) ; le mesureur utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The main firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du micrologiciel principal sur %1 a échoué</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 avant l&apos;envoi de l&apos;image ; rien n&apos;a été envoyé au mesureur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 après %2 octets sur %3 ; l&apos;image dans le mesureur est incomplète : relancez la mise à jour.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 après l&apos;envoi de toute l&apos;image ; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Causes probables : le mesureur de champ est éteint, il est relié à un autre port que %1, ou son câble est mal branché ou endommagé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Causes probables : le mesureur de champ est éteint, il est relié à un autre port que %1 (%2), ou son câble est mal branché ou endommagé.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost the connection to the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion perdue avec le mesureur sur %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too much data came at once from the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de données reçues d&apos;un coup du mesureur sur %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrées</translation>
     </message>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel esclave sur %1 terminée ; le mesureur redémarrera une fois son alimentation rétablie.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The slave firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour du micrologiciel esclave sur %1 a échoué</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; le mesureur n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 après le renvoi de la ligne du mesureur vers le chargeur d&apos;amorçage de l&apos;esclave ; redémarrez le mesureur en coupant son alimentation.</translation>
     </message>
 </context>
 <context>
@@ -731,17 +746,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+34"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiée avant l&apos;envoi, la liste des chaînes présente 1 anomalie. Le mesureur risque de ne pas la prendre en compte comme prévu.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Checked before sending, the channel list has %1 findings. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiée avant l&apos;envoi, la liste des chaînes présente %1 anomalies. Le mesureur risque de ne pas la prendre en compte comme prévu.</translation>
     </message>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification de la liste des chaînes</translation>
     </message>
 </context>
 <context>
@@ -749,27 +764,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages %1 n&apos;est pas écrit (%2) ; les choix restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages %1 n&apos;a pas pu être écrit, les choix n&apos;ont donc pas été enregistrés ; ils restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
         <source>is not a device path (it must start with /)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un chemin de périphérique (il doit commencer par /)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un périphérique série</translation>
     </message>
 </context>
 <context>
@@ -777,260 +792,261 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/meter_actions.cpp" line="+46"/>
         <source>&amp;Send channel list to instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;voyer la liste au mesureur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur COM&amp;%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Update Main Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel &amp;principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>On COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur COM%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Updat&amp;e Slave Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel e&amp;sclave</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Serial ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 correspond à %2</translation>
     </message>
     <message>
         <location filename="../app/Unit1.cpp" line="+46"/>
         <source>Satellite list (*.lst)|*.LST</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste de satellites (*.lst)|*.LST</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une liste de satellites.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de satellites.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list as text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de satellites en fichier texte.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text file (*.txt)|*.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier texte (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste des chaînes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un &amp;fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add transponders…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des transpondeurs…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier depuis lequel ce programme a été lancé n&apos;existe plus ; le fichier de travail %1 n&apos;a donc pas d&apos;emplacement.
+Relancez le programme depuis un dossier existant.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recharger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;craser</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Not written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non écrit dans %1</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>The text file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier texte</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>%1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transpondeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transpondeurs</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;entrée ?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Mov&amp;e up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Move to memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dé&amp;placer vers la mémoire…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trier…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set for se&amp;lected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à la sé&amp;lection…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le suiva&amp;nt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher le précéd&amp;ent</translation>
     </message>
     <message>
         <location filename="../app/Unit1.h" line="+45"/>
         <source>Channel list editor for Velmora Quill.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de liste des chaînes pour Velmora Quill.   </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille contient des modifications absentes du fichier de travail. Voulez-vous d&apos;abord les écrire ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une liste des chaînes (%2). Voulez-vous l&apos;ouvrir quand même ?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1039,54 +1055,60 @@ Start the program again from an existing folder.</source>
 Reload: the grid shows the list in the file; Undo brings the grid&apos;s list back.
 Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié le fichier de travail %1 depuis la dernière lecture ou écriture de l&apos;éditeur.
+
+« Recharger » : la grille affiche la liste du fichier ; la commande Annuler du menu Entrée ramène la liste de la grille.
+« Écraser » : le fichier reçoit la liste de la grille.
+« Annuler » : rien n&apos;est écrit ni envoyé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré sous %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé dans %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporté vers %1 : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importé depuis %1 : %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouté : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (changed since saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modifié depuis l&apos;enregistrement)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The channel list could not be opened from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la liste des chaînes du fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une entrée insérée ici repousse la mémoire %1 (« %2 », %3 MHz) au-delà de la fin de la liste : elle sera perdue.
+
+Voulez-vous insérer quand même ?</translation>
     </message>
 </context>
 <context>
@@ -1094,172 +1116,172 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/Unit2.cpp" line="+110"/>
         <source>File description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréq (MHz)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>V-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>H-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>R-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>L-21V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type LNB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DVB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../dialog/Unit2.h" line="+46"/>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire %1</translation>
     </message>
 </context>
 <context>
@@ -1267,27 +1289,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name or Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom ou Fréq</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1295,17 +1317,17 @@ Insert anyway?</source>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un envoi est en cours sur %1. Voulez-vous l&apos;annuler et quitter ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du micrologiciel principal est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur sans micrologiciel fonctionnel jusqu&apos;à ce que la mise à jour soit relancée. Voulez-vous l&apos;annuler et quitter ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour du micrologiciel esclave est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur en attente du programmateur jusqu&apos;à ce que son alimentation soit coupée. Voulez-vous l&apos;annuler et quitter ?</translation>
     </message>
 </context>
 <context>
@@ -1313,12 +1335,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mémoire :</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
         <source>Move to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer vers la mémoire</translation>
     </message>
 </context>
 <context>
@@ -1326,47 +1348,47 @@ Insert anyway?</source>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+9"/>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports série</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphériques série présents :</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 (set by QUILL_COM%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (défini par QUILL_COM%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not present)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (absent)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1 : « %2 » %3.</translation>
     </message>
 </context>
 <context>
@@ -1374,42 +1396,42 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Champ :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeur :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texte :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E/O :</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
         <source>Set for selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à la sélection</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected entry in use gets this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée utilisée sélectionnée reçoit cette valeur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 selected entries in use get this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 entrées utilisées sélectionnées reçoivent cette valeur.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a number, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre, par exemple %1.</translation>
     </message>
 </context>
 <context>
@@ -1417,27 +1439,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier &amp;par :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre &amp;décroissant</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="-24"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every entry in use takes its place in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque entrée utilisée prend sa place dans le nouvel ordre.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 selected entries take the memories they hold in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 entrées sélectionnées sont remises dans le nouvel ordre au sein des mémoires qu&apos;elles occupent.</translation>
     </message>
 </context>
 <context>
@@ -1446,203 +1468,203 @@ Insert anyway?</source>
         <location filename="../app/transponder_dialog.cpp" line="+53"/>
         <location line="+158"/>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… et encore %1</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez-les avec « apt install %1 », ou lisez votre propre table de balayage ou fichier satellites.xml avec « Depuis un fichier… ».</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites des tables de balayage installées (%1) ; Ctrl ou Maj pour en choisir plusieurs :</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondeurs</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisables</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuis un &amp;fichier…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose one satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un satellite du fichier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa position, par exemple 19.2E</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la bande : Universal, ou 5.15 C en bande C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal 22 kHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC for ǊUTO”</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC pour « AUTO »</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour tous</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenance</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 holds no scan table whose name ends in an orbital position (such as Astra-19.2E).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune table de balayage dont le nom se termine par une position orbitale (par exemple Astra-19.2E).</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré : %1</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>The transponders could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire les transpondeurs du fichier</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No transponders could be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transpondeur n&apos;a pu être lu dans le fichier</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>sans position</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>Choose one satellite of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un satellite du fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier ne se termine pas par une position orbitale : saisissez la position du satellite, par exemple 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un satellite, ou un fichier avec « Depuis un fichier… ».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun transpondeur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to add</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memory %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à ajouter en mémoire %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memories %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à ajouter dans les mémoires %2 à %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 déjà dans la liste</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 refusé(s) (dont %2 : %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 refusé(s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 non coché(s)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../app/transponder_dialog.h" line="+33"/>
         <source>Add transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des transpondeurs</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>repeated in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>en double dans les tables</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeated in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>en double dans le fichier</translation>
     </message>
 </context>
 </TS>
