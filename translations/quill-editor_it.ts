@@ -6,72 +6,72 @@
     <message>
         <location filename="../table/column_description.cpp" line="+29"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>H/V</source>
-        <translation type="unfinished"></translation>
+        <translation>H/V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos con E/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+36"/>
         <source> %1 row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 riga è stata esclusa.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> %1 rows were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 righe sono state escluse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> %1 value was changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 valore è stato adattato alla forma salvata dall&apos;editor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 values were changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 valori sono stati adattati alla forma salvata dall&apos;editor.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,115 +103,127 @@
 Yes reads the whole file as Latin-1: every character beyond ASCII is one byte, so names written as UTF-8 come out garbled.
 No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«Sì» legge tutto il file come Latin-1: ogni carattere oltre l&apos;ASCII occupa un byte, quindi i nomi scritti in UTF-8 risultano illeggibili.
+«No» lo legge come UTF-8 ed esclude le righe con byte non UTF-8.
+«Annulla» non importa nulla.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The CSV file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file CSV</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 entry read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voce letta da %2 (file letto come testo Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci lette da %2 (file letto come testo Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entry read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voce letta da %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci lette da %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Nothing is left to import; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Non resta nulla da importare; la lista canali rimane invariata.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation> Il file non contiene voci.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«OK» sostituisce la lista canali con quella importata; «Annulla» la lascia invariata.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voce letta dagli appunti.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci lette dagli appunti.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 Nothing is left to paste; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Non resta nulla da incollare; la lista canali rimane invariata.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 entry at the end of the list is pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 voce alla fine della lista viene spinta oltre la memoria 299 e va persa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 entries at the end of the list are pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 voci alla fine della lista vengono spinte oltre la memoria 299 e vanno perse.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«OK» incolla le voci alla riga corrente; «Annulla» lascia invariata la lista canali.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assenti nel file:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe escluse:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The CSV file could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No channel list could be imported from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile importare una lista canali da</translation>
     </message>
     <message>
         <location filename="../app/csv_commands.h" line="+47"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa CSV</translation>
     </message>
 </context>
 <context>
@@ -219,92 +231,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero di memoria (da 0 a %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>memory %1 is already on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria %1 è già alla riga %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna memoria libera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quotation mark cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>le virgolette non possono essere salvate nel file della lista</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una colonna della lista; non letta</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>a NUL byte cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL non può essere salvato nel file della lista</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 byte</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>troncata a %1 caratteri</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>più lunga di %1 caratteri; il file della lista ne restituisce solo i primi %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi valori sono separati da «%1», quelli del file da «%2»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, and the row has no other value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, e la riga non ha altri valori</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no value in a column of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun valore in una colonna della lista</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes in one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 byte in una cella</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 fields, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campi, l&apos;intestazione ne ha %2</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>and %1 more row</source>
-        <translation type="unfinished"></translation>
+        <translation>e %1 altra riga</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>and %1 more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>e altre %1 righe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -312,17 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/editor_application.cpp" line="+61"/>
         <source>There was not enough memory to finish the last command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per completare l&apos;ultimo comando.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUILL_TRACE: non viene scritta alcuna traccia seriale: %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
         <source>Channel list editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor lista canali</translation>
     </message>
 </context>
 <context>
@@ -330,7 +342,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/file_dialogs.h" line="+60"/>
         <source>%1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esiste già. Vuole sostituirlo?</translation>
     </message>
 </context>
 <context>
@@ -346,52 +358,52 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è un file normale: è %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file supera %1, più di quanto possa occupare qualsiasi lista canali o immagine del firmware.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Not enough memory to read the file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per leggere il file (%1 byte).</translation>
     </message>
     <message>
         <location filename="../table/file_io_texts.h" line="+20"/>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO (pipe con nome)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a caratteri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a blocchi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file speciale</translation>
     </message>
 </context>
 <context>
@@ -399,12 +411,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/left_out_report.h" line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working file loses them at the next change to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di lavoro le perde alla prossima modifica della lista.</translation>
     </message>
 </context>
 <context>
@@ -412,67 +424,67 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/list_check.cpp" line="+60"/>
         <source>the line has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la riga ha %1 campi, non %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il codice «%1» nel file non è compreso tra 0 e %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL nell&apos;intestazione: in lettura il testo finisce lì</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL nel file: in lettura il testo finisce lì</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lista: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria %1, %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>same frequency, polarisation and position as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stessa frequenza, polarizzazione e posizione della memoria %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no entry in use</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna voce in uso</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no &quot;VERSION&quot; header</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;intestazione &quot;VERSION&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>binary content (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>contenuto binario (un byte NUL all&apos;offset %1)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: non è una lista canali</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 voci; %2 verrebbero escluse</translation>
     </message>
 </context>
 <context>
@@ -480,12 +492,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_document.cpp" line="+18"/>
         <source>The channel list could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la lista canali in</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulla è stato salvato in</translation>
     </message>
 </context>
 <context>
@@ -493,34 +505,36 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_edit_commands.cpp" line="+19"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole davvero eliminare %1 voci?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 voce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato incollato nulla: %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
         <source>%1 %2 stored as %3 in %4.
 
 OK sets it; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 viene memorizzato come %3 in %4.
+
+«OK» lo imposta; «Annulla» lascia invariata la lista canali.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
 </context>
 <context>
@@ -528,18 +542,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/message_box.cpp" line="+104"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2:
+%3</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Send anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia comunque</translation>
     </message>
 </context>
 <context>
@@ -547,183 +562,183 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo l&apos;invio della lista canali (la fine del trasferimento non è stata confermata, quindi il misuratore potrebbe averla memorizzata); il comando sync e il riavvio sono stati inviati senza attendere risposte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo la memorizzazione della lista canali, senza la lista dei preferiti; il comando sync e il riavvio sono stati inviati senza attendere risposte.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo la memorizzazione della lista canali e della lista dei preferiti; il comando sync e il riavvio sono stati inviati senza attendere risposte.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo l&apos;invio del comando di riavvio; la lista canali è stata memorizzata.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo l&apos;invio del comando di riavvio; il misuratore potrebbe aver memorizzato la lista canali.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo l&apos;invio del comando di riavvio; il misuratore conserva la lista precedente.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo l&apos;invio della lista canali; la fine del trasferimento non è stata confermata, quindi il misuratore potrebbe averla memorizzata, e non è stato riavviato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>prima della memorizzazione della lista canali; il misuratore conserva la lista precedente e non è stato riavviato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo la memorizzazione della lista canali; la lista dei preferiti e il comando di riavvio non sono stati inviati.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>dopo la memorizzazione della lista canali e della lista dei preferiti; il comando di riavvio non è stato inviato.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The meter on %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Il misuratore su %1 ha smesso di rispondere</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../link/meter_operation.cpp" line="+145"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the meter restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>il misuratore si riavvia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the meter did not greet after its restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>il misuratore non si è annunciato dopo il riavvio.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista canali inviata al misuratore su %1 (%2), ma il misuratore non ha confermato la fine della lista dei preferiti (potrebbe averla memorizzata); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista canali inviata al misuratore su %1 (%2), ma il misuratore non ha accettato la lista dei preferiti; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista canali inviata al misuratore su %1 (%2); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il misuratore su %1 non ha confermato la fine della lista canali, quindi potrebbe averla memorizzata; i preferiti non sono stati inviati e %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il misuratore su %1 ha rifiutato la lista canali e conserva la lista precedente; i preferiti non sono stati inviati e %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista canali non è stata inviata (%1); il misuratore su %2 conserva la lista precedente; i preferiti non sono stati inviati e %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware principale inviato al misuratore su %1 (%2 byte); il misuratore esegue il nuovo firmware.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The main firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del firmware principale su %1 non è riuscito</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prima dell&apos;invio dell&apos;immagine; nulla è stato inviato al misuratore.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dopo %2 di %3 byte; il misuratore ha un&apos;immagine incompleta: eseguire di nuovo l&apos;aggiornamento.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dopo l&apos;invio dell&apos;intera immagine; il misuratore non ha segnalato di eseguire il nuovo firmware.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause probabili: il misuratore di campo è spento, è collegato a una porta diversa da %1, oppure il cavo è allentato o danneggiato.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cause probabili: il misuratore di campo è spento, è collegato a una porta diversa da %1 (%2), oppure il cavo è allentato o danneggiato.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost the connection to the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa la connessione con il misuratore su %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too much data came at once from the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi dati ricevuti in una volta dal misuratore su %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 voci</translation>
     </message>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento del firmware slave su %1 completato; il misuratore si riavvia quando viene ridata l&apos;alimentazione.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The slave firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento del firmware slave su %1 non è riuscito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; il misuratore non è stato modificato.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dopo che la linea del misuratore era stata inoltrata al bootloader dello slave; riavviare il misuratore togliendo l&apos;alimentazione.</translation>
     </message>
 </context>
 <context>
@@ -731,17 +746,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+34"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo prima dell&apos;invio ha rilevato 1 anomalia nella lista canali. Il misuratore potrebbe non recepirla come previsto.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Checked before sending, the channel list has %1 findings. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controllo prima dell&apos;invio ha rilevato %1 anomalie nella lista canali. Il misuratore potrebbe non recepirla come previsto.</translation>
     </message>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo lista canali</translation>
     </message>
 </context>
 <context>
@@ -749,27 +764,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>il file delle impostazioni %1 non viene scritto (%2); le scelte valgono fino alla chiusura dell&apos;editor</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il file delle impostazioni %1, quindi le scelte non sono state salvate; valgono fino alla chiusura dell&apos;editor</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
         <source>is not a device path (it must start with /)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un percorso di dispositivo (deve iniziare con /)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un dispositivo seriale</translation>
     </message>
 </context>
 <context>
@@ -777,260 +792,261 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/meter_actions.cpp" line="+46"/>
         <source>&amp;Send channel list to instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia lista canali al misuratore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su COM&amp;%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Update Main Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna &amp;firmware principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>On COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Su COM%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Updat&amp;e Slave Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna firmware &amp;slave</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Serial ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte seriali…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2</translation>
     </message>
     <message>
         <location filename="../app/Unit1.cpp" line="+46"/>
         <source>Satellite list (*.lst)|*.LST</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista satelliti (*.lst)|*.LST</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri lista satelliti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lista satelliti.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list as text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lista satelliti come file di testo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text file (*.txt)|*.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista canali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Stam&amp;pa su file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importa CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add transponders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi &amp;transponder…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserisci</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella da cui è stato avviato il programma non esiste più, quindi non c&apos;è posto per il file di lavoro %1.
+Avviare di nuovo il programma da una cartella esistente.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sovrascrivi</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Not written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non scritte in %1</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>The text file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di testo</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>%1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transponder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transponder</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuole davvero eliminare la voce?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Mov&amp;e up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;su</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Move to memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in &amp;memoria…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordina…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set for se&amp;lected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta per le voci se&amp;lezionate…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tro&amp;va…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova s&amp;uccessivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova &amp;precedente</translation>
     </message>
     <message>
         <location filename="../app/Unit1.h" line="+45"/>
         <source>Channel list editor for Velmora Quill.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Editor della lista canali per Velmora Quill.   </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La griglia contiene modifiche che non sono nel file di lavoro. Vuole scriverle prima?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è una lista canali (%2). Vuole aprirlo comunque?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1039,54 +1055,60 @@ Start the program again from an existing folder.</source>
 Reload: the grid shows the list in the file; Undo brings the grid&apos;s list back.
 Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un altro programma ha modificato il file di lavoro %1 dopo l&apos;ultima lettura o scrittura da parte dell&apos;editor.
+
+Ricarica: la griglia mostra la lista del file; «Annulla» nel menu Voce riporta la lista della griglia.
+Sovrascrivi: il file riceve la lista della griglia.
+Annulla: non viene scritto né inviato nulla.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperto %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato come %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampato su %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportato in %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importato da %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunti: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (changed since saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (modificato dopo il salvataggio)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The channel list could not be opened from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire la lista canali da</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una voce inserita qui spinge la memoria %1 (&quot;%2&quot;, %3 MHz) oltre la fine della lista, e questa va persa.
+
+Vuole inserirla comunque?</translation>
     </message>
 </context>
 <context>
@@ -1094,172 +1116,172 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/Unit2.cpp" line="+110"/>
         <source>File description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione file</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freq (MHz)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>V-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>H-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>R-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>L-21V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo LNB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DVB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../dialog/Unit2.h" line="+46"/>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria %1</translation>
     </message>
 </context>
 <context>
@@ -1267,27 +1289,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name or Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome o Freq</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi (Esc)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun risultato</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
@@ -1295,17 +1317,17 @@ Insert anyway?</source>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un invio su %1. Vuole annullarlo e uscire?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un aggiornamento del firmware principale su %1. Interromperlo ora può lasciare il misuratore senza un firmware funzionante finché l&apos;aggiornamento non viene eseguito di nuovo. Vuole annullarlo e uscire?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un aggiornamento del firmware slave su %1. Interromperlo ora può lasciare il misuratore in attesa del programmatore finché non viene tolta l&apos;alimentazione. Vuole annullarlo e uscire?</translation>
     </message>
 </context>
 <context>
@@ -1313,12 +1335,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memoria:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
         <source>Move to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta in memoria</translation>
     </message>
 </context>
 <context>
@@ -1326,47 +1348,47 @@ Insert anyway?</source>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+9"/>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte seriali</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivi seriali presenti:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 (set by QUILL_COM%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (impostato da QUILL_COM%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not present)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non presente)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: «%2» %3.</translation>
     </message>
 </context>
 <context>
@@ -1374,42 +1396,42 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valore:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Testo:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E/O:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
         <source>Set for selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta per le voci selezionate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected entry in use gets this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce selezionata in uso riceve questo valore.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 selected entries in use get this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 voci selezionate in uso ricevono questo valore.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a number, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare un numero, ad esempio %1.</translation>
     </message>
 </context>
 <context>
@@ -1417,27 +1439,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Per:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Decrescente</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="-24"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every entry in use takes its place in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni voce in uso prende il suo posto nel nuovo ordine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 selected entries take the memories they hold in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 voci selezionate si ridistribuiscono, nel nuovo ordine, tra le memorie che già occupano.</translation>
     </message>
 </context>
 <context>
@@ -1446,203 +1468,203 @@ Insert anyway?</source>
         <location filename="../app/transponder_dialog.cpp" line="+53"/>
         <location line="+158"/>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… e altri %1</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installarle con «apt install %1», oppure leggere una propria tabella di scansione o un satellites.xml con «Da file…».</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti delle tabelle di scansione installate (%1); con Ctrl o Maiusc se ne scelgono più di uno:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzabili</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Da &amp;file…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose one satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un satellite del file</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>La sua posizione, ad es. 19.2E</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation type="unfinished"></translation>
+        <translation>In base alla banda: Universal, o 5.15 C in banda C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22 kHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC for ǊUTO”</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC per «AUTO»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Per tutti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 holds no scan table whose name ends in an orbital position (such as Astra-19.2E).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non contiene tabelle di scansione il cui nome termini con una posizione orbitale (ad es. Astra-19.2E).</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escluso: %1</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>The transponders could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere i transponder da</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No transponders could be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun transponder leggibile da</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna posizione</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>Choose one satellite of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un satellite del file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome del file non termina con una posizione orbitale: digitare la posizione del satellite, ad es. 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un satellite, oppure un file con «Da file…».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun transponder.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to add</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da aggiungere</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memory %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da aggiungere come memoria %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memories %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da aggiungere come memorie da %2 a %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 già nella lista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 rifiutati (%2 di questi: %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 rifiutati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 esclusi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../app/transponder_dialog.h" line="+33"/>
         <source>Add transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi transponder</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>repeated in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>ripetuti nelle tabelle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeated in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ripetuti nel file</translation>
     </message>
 </context>
 </TS>
