@@ -6,72 +6,72 @@
     <message>
         <location filename="../table/column_description.cpp" line="+29"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>H/V</source>
-        <translation type="unfinished"></translation>
+        <translation>H/V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos con E/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>E/O</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+36"/>
         <source> %1 row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se omitió %1 fila.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> %1 rows were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se omitieron %1 filas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> %1 value was changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se cambió %1 valor por el que guarda el editor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 values were changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se cambiaron %1 valores por los que guarda el editor.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,115 +103,127 @@
 Yes reads the whole file as Latin-1: every character beyond ASCII is one byte, so names written as UTF-8 come out garbled.
 No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«Sí» lee todo el archivo como Latin-1: cada carácter fuera de ASCII es un byte, así que los nombres escritos en UTF-8 salen deformados.
+«No» lo lee como UTF-8 y omite las filas con bytes que no son UTF-8.
+«Cancelar» no importa nada.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The CSV file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo CSV</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 entry read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó %1 entrada de %2 (como texto Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyeron %1 entradas de %2 (como texto Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entry read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó %1 entrada de %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyeron %1 entradas de %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Nothing is left to import; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No queda nada que importar; la lista de canales queda como está.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation> El archivo no contiene entradas.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«Aceptar» sustituye la lista de canales por la importada; «Cancelar» la deja como está.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyó %1 entrada del portapapeles.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se leyeron %1 entradas del portapapeles.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 Nothing is left to paste; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+No queda nada que pegar; la lista de canales queda como está.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 entry at the end of the list is pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 entrada del final de la lista queda desplazada más allá de la memoria 299 y se pierde.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 entries at the end of the list are pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 entradas del final de la lista quedan desplazadas más allá de la memoria 299 y se pierden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«Aceptar» pega las entradas en la fila actual; «Cancelar» deja la lista de canales como está.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltan en el archivo:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas omitidas:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores cambiados:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The CSV file could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No channel list could be imported from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo importar ninguna lista de canales desde</translation>
     </message>
     <message>
         <location filename="../app/csv_commands.h" line="+47"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar CSV</translation>
     </message>
 </context>
 <context>
@@ -219,92 +231,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número de memoria (0 a %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>memory %1 is already on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la memoria %1 ya está en la línea %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>no queda ninguna memoria libre</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quotation mark cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de lista no puede guardar comillas</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una columna de la lista; no se lee</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>a NUL byte cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de lista no puede guardar un byte NUL</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 bytes</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>recortado a %1 caracteres</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 caracteres; el archivo de lista solo devuelve los primeros %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>sus valores van separados por «%1» y los del archivo por «%2»</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, and the row has no other value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, y la fila no tiene ningún otro valor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no value in a column of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>ningún valor en una columna de la lista</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes in one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 bytes en una celda</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 fields, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos, el encabezado tiene %2</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>and %1 more row</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 fila más</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>and %1 more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 filas más</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -312,17 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/editor_application.cpp" line="+61"/>
         <source>There was not enough memory to finish the last command.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hubo memoria suficiente para completar la última operación.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUILL_TRACE: no se escribe ninguna traza del puerto serie: %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
         <source>Channel list editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de listas de canales</translation>
     </message>
 </context>
 <context>
@@ -330,7 +342,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/file_dialogs.h" line="+60"/>
         <source>%1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
@@ -346,52 +358,52 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal: es %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ocupa más de %1, más de lo que puede ocupar cualquier lista de canales o imagen de firmware.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Not enough memory to read the file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para leer el archivo (%1 bytes).</translation>
     </message>
     <message>
         <location filename="../table/file_io_texts.h" line="+20"/>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>una FIFO (tubería con nombre)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de caracteres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo de bloques</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>un tipo especial de archivo</translation>
     </message>
 </context>
 <context>
@@ -399,12 +411,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/left_out_report.h" line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working file loses them at the next change to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de trabajo las pierde con el próximo cambio en la lista.</translation>
     </message>
 </context>
 <context>
@@ -412,67 +424,67 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/list_check.cpp" line="+60"/>
         <source>the line has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea tiene %1 campos, no %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el código «%1» del archivo no está entre 0 y %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL en el encabezado; el lector termina el texto ahí</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>un byte NUL en el archivo; el lector termina el texto ahí</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lista: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>memoria %1, %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>same frequency, polarisation and position as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>misma frecuencia, polarización y posición que la memoria %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no entry in use</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna entrada en uso</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no &quot;VERSION&quot; header</source>
-        <translation type="unfinished"></translation>
+        <translation>sin encabezado &quot;VERSION&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>binary content (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>contenido binario (un byte NUL en la posición %1)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una lista de canales</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 entradas; se omitirían %2</translation>
     </message>
 </context>
 <context>
@@ -480,12 +492,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_document.cpp" line="+18"/>
         <source>The channel list could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la lista de canales en</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se guardó nada en</translation>
     </message>
 </context>
 <context>
@@ -493,34 +505,36 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_edit_commands.cpp" line="+19"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar %1 entradas? ¿Está seguro?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pegó nada: %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
         <source>%1 %2 stored as %3 in %4.
 
 OK sets it; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 se guarda como %3 en %4.
+
+«Aceptar» lo asigna; «Cancelar» deja la lista de canales como está.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
 </context>
 <context>
@@ -528,18 +542,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/message_box.cpp" line="+104"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2:
+%3</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Send anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar de todos modos</translation>
     </message>
 </context>
 <context>
@@ -547,183 +562,183 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de enviar la lista de canales (no se confirmó el final de su transferencia, así que puede que el medidor la haya guardado); la orden «sync» y el reinicio se enviaron sin esperar respuesta.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de guardarse la lista de canales, sin la lista de favoritos; la orden «sync» y el reinicio se enviaron sin esperar respuesta.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de guardarse la lista de canales y la lista de favoritos; la orden «sync» y el reinicio se enviaron sin esperar respuesta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de enviar el reinicio; la lista de canales quedó guardada.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de enviar el reinicio; puede que el medidor haya guardado la lista de canales.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de enviar el reinicio; el medidor conserva su lista anterior.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de enviar la lista de canales; no se confirmó el final de su transferencia, así que puede que el medidor la haya guardado, y no se reinició.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>antes de guardarse la lista de canales; el medidor conserva su lista anterior y no se reinició.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de guardarse la lista de canales; no se enviaron ni la lista de favoritos ni el reinicio.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>después de guardarse la lista de canales y la lista de favoritos; no se envió el reinicio.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The meter on %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>El medidor en %1 dejó de responder</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../link/meter_operation.cpp" line="+145"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the meter restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>el medidor se reinicia.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the meter did not greet after its restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>el medidor no envió su saludo tras reiniciarse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales enviada al medidor en %1 (%2), pero el medidor no confirmó el final de la lista de favoritos (puede que la haya guardado); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales enviada al medidor en %1 (%2), pero el medidor no aceptó la lista de favoritos; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales enviada al medidor en %1 (%2); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El medidor en %1 no confirmó el final de la lista de canales, así que puede que la haya guardado; no se enviaron favoritos y %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El medidor en %1 rechazó la lista de canales y conserva su lista anterior; no se enviaron favoritos y %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de canales no se envió (%1); el medidor en %2 conserva su lista anterior; no se enviaron favoritos y %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware principal enviado al medidor en %1 (%2 bytes); el medidor funciona con el nuevo firmware.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The main firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la actualización del firmware principal en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antes de enviar la imagen; no se envió nada al medidor.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tras %2 de %3 bytes; el medidor tiene una imagen incompleta: vuelva a realizar la actualización.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 después de enviar la imagen completa; el medidor no indicó que funcione con el nuevo firmware.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Causas probables: el medidor está apagado, está conectado a un puerto distinto de %1, o su cable está suelto o roto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Causas probables: el medidor está apagado, está conectado a un puerto distinto de %1 (%2), o su cable está suelto o roto.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost the connection to the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el medidor en %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too much data came at once from the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegaron demasiados datos a la vez del medidor en %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas</translation>
     </message>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualización del firmware esclavo en %1 terminada; el medidor se reinicia cuando se restablezca su alimentación.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The slave firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la actualización del firmware esclavo en %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el medidor no se modificó.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 después de conectar la línea del medidor con el cargador de arranque del esclavo; reinicie el medidor desconectando su alimentación.</translation>
     </message>
 </context>
 <context>
@@ -731,17 +746,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+34"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisada antes del envío, la lista de canales tiene 1 problema. Puede que el medidor no la acepte como se espera.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Checked before sending, the channel list has %1 findings. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisada antes del envío, la lista de canales tiene %1 problemas. Puede que el medidor no la acepte como se espera.</translation>
     </message>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación de la lista de canales</translation>
     </message>
 </context>
 <context>
@@ -749,27 +764,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 no se escribe (%2); las elecciones valen hasta que se cierre el editor</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo de configuración %1, así que las elecciones no se guardaron; valen hasta que se cierre el editor</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
         <source>is not a device path (it must start with /)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una ruta de dispositivo (debe empezar por /)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un dispositivo serie</translation>
     </message>
 </context>
 <context>
@@ -777,260 +792,261 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/meter_actions.cpp" line="+46"/>
         <source>&amp;Send channel list to instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;nviar lista de canales al medidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>En COM&amp;%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Update Main Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Actualizar firmware principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>On COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>En COM%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Updat&amp;e Slave Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware e&amp;sclavo</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Serial ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es %2</translation>
     </message>
     <message>
         <location filename="../app/Unit1.cpp" line="+46"/>
         <source>Satellite list (*.lst)|*.LST</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de satélites (*.lst)|*.LST</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir lista de satélites.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de satélites.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list as text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de satélites como archivo de texto.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text file (*.txt)|*.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de texto (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de canales</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir en archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;mportar CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add transponders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir &amp;transpondedores…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insertar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;ir</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta desde la que se inició este programa ya no existe, así que no hay dónde guardar el archivo de trabajo %1.
+Vuelva a iniciar el programa desde una carpeta existente.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Not written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin escribir en %1</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>The text file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo de texto</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>%1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transpondedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transpondedores</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar la entrada? ¿Está seguro?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Mov&amp;e up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ubir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;jar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Move to memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover a la memoria…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordenar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set for se&amp;lected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Asi&amp;gnar a la selección…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;anterior</translation>
     </message>
     <message>
         <location filename="../app/Unit1.h" line="+45"/>
         <source>Channel list editor for Velmora Quill.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de listas de canales para Velmora Quill.   </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuadrícula tiene cambios que no están en el archivo de trabajo. ¿Desea escribirlos primero?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una lista de canales (%2). ¿Desea abrirlo de todos modos?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1039,54 +1055,60 @@ Start the program again from an existing folder.</source>
 Reload: the grid shows the list in the file; Undo brings the grid&apos;s list back.
 Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa modificó el archivo de trabajo %1 desde la última vez que el editor lo leyó o escribió.
+
+Recargar: la cuadrícula muestra la lista del archivo; «Deshacer» recupera la lista de la cuadrícula.
+Sobrescribir: el archivo recibe la lista de la cuadrícula.
+Cancelar: no se escribe ni se envía nada.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierto %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado como %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso en %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportado a %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importado de %1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (changed since saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (cambiado desde que se guardó)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The channel list could not be opened from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la lista de canales desde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Una entrada insertada aquí desplaza la memoria %1 («%2», %3 MHz) fuera del final de la lista, y esta se pierde.
+
+¿Desea insertarla de todos modos?</translation>
     </message>
 </context>
 <context>
@@ -1094,172 +1116,172 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/Unit2.cpp" line="+110"/>
         <source>File description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Frec (MHz)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>V-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>H-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>R-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>L-21V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de LNB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DVB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../dialog/Unit2.h" line="+46"/>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria %1</translation>
     </message>
 </context>
 <context>
@@ -1267,27 +1289,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name or Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre o frecuencia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin coincidencias</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1295,17 +1317,17 @@ Insert anyway?</source>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un envío en curso en %1. ¿Desea cancelarlo y salir?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización del firmware principal en curso en %1. Si se detiene ahora, el medidor puede quedarse sin un firmware que funcione hasta que se vuelva a realizar la actualización. ¿Desea cancelarla y salir?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización del firmware esclavo en curso en %1. Si se detiene ahora, el medidor puede quedarse esperando al programador hasta que se desconecte su alimentación. ¿Desea cancelarla y salir?</translation>
     </message>
 </context>
 <context>
@@ -1313,12 +1335,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memoria:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
         <source>Move to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la memoria</translation>
     </message>
 </context>
 <context>
@@ -1326,47 +1348,47 @@ Insert anyway?</source>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+9"/>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Puertos serie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos serie presentes:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 (set by QUILL_COM%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (fijado por QUILL_COM%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not present)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (no presente)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: «%2» %3.</translation>
     </message>
 </context>
 <context>
@@ -1374,42 +1396,42 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Campo:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valor:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Texto:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E/O:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
         <source>Set for selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Asignar a la selección</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected entry in use gets this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada seleccionada en uso recibe este valor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 selected entries in use get this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 entradas seleccionadas en uso reciben este valor.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a number, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un número, por ejemplo %1.</translation>
     </message>
 </context>
 <context>
@@ -1417,27 +1439,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Por:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendente</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="-24"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every entry in use takes its place in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada entrada en uso ocupa su lugar en el nuevo orden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 selected entries take the memories they hold in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las %1 entradas seleccionadas ocupan en el nuevo orden las mismas memorias que ya tienen.</translation>
     </message>
 </context>
 <context>
@@ -1446,203 +1468,203 @@ Insert anyway?</source>
         <location filename="../app/transponder_dialog.cpp" line="+53"/>
         <location line="+158"/>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… y %1 más</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instálelas con «apt install %1», o lea una tabla de escaneo o un satellites.xml propio con «Desde archivo…».</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites de las tablas de escaneo instaladas (%1); con Ctrl o Mayús se eligen varios:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondedores</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizables</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde &amp;archivo…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose one satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un satélite del archivo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>Su posición, p. ej. 19.2E</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation type="unfinished"></translation>
+        <translation>Según la banda: Universal, o 5.15 C en banda C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Tono de 22 kHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC for ǊUTO”</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC para «AUTO»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Para todos</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 holds no scan table whose name ends in an orbital position (such as Astra-19.2E).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna tabla de escaneo cuyo nombre termine en una posición orbital (como Astra-19.2E).</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitido: %1</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>The transponders could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los transpondedores de</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No transponders could be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer ningún transpondedor de</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>sin posición</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>Choose one satellite of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un satélite del archivo.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo no termina en una posición orbital: escriba la posición del satélite, por ejemplo 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un satélite, o un archivo con «Desde archivo…».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay transpondedores.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to add</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por añadir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memory %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por añadir como memoria %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memories %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por añadir como memorias %2 a %3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ya en la lista</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 rechazados (%2 de ellos: %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 rechazados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 omitidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../app/transponder_dialog.h" line="+33"/>
         <source>Add transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir transpondedores</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>repeated in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>repetidos en las tablas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeated in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>repetidos en el archivo</translation>
     </message>
 </context>
 </TS>
