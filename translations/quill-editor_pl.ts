@@ -241,7 +241,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation>brak wolnej pamięci</translation>
+        <translation>brak wolnej pamięci na liście</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -373,7 +373,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation>Plik jest większy niż %1, a tak duża nie może być żadna lista kanałów ani żaden obraz oprogramowania.</translation>
+        <translation>Plik jest większy niż %1 – żadna lista kanałów ani obraz oprogramowania nie może być tak duży.</translation>
     </message>
     <message>
         <location line="+54"/>
