@@ -6,72 +6,72 @@
     <message>
         <location filename="../table/column_description.cpp" line="+29"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Częst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>H/V</source>
-        <translation type="unfinished"></translation>
+        <translation>H/V</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>Poz z E/W</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation type="unfinished"></translation>
+        <translation>E/W</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
 </context>
 <context>
@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+36"/>
         <source> %1 row was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pominięto %1 wiersz.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> %1 rows were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Liczba pominiętych wierszy: %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> %1 value was changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 wartość zmieniono na postać zapisywaną przez edytor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 values were changed to what the editor stores.</source>
-        <translation type="unfinished"></translation>
+        <translation> Liczba wartości zmienionych na postać zapisywaną przez edytor: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,115 +103,127 @@
 Yes reads the whole file as Latin-1: every character beyond ASCII is one byte, so names written as UTF-8 come out garbled.
 No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Tak: cały plik zostanie odczytany jako Latin-1 – każdy znak spoza ASCII to jeden bajt, więc nazwy zapisane w UTF-8 będą zniekształcone.
+Nie: plik zostanie odczytany jako UTF-8, a wiersze z bajtami spoza UTF-8 zostaną pominięte.
+Anuluj: nic nie zostanie zaimportowane.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The CSV file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku CSV</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1 entry read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano %1 wpis z %2 (tekst odczytany jako Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2 (read as Latin-1 text).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wpisów odczytanych z %2: %1 (tekst odczytany jako Latin-1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entry read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano %1 wpis z %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wpisów odczytanych z %2: %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 Nothing is left to import; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nie ma nic do zaimportowania; lista kanałów pozostaje bez zmian.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation> Plik nie zawiera wpisów.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+OK: lista kanałów zostanie zastąpiona zaimportowaną; Anuluj: lista pozostanie bez zmian.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytano %1 wpis ze schowka.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries read from the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba wpisów odczytanych ze schowka: %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 Nothing is left to paste; the channel list stays as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nie ma nic do wklejenia; lista kanałów pozostaje bez zmian.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> %1 entry at the end of the list is pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 wpis na końcu listy zostanie wypchnięty poza pamięć 299 i utracony.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> %1 entries at the end of the list are pushed past memory 299 and lost.</source>
-        <translation type="unfinished"></translation>
+        <translation> Liczba wpisów na końcu listy, które zostaną wypchnięte poza pamięć 299 i utracone: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozostanie bez zmian.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak w pliku:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięte:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienione:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>The CSV file could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku CSV</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No channel list could be imported from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zaimportować listy kanałów z pliku</translation>
     </message>
     <message>
         <location filename="../app/csv_commands.h" line="+47"/>
         <source>Import CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj CSV</translation>
     </message>
 </context>
 <context>
@@ -219,92 +231,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest numerem pamięci (od 0 do %2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>memory %1 is already on line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pamięć %1 występuje już w wierszu %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no free memory left</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wolnej pamięci na liście</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quotation mark cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>cudzysłowu nie można zapisać w pliku listy</translation>
     </message>
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest kolumna listy; nie odczytano</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>a NUL byte cannot be stored in the list file</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtu NUL nie można zapisać w pliku listy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>ponad %1 B</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>cut to %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>skrócono do %1 znaków</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dłuższy niż %1 znaków; plik listy zwraca tylko pierwszych %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>wartości wiersza rozdziela „%1”, a wartości pliku „%2”</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, and the row has no other value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a wiersz nie ma innych wartości</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no value in a column of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wartości w kolumnach listy</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more than %1 bytes in one cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ponad %1 B w jednej komórce</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 fields, the header has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba pól: %1, a w nagłówku: %2</translation>
     </message>
     <message>
         <location line="+169"/>
         <source>and %1 more row</source>
-        <translation type="unfinished"></translation>
+        <translation>oraz jeszcze %1 wiersz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>and %1 more rows</source>
-        <translation type="unfinished"></translation>
+        <translation>oraz kolejne wiersze: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, %2: %3</translation>
     </message>
 </context>
 <context>
@@ -312,17 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/editor_application.cpp" line="+61"/>
         <source>There was not enough memory to finish the last command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabrakło pamięci operacyjnej do dokończenia ostatniego polecenia.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUILL_TRACE: zapis przebiegu transmisji szeregowej nie jest prowadzony: %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
         <source>Channel list editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor listy kanałów</translation>
     </message>
 </context>
 <context>
@@ -330,7 +342,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD</translation>
     </message>
 </context>
 <context>
@@ -338,7 +350,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/file_dialogs.h" line="+60"/>
         <source>%1 exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje. Czy zastąpić ten plik?</translation>
     </message>
 </context>
 <context>
@@ -346,52 +358,52 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>To nie jest zwykły plik, tylko %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest większy niż %1 – żadna lista kanałów ani obraz oprogramowania nie może być tak duży.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Not enough memory to read the file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci operacyjnej, aby odczytać plik (%1 B).</translation>
     </message>
     <message>
         <location filename="../table/file_io_texts.h" line="+20"/>
         <source>a FIFO (named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>kolejka FIFO (potok nazwany)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie znakowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie blokowe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>gniazdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>obiekt innego rodzaju</translation>
     </message>
 </context>
 <context>
@@ -399,12 +411,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/left_out_report.h" line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The working file loses them at the next change to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik roboczy utraci je przy następnej zmianie listy.</translation>
     </message>
 </context>
 <context>
@@ -412,67 +424,67 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/list_check.cpp" line="+60"/>
         <source>the line has %1 fields, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba pól w wierszu: %1 zamiast %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kod „%1” w pliku jest spoza zakresu od 0 do %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt NUL w nagłówku; odczyt kończy tekst w tym miejscu</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt NUL w pliku; odczyt kończy tekst w tym miejscu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lista: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pamięć %1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>pamięć %1, %2: %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>same frequency, polarisation and position as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ta sama częstotliwość, polaryzacja i pozycja co w pamięci %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>no entry in use</source>
-        <translation type="unfinished"></translation>
+        <translation>brak używanych wpisów</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>no &quot;VERSION&quot; header</source>
-        <translation type="unfinished"></translation>
+        <translation>brak nagłówka &quot;VERSION&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>binary content (a NUL byte at offset %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>zawartość binarna (bajt NUL, przesunięcie %1)</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest lista kanałów</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż %1 wpisów; pominiętych zostałoby: %2</translation>
     </message>
 </context>
 <context>
@@ -480,12 +492,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_document.cpp" line="+18"/>
         <source>The channel list could not be saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać listy kanałów do pliku</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing was saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zostało zapisane do pliku</translation>
     </message>
 </context>
 <context>
@@ -493,34 +505,36 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/list_edit_commands.cpp" line="+19"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć zaznaczone wpisy (%1)?</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 wpisie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wpisach</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie wklejono: %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
         <source>%1 %2 stored as %3 in %4.
 
 OK sets it; Cancel leaves the channel list as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 %2 zostanie zapisana jako %3 w %4.
+
+OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
 </context>
 <context>
@@ -528,18 +542,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/message_box.cpp" line="+104"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2:
+%3</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Send anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij mimo to</translation>
     </message>
 </context>
 <context>
@@ -547,183 +562,183 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>po wysłaniu listy kanałów (koniec jej przesyłania nie został potwierdzony, więc miernik mógł ją zapisać); polecenia sync i ponownego uruchomienia wysłano bez czekania na odpowiedź.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>po zapisaniu listy kanałów, bez listy ulubionych; polecenia sync i ponownego uruchomienia wysłano bez czekania na odpowiedź.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>po zapisaniu listy kanałów i listy ulubionych; polecenia sync i ponownego uruchomienia wysłano bez czekania na odpowiedź.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>po wysłaniu polecenia ponownego uruchomienia; lista kanałów została zapisana.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>po wysłaniu polecenia ponownego uruchomienia; miernik mógł zapisać listę kanałów.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>po wysłaniu polecenia ponownego uruchomienia; miernik zachowuje dotychczasową listę.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>po wysłaniu listy kanałów; koniec jej przesyłania nie został potwierdzony, więc miernik mógł ją zapisać; miernik nie został ponownie uruchomiony.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation type="unfinished"></translation>
+        <translation>przed zapisaniem listy kanałów; miernik zachowuje dotychczasową listę i nie został ponownie uruchomiony.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>po zapisaniu listy kanałów; nie wysłano listy ulubionych ani polecenia ponownego uruchomienia.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>po zapisaniu listy kanałów i listy ulubionych; nie wysłano polecenia ponownego uruchomienia.</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The meter on %1 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Miernik na porcie %1 przestał odpowiadać</translation>
     </message>
     <message>
         <location line="+2"/>
         <location filename="../link/meter_operation.cpp" line="+145"/>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the meter restarts.</source>
-        <translation type="unfinished"></translation>
+        <translation>miernik uruchamia się ponownie.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the meter did not greet after its restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>miernik nie zgłosił się po ponownym uruchomieniu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów wysłana do miernika na porcie %1 (%2), ale miernik nie potwierdził końca listy ulubionych (mógł ją zapisać); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów wysłana do miernika na porcie %1 (%2), ale miernik nie przyjął listy ulubionych; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów wysłana do miernika na porcie %1 (%2); %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miernik na porcie %1 nie potwierdził końca listy kanałów, więc mógł ją zapisać; listy ulubionych nie wysłano, a %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Miernik na porcie %1 odrzucił listę kanałów i zachowuje dotychczasową listę; listy ulubionych nie wysłano, a %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów nie została wysłana (%1); miernik na porcie %2 zachowuje dotychczasową listę; listy ulubionych nie wysłano, a %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie główne wysłane do miernika na porcie %1 (%2 B); miernik działa z nowym oprogramowaniem.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The main firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania głównego na porcie %1 nie powiodła się</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przed wysłaniem obrazu; do miernika nic nie wysłano.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po przesłaniu %2 z %3 bajtów; miernik ma niekompletny obraz: należy ponownie wykonać aktualizację.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po wysłaniu całego obrazu; miernik nie potwierdził, że działa z nowym oprogramowaniem.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdopodobne przyczyny: miernik jest wyłączony, jest podłączony do innego portu niż %1 albo jego kabel jest poluzowany lub uszkodzony.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawdopodobne przyczyny: miernik jest wyłączony, jest podłączony do innego portu niż %1 (%2) albo jego kabel jest poluzowany lub uszkodzony.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulowano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lost the connection to the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie z miernikiem na porcie %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too much data came at once from the meter on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z miernika na porcie %1 nadeszło naraz zbyt wiele danych</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wpis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba wpisów: %1</translation>
     </message>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania podrzędnego na porcie %1 zakończona; miernik uruchomi się ponownie po przywróceniu zasilania.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The slave firmware update on %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja oprogramowania podrzędnego na porcie %1 nie powiodła się</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; miernik nie został zmieniony.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 po przełączeniu linii miernika na bootloader układu podrzędnego; aby ponownie uruchomić miernik, należy odłączyć jego zasilanie.</translation>
     </message>
 </context>
 <context>
@@ -731,17 +746,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+34"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie listy kanałów przed wysłaniem wykazało 1 problem. Miernik może nie przyjąć listy tak, jak zamierzono.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Checked before sending, the channel list has %1 findings. The meter may not take it as intended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie listy kanałów przed wysłaniem wykazało problemy (%1). Miernik może nie przyjąć listy tak, jak zamierzono.</translation>
     </message>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie listy kanałów</translation>
     </message>
 </context>
 <context>
@@ -749,27 +764,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>plik ustawień %1 nie jest zapisywany (%2); wybrane ustawienia obowiązują do zamknięcia edytora</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku ustawień %1, więc wybrane ustawienia nie zostały zachowane; obowiązują do zamknięcia edytora</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
         <source>is not a device path (it must start with /)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest ścieżką urządzenia (musi zaczynać się od /)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest urządzeniem szeregowym</translation>
     </message>
 </context>
 <context>
@@ -777,260 +792,261 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/meter_actions.cpp" line="+46"/>
         <source>&amp;Send channel list to instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij listę kanałów do &amp;miernika</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On COM&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie COM&amp;%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>&amp;Update Main Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie &amp;główne</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>On COM%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie COM%1</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Updat&amp;e Slave Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie &amp;podrzędne</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Serial ports…</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty szeregowe…</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2</translation>
     </message>
     <message>
         <location filename="../app/Unit1.cpp" line="+46"/>
         <source>Satellite list (*.lst)|*.LST</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista satelitów (*.lst)|*.LST</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz listę satelitów.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz listę satelitów.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save satellite list as text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz listę satelitów jako plik tekstowy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Text file (*.txt)|*.TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik tekstowy (*.txt)|*.TXT</translation>
     </message>
     <message>
         <location line="+134"/>
         <source>&amp;Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista kanałów</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz &amp;jako</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Print to file</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj do pliku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Import CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksportuj CSV…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Add transponders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;transpondery…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wpis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wstaw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+83"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <location line="-60"/>
         <source>ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder, w którym uruchomiono program, już nie istnieje, więc nie ma miejsca na plik roboczy %1.
+Uruchom program ponownie z istniejącego folderu.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nadpisz</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Not written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano w %1</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>The text file could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku tekstowego</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>%1 transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 transponder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>transponderów: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno usunąć wpis?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Mov&amp;e up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Move do&amp;wn</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;dół</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Move to memory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do pa&amp;mięci…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S&amp;ort…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sortuj…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set for se&amp;lected…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw d&amp;la zaznaczonych…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkl&amp;ej</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Find pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź p&amp;oprzedni</translation>
     </message>
     <message>
         <location filename="../app/Unit1.h" line="+45"/>
         <source>Channel list editor for Velmora Quill.   </source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor listy kanałów miernika Velmora Quill.   </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation type="unfinished"></translation>
+        <translation>Siatka zawiera zmiany, których nie ma w pliku roboczym. Czy najpierw je zapisać?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest listą kanałów (%2). Czy mimo to otworzyć?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1039,54 +1055,60 @@ Start the program again from an existing folder.</source>
 Reload: the grid shows the list in the file; Undo brings the grid&apos;s list back.
 Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inny program zmienił plik roboczy %1 od ostatniego odczytu lub zapisu przez edytor.
+
+Wczytaj ponownie: siatka pokaże listę z pliku; Cofnij przywróci listę z siatki.
+Nadpisz: plik otrzyma listę z siatki.
+Anuluj: nic nie zostanie zapisane ani wysłane.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwarto %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisano %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukowano do %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyeksportowano do %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaimportowano z %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (changed since saved)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niezapisane zmiany)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The channel list could not be opened from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć listy kanałów z pliku</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpis wstawiony w tym miejscu wypchnie pamięć %1 („%2”, %3 MHz) poza koniec listy i zostanie ona utracona.
+
+Czy mimo to wstawić?</translation>
     </message>
 </context>
 <context>
@@ -1094,172 +1116,172 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/Unit2.cpp" line="+110"/>
         <source>File description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis pliku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Freq (MHz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Częst. (MHz)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SR</source>
-        <translation type="unfinished"></translation>
+        <translation>SR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pol</source>
-        <translation type="unfinished"></translation>
+        <translation>Pol</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>V-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>V-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>H-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>R-21V</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L-21V</source>
-        <translation type="unfinished"></translation>
+        <translation>L-21V</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TSID</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation type="unfinished"></translation>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22KHz</source>
-        <translation type="unfinished"></translation>
+        <translation>22KHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB</source>
-        <translation type="unfinished"></translation>
+        <translation>LNB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC</source>
-        <translation type="unfinished"></translation>
+        <translation>DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>LNB Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ LNB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>DVB</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../dialog/Unit2.h" line="+46"/>
         <source>Memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć %1</translation>
     </message>
 </context>
 <context>
@@ -1267,27 +1289,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name or Freq</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa lub częstotliwość</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij (Esc)</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
 </context>
 <context>
@@ -1295,17 +1317,17 @@ Insert anyway?</source>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 trwa wysyłanie listy. Czy przerwać je i zakończyć program?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 trwa aktualizacja oprogramowania głównego. Przerwanie jej teraz może pozostawić miernik bez działającego oprogramowania do czasu ponownego wykonania aktualizacji. Czy przerwać ją i zakończyć program?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie %1 trwa aktualizacja oprogramowania podrzędnego. Przerwanie jej teraz może pozostawić miernik w oczekiwaniu na programator aż do odłączenia zasilania. Czy przerwać ją i zakończyć program?</translation>
     </message>
 </context>
 <context>
@@ -1313,12 +1335,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pamięć:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
         <source>Move to memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś do pamięci</translation>
     </message>
 </context>
 <context>
@@ -1326,47 +1348,47 @@ Insert anyway?</source>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+9"/>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty szeregowe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępne urządzenia szeregowe:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 (set by QUILL_COM%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ustawione przez QUILL_COM%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Default (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne (%1)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 (not present)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (niedostępne)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>COM%1: „%2” %3.</translation>
     </message>
 </context>
 <context>
@@ -1374,42 +1396,42 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pole:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartość:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tekst:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;E/W:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
         <source>Set for selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustaw dla zaznaczonych</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected entry in use gets this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczony używany wpis otrzyma tę wartość.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The %1 selected entries in use get this value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone używane wpisy (%1) otrzymają tę wartość.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a number, such as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę, np. %1.</translation>
     </message>
 </context>
 <context>
@@ -1417,27 +1439,27 @@ Insert anyway?</source>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Według:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Malejąco</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="-24"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Every entry in use takes its place in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy używany wpis zajmie swoje miejsce w nowej kolejności.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The %1 selected entries take the memories they hold in the new order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone wpisy (%1) zajmą w nowej kolejności te pamięci, w których są teraz.</translation>
     </message>
 </context>
 <context>
@@ -1446,203 +1468,203 @@ Insert anyway?</source>
         <location filename="../app/transponder_dialog.cpp" line="+53"/>
         <location line="+158"/>
         <source>… and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>… i jeszcze %1</translation>
     </message>
     <message>
         <location line="-153"/>
         <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Można je zainstalować poleceniem „apt install %1” albo wczytać własną tabelę skanowania lub plik satellites.xml przyciskiem „Z pliku…”.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity z zainstalowanych tabel skanowania (%1); Ctrl lub Shift pozwala wybrać kilka:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Satellites</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondery</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Usable</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyteczne</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>From &amp;file…</source>
-        <translation type="unfinished"></translation>
+        <translation>Z &amp;pliku…</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Choose one satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz satelitę z pliku</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
-        <translation type="unfinished"></translation>
+        <translation>Jego pozycja, np. 19.2E</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation type="unfinished"></translation>
+        <translation>Według pasma: Universal, a w paśmie C 5.15 C</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>LNB type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ LNB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DiSEqC input</source>
-        <translation type="unfinished"></translation>
+        <translation>Wejście DiSEqC</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>22 kHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sygnał 22 kHz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FEC for ǊUTO”</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC dla „AUTO”</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For all of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla wszystkich</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Źródło</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>%1 holds no scan table whose name ends in an orbital position (such as Astra-19.2E).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera tabeli skanowania, której nazwa kończy się pozycją orbitalną (np. Astra-19.2E).</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto: %1</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>The transponders could not be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać transponderów z pliku</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No transponders could be read from</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać żadnego transpondera z pliku</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no position</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pozycji</translation>
     </message>
     <message>
         <location line="+133"/>
         <source>Choose one satellite of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz satelitę z pliku.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku nie kończy się pozycją orbitalną: wpisz pozycję satelity, np. 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz satelitę albo plik przyciskiem „Z pliku…”.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No transponders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak transponderów.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dodania: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memory %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dodania jako pamięć %2: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 to add as memories %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Do dodania jako pamięci od %2 do %3: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>, już na liście: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>, %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>, %2: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>, odrzucone: %1 (w tym %2: %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 refused</source>
-        <translation type="unfinished"></translation>
+        <translation>, odrzucone: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, pominięte: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.</source>
-        <translation type="unfinished"></translation>
+        <translation>.</translation>
     </message>
     <message>
         <location filename="../app/transponder_dialog.h" line="+33"/>
         <source>Add transponders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj transpondery</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>repeated in the tables</source>
-        <translation type="unfinished"></translation>
+        <translation>powtórzone w tabelach</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>repeated in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>powtórzone w pliku</translation>
     </message>
 </context>
 </TS>
