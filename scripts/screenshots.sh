@@ -6,7 +6,9 @@
 # list and the entry dialog beside it, and sending.png, the progress window
 # of a send to quill-sim. LOOK_DIR (default OUT_DIR/looks, not for the
 # README) gets the entry dialog and "Add transponders…" as they look at scale
-# 1 and 2, in a dark style and with a font 1.5 times larger, for a reviewer.
+# 1 and 2, in a dark style and with a font 1.5 times larger, and the main
+# window with the entry dialog in each translation and in the pseudo-language
+# (every text longer, accented), for a reviewer.
 set -euo pipefail
 usage="usage: scripts/screenshots.sh BUILD_DIR [OUT_DIR [LOOK_DIR]]"
 build=$(realpath "${1:?$usage}")
@@ -118,7 +120,38 @@ look() {
   xdotool key Escape
   kill "$editor" 2>/dev/null || true
 }
+# The main window and the entry dialog in another language. The captions are
+# translated, so the windows are found by the editor's process.
+language_look() {
+  local name=$1; shift
+  local dir="$work/language-$name"
+  mkdir -p "$dir"
+  cp "$work/tuning.tmp" "$dir/"
+  (cd "$dir" && exec env "$@" HOME="$dir" XDG_CONFIG_HOME="$dir/config" \
+    "$build/app/quill-editor" >"$dir/editor.log" 2>&1) & pids+=($!)
+  local editor=$!
+  local shown="xdotool search --onlyvisible --pid $editor"
+  wait_for "the main window ($name)" bash -c "$shown | grep -q ."
+  local main
+  main=$($shown | head -1)
+  xdotool windowactivate --sync "$main" windowmove "$main" 20 40
+  sleep 0.5
+  xdotool key Down Down Return
+  wait_for "the entry dialog ($name)" bash -c "[ \$($shown | wc -l) -ge 2 ]"
+  local dialog
+  dialog=$($shown | grep -vx "$main" | tail -1)
+  xdotool windowmove "$dialog" 1010 60
+  sleep 0.5
+  import -window root -crop 1580x700+10+25 +repage "$looks/language-$name.png"
+  kill "$editor" 2>/dev/null || true
+  wait "$editor" 2>/dev/null || true
+}
+
 mkdir -p "$looks"
+for language in de fr it es pl; do
+  language_look "$language" LANGUAGE="$language" LANG=C.UTF-8
+done
+language_look pseudo QUILL_PSEUDO_LANGUAGE=1
 look 1x QT_SCALE_FACTOR=1
 look 2x QT_SCALE_FACTOR=2
 look dark QT_STYLE_OVERRIDE=Adwaita-Dark
