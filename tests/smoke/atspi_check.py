@@ -157,13 +157,19 @@ def main(working_file, frequency):
         None))
     row = int(dialog.name.split()[1])
     unnamed += unnamed_controls(dialog, f"entry dialog {dialog.name!r}", read)
+    # Said before the typing, which may fail on a field that has no name.
+    print(f"{len(read) - len(unnamed)} of {len(read)} control(s) named")
+    if unnamed:
+        print(f"{len(unnamed)} control(s) without a name (a screen reader says only their role):")
+        for where in unnamed:
+            print(f"  {where}")
 
     freq = text_field(dialog, r"Freq")
     freq.queryEditableText().setTextContents(frequency)
     typed = freq.queryText().getText(0, -1)
     if typed != frequency:
         problems.append(f"the Freq field holds {typed!r} after typing {frequency!r}")
-    ok = next((c for c in children(dialog)
+    ok = next((c for c in descendants(dialog)
                if c.getRoleName() == "push button" and c.name in ("Ok", "OK")), None)
     if ok is None:
         sys.exit("FAIL: the entry dialog has no OK button")
@@ -183,11 +189,6 @@ def main(working_file, frequency):
     elif after[line + 1:line + 1 + len(before) - line] != before[line:]:
         problems.append(f"the entries from memory {row} on did not move down by one")
 
-    print(f"{len(read) - len(unnamed)} of {len(read)} control(s) named")
-    if unnamed:
-        print(f"{len(unnamed)} control(s) without a name (a screen reader says only their role):")
-        for where in unnamed:
-            print(f"  {where}")
     for problem in problems:
         print(f"FAIL: {problem}")
     if not problems:
