@@ -11,6 +11,7 @@
 namespace quill::app {
 
 ChannelGridView::ChannelGridView(QWidget* parent) : QTableView(parent) {
+  setAccessibleName(tr("Channel list"));
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);

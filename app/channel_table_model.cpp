@@ -32,6 +32,12 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return cellText(table_.cell(index.column(), index.row() + 1));
+    case Qt::AccessibleTextRole: {
+      // A screen reader says which column a cell is in, and when it is empty.
+      const QString shown = data(index, Qt::DisplayRole).toString();
+      const QString header = columnHeader(index.column());
+      return shown.isEmpty() ? tr("%1: empty").arg(header) : tr("%1: %2").arg(header, shown);
+    }
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::ToolTipRole: {

@@ -24,9 +24,11 @@ FindBar::FindBar(const ListDocument& document, ChannelGridView& grid, QWidget* p
   auto* content = new QWidget(this);
   auto* layout = new QHBoxLayout(content);
   layout->setContentsMargins(4, 2, 4, 2);
-  layout->addWidget(new QLabel(tr("Find:"), this));
+  auto* label = new QLabel(tr("Find:"), this);
+  layout->addWidget(label);
   FindText = new QLineEdit(this);
   FindText->setObjectName("FindText");
+  label->setBuddy(FindText);
   FindText->setPlaceholderText(tr("Name or Freq"));
   layout->addWidget(FindText, 1);
   FindCount = new QLabel(this);
@@ -37,6 +39,8 @@ FindBar::FindBar(const ListDocument& document, ChannelGridView& grid, QWidget* p
   close->setText(QStringLiteral("\u00D7"));
   close->setAutoRaise(true);
   close->setToolTip(tr("Close (Esc)"));
+  // The button shows only a sign; a screen reader says what it does.
+  close->setAccessibleName(tr("Close the find bar"));
   layout->addWidget(close);
   addWidget(content);
   connect(FindText, &QLineEdit::textEdited, this, [this] { go(0); });

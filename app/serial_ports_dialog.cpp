@@ -44,9 +44,13 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
   setObjectName(QStringLiteral("SerialPorts"));
   setWindowTitle(tr("Serial ports"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(tr("Serial devices present:"), this));
+  auto* listLabel = new QLabel(tr("Serial devices present:"), this);
+  layout->addWidget(listLabel);
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("DeviceList"));
+  // A list's name is its own: a label beside it does not name it.
+  list_->setAccessibleName(listLabel->text());
+  listLabel->setBuddy(list_);
   list_->setColumnCount(3);
   list_->setHeaderLabels({tr("Device"), tr("Port"), tr("Details")});
   list_->setRootIsDecorated(false);
@@ -66,7 +70,9 @@ SerialPortsDialog::SerialPortsDialog(std::unique_ptr<SerialDeviceScanner> scanne
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     boxes_[static_cast<size_t>(port)] = box;
-    form->addRow(QStringLiteral("COM%1").arg(port), box);
+    const QString name = QStringLiteral("COM%1").arg(port);
+    form->addRow(name, box);
+    box->lineEdit()->setAccessibleName(name);  // the box's text field is read on its own
     connect(box, &QComboBox::currentIndexChanged, this, &SerialPortsDialog::showMappings);
     connect(box->lineEdit(), &QLineEdit::textEdited, this, &SerialPortsDialog::showMappings);
   }

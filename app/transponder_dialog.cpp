@@ -116,6 +116,8 @@ void TransponderDialog::buildControls() {
   picker_->header()->setStretchLastSection(false);
   connect(picker_, &QTreeWidget::itemSelectionChanged, this, &TransponderDialog::pickInstalled);
   pickerLabel->setBuddy(picker_);
+  // A list's name is its own: the label above does not name it.
+  picker_->setAccessibleName(tr("Satellites of the installed scan tables"));
   sources->addWidget(picker_, 1);
   pickerNote_ = new QLabel(top);
   pickerNote_->setObjectName(QStringLiteral("ScanTablesNote"));
@@ -137,6 +139,7 @@ void TransponderDialog::buildControls() {
   xmlSatellites_ = new QComboBox(top);
   xmlSatellites_->setObjectName(QStringLiteral("FileSatellite"));
   xmlSatellites_->setPlaceholderText(tr("Choose one satellite of the file"));
+  xmlSatellites_->setAccessibleName(tr("Satellite of the file"));
   xmlSatellites_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   xmlSatellites_->setMinimumContentsLength(kSatelliteBoxCharacters);
   xmlSatellites_->hide();
@@ -145,6 +148,7 @@ void TransponderDialog::buildControls() {
   filePosition_ = new QLineEdit(top);
   filePosition_->setObjectName(QStringLiteral("FilePosition"));
   filePosition_->setPlaceholderText(tr("Its position, such as 19.2E"));
+  filePosition_->setAccessibleName(tr("Position of the file's satellite"));
   filePosition_->hide();
   connect(filePosition_, &QLineEdit::textChanged, this, &TransponderDialog::typedPosition);
   fileRow->addWidget(filePosition_);
@@ -174,6 +178,7 @@ void TransponderDialog::buildControls() {
 
   preview_ = new QTreeWidget(split_);
   preview_->setObjectName(QStringLiteral("Preview"));
+  preview_->setAccessibleName(tr("Transponders to add"));
   QStringList headers;
   for (const char* h : quill::kColumnHeaders) headers << QString::fromLatin1(h);
   headers << tr("Outcome") << tr("Note") << tr("From");

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <utility>
 #include <vector>
 
 #include "channel_table.h"
@@ -196,10 +197,27 @@ void TForm2::buildControls() {
   for (QButtonGroup* g : {polarisation_, eastWest_, tone_, diseqc_, system_})
     for (QAbstractButton* b : g->buttons()) b->installEventFilter(this);
 
+  nameControls();
+
   RadioButton3->setChecked(true);
   RadioButton7->setChecked(true);
   RadioButton15->setChecked(true);
   RadioButton19->setChecked(true);
+}
+
+// A screen reader names each control from the label above it; the combo
+// boxes' own text fields and the labelled panels are named after theirs.
+void TForm2::nameControls() {
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {Label9, Edit7}, {Label4, Edit2}, {Label5, Edit3},     {Label1, ComboBox1}, {Label6, Edit4},
+      {Label3, Edit1}, {Label2, Edit5}, {Label7, Edit6},     {Label12, ComboBox2}};
+  for (const auto& [label, field] : buddies) label->setBuddy(field);
+  const std::pair<QLabel*, QWidget*> named[] = {{Label1, ComboBox1->lineEdit()},
+                                                {Label12, ComboBox2->lineEdit()},
+                                                {Label10, Panel1},
+                                                {Label11, Panel4},
+                                                {Label8, Panel2}};
+  for (const auto& [label, control] : named) control->setAccessibleName(label->text());
 }
 
 // The design's sizes of the fields and Ok as their least sizes, never below

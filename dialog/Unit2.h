@@ -105,6 +105,7 @@ class TForm2 : public QWidget, public quill::EntryEditor {
   void buildControls();
   void buildLayout();
   void buildTabOrder();
+  void nameControls();
   QFrame* makeFrame(const char* name, int frameStyle);
   QFrame* makePanel(const char* name);
   QRadioButton* makeRadio(QFrame* panel, const char* name, const QString& caption);

@@ -9,6 +9,7 @@ set -euo pipefail
 
 editor=${1:?usage: accessibility_smoke.sh PATH_TO_QUILL_EDITOR}
 editor=$(realpath "$editor")
+here=$(dirname "$(realpath "$0")")  # the run changes into its own folder below
 bus_launcher=/usr/libexec/at-spi-bus-launcher
 # pyatspi is Debian's, for Debian's Python; another python3 on PATH may lack it.
 python=/usr/bin/python3
@@ -43,6 +44,6 @@ LANGUAGE=en QUILL_PSEUDO_LANGUAGE= QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_AL
   "$editor" >"$work/editor.log" 2>&1 &
 pids+=($!)
 
-"$python" "$(dirname "$(realpath "$0")")/atspi_check.py" "$work/tuning.tmp" 12345 ||
+"$python" "$here/atspi_check.py" "$work/tuning.tmp" 12345 ||
   fail "read through the accessibility bus (the list above)"
 echo "PASS"

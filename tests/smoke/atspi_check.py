@@ -72,16 +72,19 @@ def menu_item(frame, menu, item):
     sys.exit(f"FAIL: no menu item {menu} > {item}")
 
 
-def unnamed_controls(window, where):
+def unnamed_controls(window, where, read):
     """Where each control without a name is in window: the path of roles
     and names from the window, and the label just before it (the one that
-    should name it). Closed menus count; hidden parts do not."""
+    should name it). Closed menus count; hidden parts do not. Each control
+    read is added to the list read."""
     found = []
 
     def visit(node, path, after_label):
         role = node.getRoleName()
         if role not in MENU_ROLES and not showing(node):
             return
+        if role in CONTROLS:
+            read.append(node.name)
         if role in CONTROLS and not (node.name or "").strip():
             found.append(f"{path} > {role}" + (f" (after label {after_label!r})" if after_label else ""))
         if role not in ITEM_HOLDERS:  # cells and items are named by their data
@@ -98,16 +101,32 @@ def unnamed_controls(window, where):
     return found
 
 
+def descendants(node):
+    found = [node]
+    for child in children(node):
+        found += descendants(child)
+    return found
+
+
+def cell_problems(frame):
+    """A cell says its column as well as its value, and says so when it is
+    empty (the working file holds entries in memories 0 and 1 only)."""
+    table = next((n for n in descendants(frame) if n.getRoleName() == "table"), None)
+    if table is None:
+        return ["the main window has no table"]
+    cells = table.queryTable()
+    problems = []
+    for row, column, expected in ((0, 1, "Freq: 11778"), (1, 0, "Name: Second"), (2, 0, "Name: empty")):
+        name = cells.getAccessibleAt(row, column).name
+        if name != expected:
+            problems.append(f"the cell in row {row}, column {column} reads {name!r}, not {expected!r}")
+    return problems
+
+
 def text_field(window, label):
     """The text named label, or else (while it has no name) the text that
     follows the label reading label in the window's reading order."""
-    nodes = []
-
-    def collect(node):
-        nodes.append(node)
-        for child in children(node):
-            collect(child)
-    collect(window)
+    nodes = descendants(window)
     for node in nodes:
         if node.getRoleName() == "text" and re.match(label, node.name or ""):
             return node
@@ -122,12 +141,13 @@ def main(working_file, frequency):
     app = wait_for(f"the application {APPLICATION!r} on the accessibility bus", application)
     frame = wait_for("the main window", lambda: next(
         (c for c in children(app) if c.getRoleName() == "frame" and showing(c)), None))
-    unnamed, problems = [], []
+    unnamed, problems, read = [], [], []
 
     press(menu_item(frame, "Entry", "Find…"))
     wait_for("the find bar", lambda: any(
         c.getRoleName() == "tool bar" and showing(c) for c in children(frame)))
-    unnamed += unnamed_controls(frame, "main window")
+    unnamed += unnamed_controls(frame, "main window", read)
+    problems += cell_problems(frame)
 
     with open(working_file, encoding="latin-1") as f:
         before = f.read().splitlines()
@@ -136,14 +156,20 @@ def main(working_file, frequency):
         (c for c in children(app) if re.fullmatch(r"Memory \d+", c.name or "") and showing(c)),
         None))
     row = int(dialog.name.split()[1])
-    unnamed += unnamed_controls(dialog, f"entry dialog {dialog.name!r}")
+    unnamed += unnamed_controls(dialog, f"entry dialog {dialog.name!r}", read)
+    # Said before the typing, which may fail on a field that has no name.
+    print(f"{len(read) - len(unnamed)} of {len(read)} control(s) named")
+    if unnamed:
+        print(f"{len(unnamed)} control(s) without a name (a screen reader says only their role):")
+        for where in unnamed:
+            print(f"  {where}")
 
     freq = text_field(dialog, r"Freq")
     freq.queryEditableText().setTextContents(frequency)
     typed = freq.queryText().getText(0, -1)
     if typed != frequency:
         problems.append(f"the Freq field holds {typed!r} after typing {frequency!r}")
-    ok = next((c for c in children(dialog)
+    ok = next((c for c in descendants(dialog)
                if c.getRoleName() == "push button" and c.name in ("Ok", "OK")), None)
     if ok is None:
         sys.exit("FAIL: the entry dialog has no OK button")
@@ -163,10 +189,6 @@ def main(working_file, frequency):
     elif after[line + 1:line + 1 + len(before) - line] != before[line:]:
         problems.append(f"the entries from memory {row} on did not move down by one")
 
-    if unnamed:
-        print(f"{len(unnamed)} control(s) without a name (a screen reader says only their role):")
-        for where in unnamed:
-            print(f"  {where}")
     for problem in problems:
         print(f"FAIL: {problem}")
     if not problems:
