@@ -32,6 +32,8 @@ if [ "${1:-}" != editor ]; then
     xvfb xauth xdotool openbox imagemagick
     # the accessibility smoke run reads the windows as a screen reader does
     python3-pyatspi at-spi2-core dbus-daemon
+    # the same run as a native Wayland client of a headless compositor
+    qt6-wayland weston
     # a dark style with other metrics for the window fit tests and screenshots
     adwaita-qt6
     # the list smoke run reads and fills the X clipboard
