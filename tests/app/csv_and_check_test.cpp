@@ -321,7 +321,8 @@ TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
             quill::app::findingColours(QApplication::palette()).text);
   EXPECT_TRUE(tip(0, quill::ColSR).contains("45000")) << tip(0, quill::ColSR).toStdString();
   EXPECT_EQ(tip(1, quill::ColFreq), "same frequency, polarisation and position as memory 0");
-  for (const auto& [memory, column] : {std::pair{0, quill::ColName}, {1, quill::ColSR}, {2, quill::ColFreq}}) {
+  for (const auto& [memory, column] :
+       {std::pair{0, quill::ColName}, {1, quill::ColSR}, {2, quill::ColFreq}}) {
     EXPECT_FALSE(tint(memory, column).isValid()) << memory << "/" << column;
     EXPECT_EQ(tip(memory, column), "");
   }
