@@ -339,9 +339,9 @@ TForm1::Unsaved TForm1::askWriteUnsaved() {
 
 void TForm1::afterReload() {
   // Moving away and back redraws the current row with its new contents.
-  const int row = currentRow();
-  setCurrentRow(row == 1 ? 2 : 1);
-  setCurrentRow(row);
+  const int memory = currentMemory();
+  setCurrentMemory(memory == 0 ? 1 : 0);
+  setCurrentMemory(memory);
   StringGrid1->viewport()->update();
 }
 
@@ -466,9 +466,9 @@ void TForm1::ImportCsv1Click() {
   const bool written = document_->writeWorkingFile();
   endEdit();
   // The imported rows in sight, not the row that was current before.
-  for (int row = 1; row <= quill::kEntryCount; ++row) {
-    if (quill::entryCells(before, row) == quill::entryCells(list, row)) continue;
-    setCurrentRow(row);
+  for (int memory = 0; memory < quill::kEntryCount; ++memory) {
+    if (quill::memoryCells(before, memory) == quill::memoryCells(list, memory)) continue;
+    setCurrentMemory(memory);
     break;
   }
   if (written)
@@ -488,20 +488,20 @@ void TForm1::AddTransponders1Click() {
   document_->commitOpenEntry();
   quill::app::TransponderDialog dialog(table(), OpenDialog1(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  int firstAdded = 0;
+  int firstAdded = -1;
   int added = 0;
   beginEdit();
   {
     quill::app::ListDocument::BulkChange bulk(*document_);
     for (const quill::AddOutcome& o : quill::app::addAsSaved(table(), dialog.checkedTransponders())) {
       if (o.kind != quill::AddKind::Added) continue;
-      if (firstAdded == 0) firstAdded = o.memory + 1;
+      if (firstAdded < 0) firstAdded = o.memory;
       ++added;
     }
   }
   const bool written = document_->writeWorkingFile();
   endEdit();
-  if (firstAdded > 0) setCurrentRow(firstAdded);
+  if (firstAdded >= 0) setCurrentMemory(firstAdded);
   if (written && added > 0)
     statusText_->setText(tr(kAddedStatus).arg(added == 1 ? tr("%1 transponder").arg(added)
                                                          : tr("%1 transponders").arg(added)));
@@ -509,9 +509,9 @@ void TForm1::AddTransponders1Click() {
 
 // --- Grid and entries -------------------------------------------------------
 
-int TForm1::currentRow() const { return StringGrid1->currentMemory() + 1; }
+int TForm1::currentMemory() const { return StringGrid1->currentMemory(); }
 
-void TForm1::setCurrentRow(int row) { StringGrid1->goToMemory(row - 1); }
+void TForm1::setCurrentMemory(int memory) { StringGrid1->goToMemory(memory); }
 
 void TForm1::setMainCaption(const std::string& caption) {
   setWindowTitle(quill::app::cellText(caption));
@@ -521,12 +521,12 @@ bool TForm1::confirmDelete() {
   return showMessageBox("", tr("Delete entry, Are you sure?"), BoxButtons::OkCancel);
 }
 
-bool TForm1::confirmPushOut(int row) {
+bool TForm1::confirmPushOut(int memory) {
   return quill::app::askYesDefaultNo(
       "", tr(kPushOutQuestion)
-              .arg(row - 1)
-              .arg(quill::app::cellText(table().cell(quill::ColName, row)),
-                   quill::app::cellText(table().cell(quill::ColFreq, row))));
+              .arg(memory)
+              .arg(quill::app::cellText(table().text(memory, quill::ColName)),
+                   quill::app::cellText(table().text(memory, quill::ColFreq))));
 }
 
 void TForm1::setStatusLine(const std::string& text) {
@@ -548,7 +548,7 @@ void TForm1::StringGrid1KeyDown(quill::app::GridKey key) {
 }
 
 void TForm1::Inser1Click() {
-  if (gridCommands_) gridCommands_->InsertEntry(currentRow());
+  if (gridCommands_) gridCommands_->InsertEntry(currentMemory());
 }
 
 void TForm1::Delete1Click() {
@@ -556,7 +556,7 @@ void TForm1::Delete1Click() {
     listCommands_.deleteSelected();
     return;
   }
-  if (gridCommands_) gridCommands_->DeleteEntry(currentRow());
+  if (gridCommands_) gridCommands_->DeleteEntry(currentMemory());
 }
 
 void TForm1::beginEdit() { document_->beginEdit(); }

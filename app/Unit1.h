@@ -163,18 +163,18 @@ class TForm1 : public QMainWindow,
 
   // The entry dialog's view of this window.
   quill::ChannelTable& table() override { return document_->table(); }
-  int currentRow() const override;
-  void setCurrentRow(int row) override;
+  // Serves the list commands as well.
+  int currentMemory() const override;
+  void setCurrentMemory(int memory) override;
   void setMainCaption(const std::string& caption) override;
   bool confirmDelete() override;
-  bool confirmPushOut(int row) override;
+  bool confirmPushOut(int memory) override;
   void beginEdit() override;
   void endEdit() override;
 
   // The list commands' view of this window.
   const quill::ChannelTable& tableToEdit() override;
   quill::Selection selectedMemories() const override;
-  int currentMemory() const override { return currentRow() - 1; }
   void applyListEdit(const quill::ListEdit& edit) override;
   QWidget* dialogParent() override { return this; }
 

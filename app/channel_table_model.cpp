@@ -14,7 +14,7 @@ namespace quill::app {
 
 ChannelTableModel::ChannelTableModel(const ListDocument& document, QObject* parent)
     : QAbstractTableModel(parent), table_(document.table()) {
-  connect(&document, &ListDocument::rowChanged, this, &ChannelTableModel::rowChanged);
+  connect(&document, &ListDocument::memoryChanged, this, &ChannelTableModel::memoryChanged);
   connect(&document, &ListDocument::tableReset, this, &ChannelTableModel::tableReset);
   connect(&document, &ListDocument::findingsChanged, this, &ChannelTableModel::setFindings);
 }
@@ -31,7 +31,7 @@ QVariant ChannelTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   switch (role) {
     case Qt::DisplayRole:
-      return cellText(table_.cell(index.column(), index.row() + 1));
+      return cellText(table_.text(index.row(), index.column()));
     case Qt::AccessibleTextRole: {
       // A screen reader says which column a cell is in, and when it is empty.
       const QString shown = data(index, Qt::DisplayRole).toString();
@@ -87,12 +87,8 @@ Qt::ItemFlags ChannelTableModel::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
-void ChannelTableModel::rowChanged(int tableRow) {
-  if (tableRow == 0) {
-    emit headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
-    return;
-  }
-  emit dataChanged(index(tableRow - 1, 0), index(tableRow - 1, quill::kColumnCount - 1));
+void ChannelTableModel::memoryChanged(int memory) {
+  emit dataChanged(index(memory, 0), index(memory, quill::kColumnCount - 1));
 }
 
 void ChannelTableModel::tableReset() {

@@ -1,6 +1,6 @@
-// Shows a ChannelTable in a QTableView: table rows 1 to 300 are the view's
-// rows 0 to 299, table row 0 is the horizontal header, the vertical header
-// shows memory numbers 0 to 299. Read-only; follows the document's signals.
+// Shows a ChannelTable in a QTableView: view row r is memory r, the column
+// headers are the horizontal header, the vertical header shows memory numbers
+// 0 to 299. Read-only; follows the document's signals.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -39,11 +39,11 @@ class ChannelTableModel final : public QAbstractTableModel {
   void setFindings(const std::vector<quill::ListFinding>& findings);
 
  private:
-  void rowChanged(int tableRow);
+  void memoryChanged(int memory);
   void tableReset();
 
   const quill::ChannelTable& table_;
-  std::map<std::pair<int, int>, QString> findings_;  // (view row, column) -> reasons
+  std::map<std::pair<int, int>, QString> findings_;  // (memory, column) -> reasons
 };
 
 }  // namespace quill::app

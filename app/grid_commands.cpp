@@ -8,7 +8,7 @@
 namespace quill::app {
 
 namespace {
-bool isEntryRow(int row) { return row >= 1 && row <= quill::kEntryCount; }
+bool isMemory(int memory) { return memory >= 0 && memory < quill::kEntryCount; }
 }  // namespace
 
 std::optional<GridKey> gridKeyFor(int qtKey) {
@@ -28,15 +28,15 @@ std::optional<GridKey> gridKeyFor(int qtKey) {
 GridCommands::GridCommands(quill::EntryDialogHost& host, quill::EntryEditor& editor)
     : host_(host), editor_(editor) {}
 
-void GridCommands::StringGrid1DblClick() { editor_.showEntry(host_.currentRow()); }
+void GridCommands::StringGrid1DblClick() { editor_.showEntry(host_.currentMemory()); }
 
 void GridCommands::StringGrid1KeyDown(GridKey key) {
   switch (key) {
     case GridKey::Delete:
-      if (host_.confirmDelete()) DeleteEntry(host_.currentRow());
+      if (host_.confirmDelete()) DeleteEntry(host_.currentMemory());
       break;
     case GridKey::Insert:
-      InsertEntry(host_.currentRow());
+      InsertEntry(host_.currentMemory());
       break;
     case GridKey::Enter:
       StringGrid1DblClick();
@@ -44,28 +44,28 @@ void GridCommands::StringGrid1KeyDown(GridKey key) {
   }
 }
 
-void GridCommands::DeleteEntry(int row) {
-  if (!isEntryRow(row)) return;
+void GridCommands::DeleteEntry(int memory) {
+  if (!isMemory(memory)) return;
   quill::ChannelTable& t = host_.table();
-  const int current = host_.currentRow();
+  const int current = host_.currentMemory();
   host_.beginEdit();
-  for (int a = row; a < quill::kEntryCount; ++a) t.copyRow(a + 1, a);
-  t.clearRow(quill::kEntryCount);
+  for (int m = memory; m + 1 < quill::kEntryCount; ++m) t.copyMemory(m + 1, m);
+  t.clearMemory(quill::kEntryCount - 1);
   host_.FileSave1Click();
   host_.endEdit();
-  host_.setCurrentRow(current);
+  host_.setCurrentMemory(current);
 }
 
-void GridCommands::InsertEntry(int row) {
-  if (!isEntryRow(row)) return;
+void GridCommands::InsertEntry(int memory) {
+  if (!isMemory(memory)) return;
   quill::ChannelTable& t = host_.table();
-  const int pushedOut = quill::insertPushesOut(t, row - 1);
-  if (pushedOut >= 0 && !host_.confirmPushOut(pushedOut + 1)) return;
+  const int pushedOut = quill::insertPushesOut(t, memory);
+  if (pushedOut >= 0 && !host_.confirmPushOut(pushedOut)) return;
   // The commit of the new entry ends the step: insert and entry undo as one.
   host_.beginEdit();
-  for (int a = quill::kEntryCount; a > row; --a) t.copyRow(a - 1, a);
-  t.clearRow(row);
-  editor_.showEntry(row);
+  for (int m = quill::kEntryCount - 1; m > memory; --m) t.copyMemory(m - 1, m);
+  t.clearMemory(memory);
+  editor_.showEntry(memory);
 }
 
 }  // namespace quill::app

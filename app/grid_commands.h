@@ -1,4 +1,4 @@
-// The commands on the grid's current row: open it in the entry dialog,
+// The commands on the grid's current memory: open it in the entry dialog,
 // insert an empty entry there, delete the entry there.
 #pragma once
 
@@ -18,17 +18,17 @@ class GridCommands {
  public:
   GridCommands(quill::EntryDialogHost& host, quill::EntryEditor& editor);
 
-  // Opens the entry dialog on the current row.
+  // Opens the entry dialog on the current memory.
   void StringGrid1DblClick();
   // Delete asks first, Insert inserts, Enter opens.
   void StringGrid1KeyDown(GridKey key);
 
-  // Moves the rows below up, empties row 300, writes the working file.
-  void DeleteEntry(int row);
-  // Moves the rows from here down, empties the row and opens the dialog on
-  // it. An entry in use in row 300 drops out only when the host agrees. The
-  // working file waits for the next write.
-  void InsertEntry(int row);
+  // Moves the memories after it up, empties memory 299, writes the working file.
+  void DeleteEntry(int memory);
+  // Moves the memories from here down, empties the memory and opens the
+  // dialog on it. An entry in use in memory 299 drops out only when the host
+  // agrees. The working file waits for the next write.
+  void InsertEntry(int memory);
 
  private:
   quill::EntryDialogHost& host_;

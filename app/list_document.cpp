@@ -29,7 +29,7 @@ int entriesInList(const std::string& bytes) {
 
 ListDocument::ListDocument(DocumentQuestions& questions, QObject* parent)
     : QObject(parent), questions_(questions), settle_(new QTimer(this)) {
-  table_.setChangeListener([this](int row) { onTableChanged(row); });
+  table_.setChangeListener([this](int memory) { onTableChanged(memory); });
   settle_->setSingleShot(true);
   settle_->setInterval(0);
   connect(settle_, &QTimer::timeout, this, &ListDocument::editStateChanged);
@@ -38,13 +38,13 @@ ListDocument::ListDocument(DocumentQuestions& questions, QObject* parent)
 
 ListDocument::~ListDocument() { table_.setChangeListener({}); }
 
-void ListDocument::onTableChanged(int row) {
+void ListDocument::onTableChanged(int memory) {
   settle_->start();
   if (bulkDepth_ > 0) {
     bulkDirty_ = true;
     return;
   }
-  emit rowChanged(row);
+  emit memoryChanged(memory);
 }
 
 ListDocument::BulkChange::BulkChange(ListDocument& document) : document_(document) {

@@ -102,7 +102,7 @@ class ListDocument final : public QObject {
   void undo();
   void redo();
 
-  // Loads and writes touch every cell; while one of these lives, rowChanged
+  // Loads and writes touch every cell; while one of these lives, memoryChanged
   // is held back and tableReset follows once at the end.
   class BulkChange {
    public:
@@ -116,8 +116,8 @@ class ListDocument final : public QObject {
   };
 
  signals:
-  // The cells of one table row (0 to 300) changed.
-  void rowChanged(int row);
+  // The cells of one memory (0 to 299) changed.
+  void memoryChanged(int memory);
   // Any cells may have changed.
   void tableReset();
   // The table was read from or written to the working file.
@@ -132,7 +132,7 @@ class ListDocument final : public QObject {
   void fileError(const QString& what, const QString& path, const std::string& reason);
 
  private:
-  void onTableChanged(int row);
+  void onTableChanged(int memory);
   void afterLoad(const LoadResult& result);
   void rememberWorkingFile(bool present, std::string bytes);
   void rememberListFile(const std::string& path, std::string bytes);

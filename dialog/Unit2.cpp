@@ -341,17 +341,17 @@ int TForm2::selectedIndex(const QComboBox& box) {
   return index;
 }
 
-// The row the dialog was opened on: should the click that takes the user back
-// to the grid move the current row before the activation arrives, the entry
-// must still land where it came from, not overwrite the clicked row.
-int TForm2::targetRow() const { return row_ > 0 ? row_ : host_.currentRow(); }
+// The memory the dialog was opened on: should the click that takes the user
+// back to the grid move the current row before the activation arrives, the
+// entry must still land where it came from, not overwrite the clicked one.
+int TForm2::targetMemory() const { return memory_ >= 0 ? memory_ : host_.currentMemory(); }
 
 void TForm2::commitOpenEntry() {
   if (isVisible()) FormDeactivate();
 }
 
-void TForm2::showEntry(int row) {
-  row_ = row;
+void TForm2::showEntry(int memory) {
+  memory_ = memory;
   if (!isVisible()) {
     returnTo_ = QApplication::activeWindow();
     activeSinceShown_ = false;
@@ -360,8 +360,8 @@ void TForm2::showEntry(int row) {
   show();
   activateWindow();
   Button2->setFocus();
-  setWindowTitle(tr(kMemoryCaption).arg(row - 1));
-  showFields(quill::fieldsFromRow(host_.table(), row, shownFields()));
+  setWindowTitle(tr(kMemoryCaption).arg(memory));
+  showFields(quill::fieldsFromMemory(host_.table(), memory, shownFields()));
 }
 
 // The panels' buttons in the order of their word lists.
@@ -418,7 +418,7 @@ void TForm2::FormDeactivate() {
   const bool wasActive = isActiveWindow();
   host_.beginEdit();
   quill::ChannelTable& t = host_.table();
-  const bool written = quill::commitFields(t, targetRow(), shownFields());
+  const bool written = quill::commitToMemory(t, targetMemory(), shownFields());
   host_.setMainCaption(quill::app::kListCaption + t.description());
 
   host_.endEdit();
@@ -429,18 +429,18 @@ void TForm2::FormDeactivate() {
 
   if (written) {
     // Moving the current row away and back brings the grid up to date.
-    const int current = host_.currentRow();
-    host_.setCurrentRow(current >= 2 ? current - 1 : current + 1);
-    host_.setCurrentRow(current);
+    const int current = host_.currentMemory();
+    host_.setCurrentMemory(current >= 1 ? current - 1 : current + 1);
+    host_.setCurrentMemory(current);
   }
   committing_ = false;
 }
 
 void TForm2::Button2Click() {
   FormDeactivate();
-  const int current = host_.currentRow();
+  const int current = host_.currentMemory();
   host_.FileSave1Click();
-  host_.setCurrentRow(current);
+  host_.setCurrentMemory(current);
 }
 
 void TForm2::onFocusWindowChanged(QWindow* window) {

@@ -24,12 +24,12 @@ class TForm2 : public QWidget, public quill::EntryEditor {
  public:
   explicit TForm2(quill::EntryDialogHost& host, QWidget* parent = nullptr);
 
-  // Fills the controls from the row's cells and shows the dialog with the
-  // focus on Ok. The row becomes the target of the next commit.
-  void showEntry(int row) override;
+  // Fills the controls from the memory's cells and shows the dialog with the
+  // focus on Ok. The memory becomes the target of the next commit.
+  void showEntry(int memory) override;
   void commitOpenEntry() override;
 
-  // The commit: writes the controls into the entry's row with their clamps
+  // The commit: writes the controls into the entry's memory with their clamps
   // and defaults, sets the list description and the main caption, hides.
   void FormDeactivate();
   // Commit, then write the working file.
@@ -113,7 +113,7 @@ class TForm2 : public QWidget, public quill::EntryEditor {
   void setLeastSizes();
   QLabel* makeLabel(const char* name, const QString& caption);
   void onFocusWindowChanged(QWindow* window);
-  int targetRow() const;
+  int targetMemory() const;
   // The controls as a value, and back; the rules live in entry_form.
   quill::EntryFields shownFields() const;
   void showFields(const quill::EntryFields& fields);
@@ -123,7 +123,7 @@ class TForm2 : public QWidget, public quill::EntryEditor {
 
   quill::EntryDialogHost& host_;
   double scale_ = 1.0;
-  int row_ = 0;  // the row the dialog was opened on; 0 before the first opening
+  int memory_ = -1;  // the memory the dialog was opened on; -1 before the first opening
   bool committing_ = false;
   bool activeSinceShown_ = false;
   QPointer<QWidget> returnTo_;  // the window that was active when the dialog opened

@@ -30,7 +30,7 @@ ChannelTable& ChannelTable::operator=(const ChannelTable& other) {
   for (int m = 0; m < kEntryCount; ++m) {
     if (cells_[m] == other.cells_[m]) continue;
     cells_[m] = other.cells_[m];
-    changed(m + 1);
+    changed(m);
   }
   return *this;
 }
@@ -38,13 +38,13 @@ ChannelTable& ChannelTable::operator=(const ChannelTable& other) {
 void ChannelTable::setText(int memory, int col, std::string value) {
   if (!validMemory(memory) || !validColumn(col)) return;
   cells_[memory][col] = std::move(value);
-  changed(memory + 1);
+  changed(memory);
 }
 
 void ChannelTable::clearMemory(int memory) {
   if (!validMemory(memory)) return;
   for (auto& c : cells_[memory]) c.clear();
-  changed(memory + 1);
+  changed(memory);
 }
 
 void ChannelTable::clearEntries() {
@@ -54,7 +54,7 @@ void ChannelTable::clearEntries() {
 void ChannelTable::copyMemory(int from, int to) {
   if (!validMemory(from) || !validMemory(to)) return;
   cells_[to] = cells_[from];
-  changed(to + 1);
+  changed(to);
 }
 
 bool ChannelTable::memoryInUse(int memory) const {
@@ -67,19 +67,8 @@ int ChannelTable::entriesInUseCount() const {
   return count;
 }
 
-const std::string& ChannelTable::cell(int col, int row) const {
-  if (row != 0) return text(row - 1, col);
-  // Built on first use: kColumnHeaders is filled by another file's initialiser.
-  static const std::array<std::string, kColumnCount> headers = [] {
-    std::array<std::string, kColumnCount> h;
-    for (int c = 0; c < kColumnCount; ++c) h[c] = kColumnHeaders[c];
-    return h;
-  }();
-  return validColumn(col) ? headers[col] : kEmpty;
-}
-
-void ChannelTable::changed(int row) const {
-  if (listener_) listener_(row);
+void ChannelTable::changed(int memory) const {
+  if (listener_) listener_(memory);
 }
 
 }  // namespace quill

@@ -10,7 +10,6 @@
 namespace quill {
 
 constexpr int kEntryCount = 300;
-constexpr int kRowCount = kEntryCount + 1;  // grid rows, with the header row
 constexpr int kColumnCount = 13;
 constexpr int kLnbTypeCount = 20;
 
@@ -38,8 +37,8 @@ extern const std::array<const char*, kLnbTypeCount> kLnbTypeNames;
 
 class ChannelTable {
  public:
-  // Called with the grid row whose cells changed (memory + 1).
-  using ChangeListener = std::function<void(int row)>;
+  // Called with the memory whose cells changed.
+  using ChangeListener = std::function<void(int memory)>;
 
   ChannelTable() = default;
   // A copy is a table of its own: whoever listens to the original does not
@@ -61,14 +60,6 @@ class ChannelTable {
   bool memoryInUse(int memory) const;
   int entriesInUseCount() const;
 
-  // Rows as the grid numbers them; kept until the windows use memories.
-  // Row 0 reads as the column headers and ignores writes.
-  const std::string& cell(int col, int row) const;
-  void setCell(int col, int row, std::string text) { setText(row - 1, col, std::move(text)); }
-  void clearRow(int row) { clearMemory(row - 1); }
-  void copyRow(int from, int to) { copyMemory(from - 1, to - 1); }
-  bool entryInUse(int row) const { return memoryInUse(row - 1); }
-
   const std::string& description() const { return description_; }
   void setDescription(std::string text) { description_ = std::move(text); }
 
@@ -76,7 +67,7 @@ class ChannelTable {
   void setChangeListener(ChangeListener listener) { listener_ = std::move(listener); }
 
  private:
-  void changed(int row) const;
+  void changed(int memory) const;
 
   std::array<std::array<std::string, kColumnCount>, kEntryCount> cells_;
   std::string description_;

@@ -103,12 +103,4 @@ bool commitToMemory(ChannelTable& t, int memory, const EntryFields& f) {
   return true;
 }
 
-EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown) {
-  return fieldsFromMemory(table, row - 1, std::move(shown));
-}
-
-bool commitFields(ChannelTable& table, int row, const EntryFields& fields) {
-  return commitToMemory(table, row - 1, fields);
-}
-
 }  // namespace quill

@@ -55,10 +55,6 @@ EntryFields fieldsFromMemory(const ChannelTable& table, int memory, EntryFields 
 // frequency is below kMinFrequency. Returns false in that case.
 bool commitToMemory(ChannelTable& table, int memory, const EntryFields& fields);
 
-// Rows as the grid numbers them; kept until the windows use memories.
-EntryFields fieldsFromRow(const ChannelTable& table, int row, EntryFields shown = {});
-bool commitFields(ChannelTable& table, int row, const EntryFields& fields);
-
 // Whether a commit with this frequency text writes the entry (true) or
 // clears it.
 bool commitKeeps(std::string_view freq);

@@ -77,8 +77,6 @@ EntryCells memoryCells(const ChannelTable& table, int memory) {
   return cells;
 }
 
-EntryCells entryCells(const ChannelTable& table, int row) { return memoryCells(table, row - 1); }
-
 EntryReview reviewEntry(const EntryCells& cells) {
   EntryReview review;
   // An entry the commit clears needs no scratch table: a file can hold a

@@ -30,7 +30,5 @@ struct EntryReview {
 EntryReview reviewEntry(const EntryCells& cells);
 
 EntryCells memoryCells(const ChannelTable& table, int memory);
-// Rows as the grid numbers them; kept until the windows use memories.
-EntryCells entryCells(const ChannelTable& table, int row);
 
 }  // namespace quill

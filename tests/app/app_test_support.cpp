@@ -28,11 +28,13 @@ void ensureApp() {
 std::string cleanListBytes(const std::string& description, int count) {
   quill::ChannelTable table;
   table.setDescription(description);
-  for (int row = 1; row <= count; ++row) {
+  // Entries count from 1 in their names: memory 0 holds "Mux 1".
+  for (int m = 0; m < count; ++m) {
+    const int n = m + 1;
     const std::string cells[quill::kColumnCount] = {
-        "Mux " + std::to_string(row), std::to_string(11000 + row), "27500", "V", "3/4", "1051", "1",
+        "Mux " + std::to_string(n), std::to_string(11000 + n), "27500", "V", "3/4", "1051", "1",
         "19.2", "E", "2", "On", "0", "DVB"};
-    for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, row, cells[c]);
+    for (int c = 0; c < quill::kColumnCount; ++c) table.setText(m, c, cells[c]);
   }
   return quill::serializeList(table);
 }

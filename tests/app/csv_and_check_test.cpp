@@ -37,11 +37,11 @@ namespace {
 const char* const kCsvHeader =
     "Memory,Name,Freq,SR,H/V,FEC,TSID,ONID,Pos,E/W,DiSEqC,22KHz,LNB Type,System\r\n";
 
-// A clean list of two entries with cells changed: (row, column, text).
+// A clean list of two entries with cells changed: (memory, column, text).
 std::string listWith(std::vector<std::tuple<int, int, std::string>> cells) {
   quill::ChannelTable table;
   quill::loadListFromBytes(cleanListBytes("Checked", 2), table);
-  for (const auto& [row, column, text] : cells) table.setCell(column, row, text);
+  for (const auto& [memory, column, text] : cells) table.setText(memory, column, text);
   return quill::serializeList(table);
 }
 
@@ -58,7 +58,7 @@ class CsvAndCheckTest : public ::testing::Test {
 TEST_F(CsvAndCheckTest, ExportWritesTheGridsListThroughAnEmptyNameBox) {
   writeFile(dir.file("tuning.tmp"), cleanListBytes("Out", 3));
   TForm1 form;
-  form.table().setCell(quill::ColName, 2, "Unsaved");  // the grid is exported, as shown
+  form.table().setText(1, quill::ColName, "Unsaved");  // the grid is exported, as shown
   QString shownName;
   whenModalShows([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -103,7 +103,7 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
       EXPECT_TRUE(box.text.contains(part)) << part << "\n" << box.text.toStdString();
   }
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+  EXPECT_EQ(form.table().text(0, quill::ColName), "Mux 1");
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
 
   {
@@ -114,16 +114,16 @@ TEST_F(CsvAndCheckTest, ImportSummaryOkAppliesAsOneUndoableStepCancelChangesNoth
   EXPECT_EQ(titles, QStringList(2, "Import satellite list from CSV file."));
   EXPECT_EQ(suffixes, QStringList(2, "csv"));
   // The writer closed the gap of the row left out: grid and file agree.
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Alpha");
-  EXPECT_EQ(form.table().cell(quill::ColName, 2), "A name of twenty");
-  EXPECT_FALSE(form.table().entryInUse(3));
+  EXPECT_EQ(form.table().text(0, quill::ColName), "Alpha");
+  EXPECT_EQ(form.table().text(1, quill::ColName), "A name of twenty");
+  EXPECT_FALSE(form.table().memoryInUse(2));
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
   EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Sheet");
   EXPECT_EQ(form.unsavedField(), "");
 
   item(form, "Undo1")->trigger();
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+  EXPECT_EQ(form.table().text(0, quill::ColName), "Mux 1");
   EXPECT_EQ(form.windowTitle(), QString(TForm1::kListCaption) + "Old");
   EXPECT_FALSE(item(form, "Undo1")->isEnabled());
 }
@@ -141,7 +141,7 @@ TEST_F(CsvAndCheckTest, ImportShowsTheFirstChangedRowAndAMissingColumnOnce) {
                                    "0,A,11778,27500,V,3/4,19.2,E,2,On,0,DVB\r\n"
                                    "1,B,11779,27500,V,3/4,19.2,E,2,On,0,DVB\r\n");
   TForm1 form;
-  form.setCurrentRow(250);
+  form.setCurrentMemory(249);
   std::string chosen = "sheet.csv";
   quill::app::setFileDialogHook(
       [&](QFileDialog&) { return QString::fromStdString(dir.file(chosen)); });
@@ -149,8 +149,8 @@ TEST_F(CsvAndCheckTest, ImportShowsTheFirstChangedRowAndAMissingColumnOnce) {
     BoxRecorder ok(true);
     item(form, "ImportCsv1")->trigger();
   }
-  EXPECT_EQ(form.table().cell(quill::ColName, 3), "Other");
-  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(form.table().text(2, quill::ColName), "Other");
+  EXPECT_EQ(form.currentMemory(), 2);
   form.show();
   QApplication::processEvents();
   const QRect shown = form.StringGrid1->visualRect(form.StringGrid1->model()->index(2, 0));
@@ -181,7 +181,7 @@ TEST_F(CsvAndCheckTest, ImportAsksHowToReadAFileThatIsNotAllUtf8) {
   struct Case {
     BoxAnswer answer;
     int boxes;          // summary boxes after the question
-    std::string name1;  // bytes of row 1's name after OK
+    std::string name1;  // bytes of memory 0's name after OK
     QString inSummary;  // part of the summary box
   };
   const Case cases[] = {
@@ -202,7 +202,7 @@ TEST_F(CsvAndCheckTest, ImportAsksHowToReadAFileThatIsNotAllUtf8) {
     if (c.boxes) {
       EXPECT_TRUE(ok.boxes[0].text.contains(c.inSummary)) << ok.boxes[0].text.toStdString();
     }
-    EXPECT_EQ(form.table().cell(quill::ColName, 1), c.name1);
+    EXPECT_EQ(form.table().text(0, quill::ColName), c.name1);
     if (c.answer != BoxAnswer::Cancel) item(form, "Undo1")->trigger();
   }
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
@@ -234,7 +234,7 @@ TEST_F(CsvAndCheckTest, ImportWithNothingLeftOnlyTellsWhy) {
 TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
   ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));
   const std::string clean = listWith({});
-  const std::string duplicate = listWith({{2, quill::ColFreq, "11001"}});
+  const std::string duplicate = listWith({{1, quill::ColFreq, "11001"}});
   struct Case {
     const char* what;
     std::string file;  // empty: no working file
@@ -255,7 +255,7 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
     ::unlink(dir.file("tuning.tmp").c_str());
     if (!c.file.empty()) writeFile(dir.file("tuning.tmp"), c.file);
     TForm1 form;
-    if (c.editGrid) form.table().setCell(quill::ColSR, 1, "99999");
+    if (c.editGrid) form.table().setText(0, quill::ColSR, "99999");
     QuestionRecorder question(BoxAnswer::No);
     BoxRecorder boxes(c.sendAnyway);
     item(form, "OnCOM11")->trigger();
@@ -281,7 +281,7 @@ TEST_F(CsvAndCheckTest, CheckBeforeSendAsksOnlyAboutFindingsInWhatIsSent) {
 TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
   ScopedEnv com1("QUILL_COM1", dir.file("no-such-tty"));
   quill::ChannelTable table;
-  for (int row = 1; row <= 40; ++row) table.setCell(quill::ColFreq, row, std::to_string(11000 + row));
+  for (int m = 0; m < 40; ++m) table.setText(m, quill::ColFreq, std::to_string(11001 + m));
   writeFile(dir.file("tuning.tmp"), quill::serializeList(table));
   TForm1 form;
   QStringList buttons;
@@ -306,32 +306,33 @@ TEST_F(CsvAndCheckTest, CheckBoxOffersSendAnywayAndCancel) {
 
 TEST_F(CsvAndCheckTest, GridTintsWhatTheCheckFindsUntilTheListIsWrittenRight) {
   writeFile(dir.file("tuning.tmp"),
-                     listWith({{1, quill::ColSR, "45000"}, {2, quill::ColFreq, "11001"}}));
+                     listWith({{0, quill::ColSR, "45000"}, {1, quill::ColFreq, "11001"}}));
   TForm1 form;
   const QAbstractItemModel* model = form.StringGrid1->model();
-  auto tint = [&](int row, int column) {
-    return model->data(model->index(row - 1, column), Qt::BackgroundRole);
+  auto tint = [&](int memory, int column) {
+    return model->data(model->index(memory, column), Qt::BackgroundRole);
   };
-  auto tip = [&](int row, int column) {
-    return model->data(model->index(row - 1, column), Qt::ToolTipRole).toString();
+  auto tip = [&](int memory, int column) {
+    return model->data(model->index(memory, column), Qt::ToolTipRole).toString();
   };
-  EXPECT_EQ(tint(1, quill::ColSR).value<QColor>(),
+  EXPECT_EQ(tint(0, quill::ColSR).value<QColor>(),
             quill::app::findingColours(QApplication::palette()).background);
   EXPECT_EQ(model->data(model->index(0, quill::ColSR), Qt::ForegroundRole).value<QColor>(),
             quill::app::findingColours(QApplication::palette()).text);
-  EXPECT_TRUE(tip(1, quill::ColSR).contains("45000")) << tip(1, quill::ColSR).toStdString();
-  EXPECT_EQ(tip(2, quill::ColFreq), "same frequency, polarisation and position as memory 0");
-  for (const auto& [row, column] : {std::pair{1, quill::ColName}, {2, quill::ColSR}, {3, quill::ColFreq}}) {
-    EXPECT_FALSE(tint(row, column).isValid()) << row << "/" << column;
-    EXPECT_EQ(tip(row, column), "");
+  EXPECT_TRUE(tip(0, quill::ColSR).contains("45000")) << tip(0, quill::ColSR).toStdString();
+  EXPECT_EQ(tip(1, quill::ColFreq), "same frequency, polarisation and position as memory 0");
+  for (const auto& [memory, column] :
+       {std::pair{0, quill::ColName}, {1, quill::ColSR}, {2, quill::ColFreq}}) {
+    EXPECT_FALSE(tint(memory, column).isValid()) << memory << "/" << column;
+    EXPECT_EQ(tip(memory, column), "");
   }
 
-  form.table().setCell(quill::ColSR, 1, "27500");
-  form.table().setCell(quill::ColFreq, 2, "12000");
-  EXPECT_TRUE(tint(1, quill::ColSR).isValid());  // until written
+  form.table().setText(0, quill::ColSR, "27500");
+  form.table().setText(1, quill::ColFreq, "12000");
+  EXPECT_TRUE(tint(0, quill::ColSR).isValid());  // until written
   form.FileSave1Click();
-  EXPECT_FALSE(tint(1, quill::ColSR).isValid());
-  EXPECT_FALSE(tint(2, quill::ColFreq).isValid());
+  EXPECT_FALSE(tint(0, quill::ColSR).isValid());
+  EXPECT_FALSE(tint(1, quill::ColFreq).isValid());
 }
 
 // A light and a dark scheme: the tint is seen, and the cell's text on it
@@ -373,7 +374,7 @@ TEST(FindingColoursTest, TintKeepsTheCellTextReadable) {
 }
 
 TEST_F(CsvAndCheckTest, GridTintFollowsADarkPalette) {
-  writeFile(dir.file("tuning.tmp"), listWith({{2, quill::ColFreq, "11001"}}));
+  writeFile(dir.file("tuning.tmp"), listWith({{1, quill::ColFreq, "11001"}}));
   const QPalette before = QApplication::palette();
   QApplication::setPalette(paletteOf(QColor(42, 42, 42), Qt::white));
   TForm1 form;

@@ -17,9 +17,9 @@ namespace {
 std::string namesList(const std::vector<std::string>& names) {
   quill::ChannelTable table;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    table.setCell(quill::ColName, row, names[i]);
-    table.setCell(quill::ColFreq, row, "11778");
+    const int memory = static_cast<int>(i);
+    table.setText(memory, quill::ColName, names[i]);
+    table.setText(memory, quill::ColFreq, "11778");
   }
   return quill::serializeList(table);
 }
@@ -49,11 +49,11 @@ class ListDocumentTest : public ::testing::Test {
     document.loadWorkingFile();
   }
 
-  std::string name(int row) const { return document.table().cell(quill::ColName, row); }
+  std::string name(int memory) const { return document.table().text(memory, quill::ColName); }
   // One user action, as the window wraps its commands.
-  void rename(int row, const std::string& text) {
+  void rename(int memory, const std::string& text) {
     document.beginEdit();
-    document.table().setCell(quill::ColName, row, text);
+    document.table().setText(memory, quill::ColName, text);
     document.endEdit();
   }
 
@@ -64,7 +64,7 @@ class ListDocumentTest : public ::testing::Test {
 };
 
 TEST_F(ListDocumentTest, UndoAcrossAWriteRestoresAndWritesTheEarlierList) {
-  rename(1, "X");
+  rename(0, "X");
   EXPECT_TRUE(document.gridDiffersFromFile());
   ASSERT_TRUE(document.writeWorkingFile());
   EXPECT_FALSE(document.gridDiffersFromFile());
@@ -72,7 +72,7 @@ TEST_F(ListDocumentTest, UndoAcrossAWriteRestoresAndWritesTheEarlierList) {
   QSignalSpy captions(&document, &ListDocument::captionChanged);
 
   document.undo();
-  EXPECT_EQ(name(1), "A");
+  EXPECT_EQ(name(0), "A");
   EXPECT_EQ(readFile(working), namesList({"A", "B"}));  // the file follows the grid
   EXPECT_FALSE(document.gridDiffersFromFile());
   EXPECT_FALSE(document.canUndo());
@@ -81,28 +81,28 @@ TEST_F(ListDocumentTest, UndoAcrossAWriteRestoresAndWritesTheEarlierList) {
   EXPECT_GE(captions.count(), 1);
 
   document.redo();
-  EXPECT_EQ(name(1), "X");
+  EXPECT_EQ(name(0), "X");
   EXPECT_EQ(readFile(working), namesList({"X", "B"}));
   EXPECT_TRUE(questions.diskQuestions.empty());  // its own writes are no change on disk
 }
 
-TEST_F(ListDocumentTest, OneCellChangeIsOneRowSignalAndBulkChangesOneReset) {
-  QSignalSpy rows(&document, &ListDocument::rowChanged);
+TEST_F(ListDocumentTest, OneCellChangeIsOneMemorySignalAndBulkChangesOneReset) {
+  QSignalSpy memories(&document, &ListDocument::memoryChanged);
   QSignalSpy resets(&document, &ListDocument::tableReset);
-  document.table().setCell(quill::ColName, 5, "E");
-  ASSERT_EQ(rows.count(), 1);
-  EXPECT_EQ(rows.at(0).at(0).toInt(), 5);
+  document.table().setText(4, quill::ColName, "E");
+  ASSERT_EQ(memories.count(), 1);
+  EXPECT_EQ(memories.at(0).at(0).toInt(), 4);
   {
     ListDocument::BulkChange bulk(document);
-    for (int row = 1; row <= 10; ++row) document.table().setCell(quill::ColFreq, row, "12000");
+    for (int m = 0; m < 10; ++m) document.table().setText(m, quill::ColFreq, "12000");
   }
-  EXPECT_EQ(rows.count(), 1);
+  EXPECT_EQ(memories.count(), 1);
   EXPECT_EQ(resets.count(), 1);
   // A copy is the caller's own: the grid does not hear of it.
   quill::ChannelTable copy = document.table();
-  copy.setCell(quill::ColName, 1, "scratch");
-  EXPECT_EQ(rows.count(), 1);
-  EXPECT_EQ(name(1), "A");
+  copy.setText(0, quill::ColName, "scratch");
+  EXPECT_EQ(memories.count(), 1);
+  EXPECT_EQ(name(0), "A");
 }
 
 TEST_F(ListDocumentTest, AChangeOnDiskIsAskedAboutBeforeAWrite) {
@@ -121,27 +121,27 @@ TEST_F(ListDocumentTest, AChangeOnDiskIsAskedAboutBeforeAWrite) {
     SCOPED_TRACE(static_cast<int>(c.answer));
     writeFile(working, namesList({"A", "B"}));
     document.loadWorkingFile();
-    rename(1, "Mine");
+    rename(0, "Mine");
     writeFile(working, theirs);
     questions.diskQuestions.clear();
     questions.diskAnswer = c.answer;
     EXPECT_EQ(document.writeWorkingFile(), c.written);
     EXPECT_EQ(questions.diskQuestions, std::vector<std::string>{working});
     EXPECT_EQ(readFile(working), c.file);
-    EXPECT_EQ(name(1), c.first);
+    EXPECT_EQ(name(0), c.first);
   }
   // After the reload, Undo brings the grid's list back.
   writeFile(working, namesList({"A", "B"}));
   document.loadWorkingFile();
-  rename(1, "Mine");
+  rename(0, "Mine");
   writeFile(working, theirs);
   questions.diskAnswer = DocumentQuestions::DiskChange::Reload;
   EXPECT_FALSE(document.settleDiskChange());
-  EXPECT_EQ(name(1), "Theirs");
+  EXPECT_EQ(name(0), "Theirs");
   questions.diskAnswer = DocumentQuestions::DiskChange::Cancel;
   questions.diskQuestions.clear();
   document.undo();
-  EXPECT_EQ(name(1), "Mine");
+  EXPECT_EQ(name(0), "Mine");
   EXPECT_TRUE(questions.diskQuestions.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(ListDocumentTest, UnsavedEditsAreAskedAboutOnlyWhenTheGridDiffers) {
       {DocumentQuestions::Unsaved::Discard, true, namesList({"A", "B"})},
       {DocumentQuestions::Unsaved::Write, true, namesList({"New", "B"})},
   };
-  rename(1, "New");
+  rename(0, "New");
   for (const auto& c : cases) {
     questions.unsavedAnswer = c.answer;
     EXPECT_EQ(document.settleUnsavedEdits(), c.goOn);
@@ -176,10 +176,10 @@ TEST_F(ListDocumentTest, TheListFileMatchesUntilTheWorkingFileChangesAndSaveMake
   EXPECT_GE(states.count(), 1);
   EXPECT_EQ(document.listFile(), mine);
   EXPECT_TRUE(document.listFileMatches());
-  EXPECT_EQ(name(3), "L3");
+  EXPECT_EQ(name(2), "L3");
   EXPECT_TRUE(document.canUndo());  // opening is one undo step
 
-  rename(1, "Changed");
+  rename(0, "Changed");
   ASSERT_TRUE(document.writeWorkingFile());
   EXPECT_FALSE(document.listFileMatches());
   EXPECT_EQ(readFile(mine), bytes);  // the user's file waits for Save
@@ -199,7 +199,7 @@ TEST_F(ListDocumentTest, FailedWritesAreReportedWithTheFile) {
   orphan.setWorkingFile(gone);
   QSignalSpy errors(&orphan, &ListDocument::fileError);
   EXPECT_FALSE(orphan.saveWorkingFileAs(folder / "copy.lst").has_value());  // nothing written yet
-  orphan.table().setCell(quill::ColFreq, 1, "11778");
+  orphan.table().setText(0, quill::ColFreq, "11778");
   EXPECT_FALSE(orphan.writeWorkingFile());
   ASSERT_EQ(errors.count(), 2);
   EXPECT_EQ(errors.at(0).at(0).toString(), "Nothing was saved to");

@@ -54,7 +54,7 @@ class ListEditsWindowTest : public ::testing::Test {
   }
 
   QAction* item(const char* name) { return form->findChild<QAction*>(name); }
-  std::string name(int memory) { return form->table().cell(quill::ColName, memory + 1); }
+  std::string name(int memory) { return form->table().text(memory, quill::ColName); }
   std::vector<std::string> names(int count) {
     std::vector<std::string> got;
     for (int m = 0; m < count; ++m) got.push_back(name(m));
@@ -168,7 +168,7 @@ TEST_F(ListEditsWindowTest, CtrlUpAndDownMoveTheSelectionWhichFollows) {
   key(Qt::Key_Up, Qt::ControlModifier);
   EXPECT_EQ(names(5), (Names{"Mux 1", "Mux 3", "Mux 4", "Mux 2", "Mux 5"}));
   EXPECT_EQ(form->selectedMemories(), (quill::Selection{1, 2}));
-  EXPECT_EQ(form->currentRow(), 2);
+  EXPECT_EQ(form->currentMemory(), 1);
   expectWritten();
   key(Qt::Key_Up, Qt::ControlModifier);
   key(Qt::Key_Up, Qt::ControlModifier);  // at the top: nothing moves
@@ -191,7 +191,7 @@ TEST_F(ListEditsWindowTest, AnOpenEntryMovesWithItsRow) {
   dialog->Edit2->setText("12345");
   item("MoveDown1")->trigger();
   EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(form->table().cell(quill::ColFreq, 2), "12345");
+  EXPECT_EQ(form->table().text(1, quill::ColFreq), "12345");
   EXPECT_EQ(name(1), "Mux 1");
   expectWritten();
 }
@@ -236,7 +236,7 @@ TEST_F(ListEditsWindowTest, MoveSortAndSetTakeTheirChoicesFromTheirDialogs) {
     item(c.action)->trigger();
     EXPECT_EQ(shown, c.dialog);
     Names got;
-    for (int m = 0; m < 6; ++m) got.push_back(form->table().cell(c.column, m + 1));
+    for (int m = 0; m < 6; ++m) got.push_back(form->table().text(m, c.column));
     EXPECT_EQ(got, c.expected) << c.action;
     expectWritten();
   }
@@ -294,7 +294,7 @@ TEST_F(ListEditsWindowTest, SetForSelectedRefusesNoNumberAndShowsWhatTheRulesCha
     }
   }
   for (int m = 0; m < 4; ++m)
-    EXPECT_EQ(form->table().cell(quill::ColSR, m + 1), m < 3 ? "30000" : "27500");
+    EXPECT_EQ(form->table().text(m, quill::ColSR), m < 3 ? "30000" : "27500");
   expectWritten();
   // A value the rules keep asks nothing.
   whenModalShows([](QWidget* modal) {
@@ -305,7 +305,7 @@ TEST_F(ListEditsWindowTest, SetForSelectedRefusesNoNumberAndShowsWhatTheRulesCha
   BoxRecorder none(true);
   item("SetForSelected1")->trigger();
   EXPECT_TRUE(none.boxes.empty());
-  EXPECT_EQ(form->table().cell(quill::ColPos, 1), "13.0");
+  EXPECT_EQ(form->table().text(0, quill::ColPos), "13.0");
 }
 
 TEST_F(ListEditsWindowTest, DialogTextsCountTheirEntriesAndTitlesFit) {
@@ -395,24 +395,24 @@ TEST_F(ListEditsWindowTest, FindBarGoesThroughNameAndFreqMatches) {
   EXPECT_TRUE(bar->FindText->hasFocus());
   QTest::keyClicks(bar->FindText, "MUX 1");  // Mux 1, Mux 10, Mux 11, Mux 12
   EXPECT_EQ(bar->countText(), "1 of 4");
-  EXPECT_EQ(form->currentRow(), 1);
+  EXPECT_EQ(form->currentMemory(), 0);
   struct Step {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     const char* count;
-    int row;
-  } steps[] = {{Qt::Key_Return, {}, "2 of 4", 10},      {Qt::Key_F3, {}, "3 of 4", 11},
-               {Qt::Key_F3, {}, "4 of 4", 12},          {Qt::Key_F3, {}, "1 of 4", 1},
-               {Qt::Key_F3, Qt::ShiftModifier, "4 of 4", 12}};
+    int memory;
+  } steps[] = {{Qt::Key_Return, {}, "2 of 4", 9},       {Qt::Key_F3, {}, "3 of 4", 10},
+               {Qt::Key_F3, {}, "4 of 4", 11},          {Qt::Key_F3, {}, "1 of 4", 0},
+               {Qt::Key_F3, Qt::ShiftModifier, "4 of 4", 11}};
   for (const Step& s : steps) {
     QTest::keyClick(bar->FindText, s.key, s.modifiers);
     EXPECT_EQ(bar->countText(), s.count);
-    EXPECT_EQ(form->currentRow(), s.row);
+    EXPECT_EQ(form->currentMemory(), s.memory);
   }
   bar->FindText->clear();
   QTest::keyClicks(bar->FindText, "11005");  // the frequency of Mux 5
   EXPECT_EQ(bar->countText(), "1 of 1");
-  EXPECT_EQ(form->currentRow(), 5);
+  EXPECT_EQ(form->currentMemory(), 4);
   QTest::keyClicks(bar->FindText, "9");
   EXPECT_EQ(bar->countText(), "No match");
   QTest::keyClick(bar->FindText, Qt::Key_Escape);
@@ -462,7 +462,7 @@ TEST_F(ListEditsWindowTest, CopyCutAndPasteGoThroughTheClipboard) {
     }
   }
   EXPECT_EQ(names(5), (Names{"Mux 2", "Mux 3", "Mux 1", "Pasted", "Mux 4"}));
-  EXPECT_EQ(form->table().cell(quill::ColSR, 4), "30000");
+  EXPECT_EQ(form->table().text(3, quill::ColSR), "30000");
   expectWritten();
 }
 

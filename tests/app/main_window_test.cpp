@@ -49,11 +49,13 @@ const QString kLoaded = "Channel list editor for Velmora Quill.           ";
 std::string listBytes(const std::string& description, int count) {
   quill::ChannelTable table;
   table.setDescription(description);
-  for (int r = 1; r <= count; ++r) {
-    table.setCell(quill::ColName, r, "Mux " + std::to_string(r));
-    table.setCell(quill::ColFreq, r, std::to_string(11000 + r));
-    table.setCell(quill::ColHV, r, "H");
-    table.setCell(quill::ColSR, r, "27500");
+  // Entries count from 1 in their names: memory 0 holds "Mux 1".
+  for (int m = 0; m < count; ++m) {
+    const int n = m + 1;
+    table.setText(m, quill::ColName, "Mux " + std::to_string(n));
+    table.setText(m, quill::ColFreq, std::to_string(11000 + n));
+    table.setText(m, quill::ColHV, "H");
+    table.setText(m, quill::ColSR, "27500");
   }
   return quill::serializeList(table);
 }
@@ -134,7 +136,7 @@ TEST_F(MainWindowTest, StartsWithoutWorkingFile) {
   EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);
   EXPECT_TRUE(form.findChild<QWidget*>("StatusText")->font().bold());
   EXPECT_EQ(form.StatusBar1->height(), std::max(qRound(25 * scale), form.StatusBar1->sizeHint().height()));
-  EXPECT_EQ(form.currentRow(), 1);
+  EXPECT_EQ(form.currentMemory(), 0);
 }
 
 TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
@@ -146,14 +148,14 @@ TEST_F(MainWindowTest, LoadsWorkingFileAndKeepsItsPath) {
   EXPECT_EQ(model->index(2, quill::ColName).data().toString(), "Mux 3");
   EXPECT_EQ(model->index(2, quill::ColFreq).data().toString(), "11003");
   EXPECT_EQ(model->index(3, quill::ColFreq).data().toString(), "");
-  EXPECT_EQ(form.currentRow(), 1);
+  EXPECT_EQ(form.currentMemory(), 0);
 
   // A file dialog that changes the current directory does not move the working file.
   CurrentTempFolder elsewhere{"quill-app"};
-  form.setCurrentRow(2);
-  form.table().setCell(quill::ColName, 2, "Renamed");
+  form.setCurrentMemory(1);
+  form.table().setText(1, quill::ColName, "Renamed");
   form.FileSave1Click();
-  EXPECT_EQ(form.currentRow(), 2);
+  EXPECT_EQ(form.currentMemory(), 1);
   EXPECT_FALSE(fileExists(elsewhere.file("tuning.tmp")));
   EXPECT_NE(readFile(dir.file("tuning.tmp")).find("\"Renamed\""), std::string::npos);
   EXPECT_EQ(model->index(1, quill::ColName).data().toString(), "Renamed");
@@ -166,7 +168,7 @@ TEST_F(MainWindowTest, SaysSoWhenEntriesPast300WereLeftOut) {
   writeFile(dir.file("tuning.tmp"), bytes);
   TForm1 form;
   EXPECT_EQ(form.statusLine(), QString::fromStdString(quill::droppedEntriesMessage(4)));
-  EXPECT_EQ(form.table().cell(quill::ColName, 300), "Mux 300");
+  EXPECT_EQ(form.table().text(299, quill::ColName), "Mux 300");
   form.FileSave1Click();
   EXPECT_EQ(form.statusLine(), "");
 }
@@ -276,7 +278,7 @@ TEST_F(MainWindowTest, ExitAndCloseBoxClosePortAndSaveNothing) {
       ++exits;
       openAtExit = form.link().isOpen();
     });
-    form.table().setCell(quill::ColFreq, 1, "12000");  // never written
+    form.table().setText(0, quill::ColFreq, "12000");  // never written
     QuestionRecorder question(quill::app::BoxAnswer::No);
     BoxRecorder boxes;  // nobody answers on the pty: "No contact", and the port is let go
     form.OnCOM51Click();
@@ -315,7 +317,7 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   CurrentTempFolder lists{"quill-app"};  // the current directory from now on; the working file stays in `dir`
   const std::string chosen = listBytes("Opened list", 5) + "\r\n";
   writeFile(lists.file("mine.lst"), chosen);
-  form.setCurrentRow(7);
+  form.setCurrentMemory(6);
 
   QString title, filters;
   whenModalShows([&](QWidget* modal) {
@@ -333,7 +335,7 @@ TEST_F(MainWindowTest, OpenSaveAsAndPrintThroughTheDialogs) {
   EXPECT_EQ(form.windowTitle(), kLoaded + "Opened list");
   EXPECT_EQ(form.StringGrid1->model()->index(4, quill::ColName).data().toString(), "Mux 5");
   EXPECT_EQ(form.StringGrid1->model()->index(5, quill::ColFreq).data().toString(), "");
-  EXPECT_EQ(form.currentRow(), 7);
+  EXPECT_EQ(form.currentMemory(), 6);
 
   // Save as: a name typed without extension gets ".lst"; an existing file is
   // replaced once the user says so.
@@ -412,7 +414,7 @@ TEST_F(MainWindowTest, TheListsOwnFileIsShownAndSaveWritesItAgain) {
   choose(QString::fromStdString(dir.file("mylist.lst")));
   form.findChild<QAction*>("ImportList1")->trigger();
   EXPECT_EQ(form.listFileField(), "mylist.lst");
-  form.table().setCell(quill::ColName, 1, "Edited");
+  form.table().setText(0, quill::ColName, "Edited");
   form.FileSave1Click();
   EXPECT_EQ(form.listFileField(), "mylist.lst (changed since saved)");
   EXPECT_EQ(readFile(dir.file("mylist.lst")), mine);
@@ -450,7 +452,7 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
   const std::string missing = dir.file("gone/list");
 
   // Writes that fail as root too: a file size limit below the list's size.
-  form.table().setCell(quill::ColFreq, 3, "12345");
+  form.table().setText(2, quill::ColFreq, "12345");
   struct rlimit old {};
   getrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, SIG_IGN);
@@ -465,7 +467,7 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
       QString::fromStdString("The channel list could not be saved to " + dir.file("tuning.tmp") + ":\n")))
       << boxes.boxes[0].text.toStdString();
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
-  EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");  // no reload
+  EXPECT_EQ(form.table().text(2, quill::ColFreq), "12345");  // no reload
 
   QuestionRecorder question(quill::app::BoxAnswer::No);  // Save as: go on as it is
   const std::pair<const char*, std::string> commands[] = {
@@ -479,7 +481,7 @@ TEST_F(MainWindowTest, FailuresAreShownAndKeepTableAndFiles) {
     boxes.boxes.pop_back();
   }
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), bytes);
-  EXPECT_EQ(form.table().cell(quill::ColFreq, 3), "12345");
+  EXPECT_EQ(form.table().text(2, quill::ColFreq), "12345");
   EXPECT_EQ(form.windowTitle(), kLoaded + "Kept");
 }
 
@@ -501,13 +503,13 @@ TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
   form.show();
   BoxRecorder boxes(false);
 
-  form.setCurrentRow(2);
+  form.setCurrentMemory(1);
   QTest::keyClick(form.StringGrid1, Qt::Key_Delete, Qt::ShiftModifier);
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].caption, "");
   EXPECT_EQ(boxes.boxes[0].text, "Delete entry, Are you sure?");
   EXPECT_EQ(boxes.boxes[0].buttons, BoxButtons::OkCancel);
-  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 2");  // Cancel
+  EXPECT_EQ(form.table().text(1, quill::ColName), "Mux 2");  // Cancel
 
   QTest::keyClick(form.StringGrid1, Qt::Key_Enter);
   EXPECT_TRUE(dialog.isVisible());
@@ -517,7 +519,7 @@ TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
   const QRect cell = form.StringGrid1->visualRect(form.StringGrid1->model()->index(2, 1));
   QTest::mouseClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(form.StringGrid1->viewport(), Qt::LeftButton, {}, cell.center());
-  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(form.currentMemory(), 2);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), "Memory 2");
   dialog.hide();
@@ -527,20 +529,20 @@ TEST_F(MainWindowTest, GridKeysAndDoubleClickReachTheCommands) {
   const QPoint title(header->sectionViewportPosition(4) + 5, header->height() / 2);
   QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title);
   QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, title);
-  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(form.currentMemory(), 2);
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(dialog.windowTitle(), "Memory 2");
   dialog.hide();
 
-  form.setCurrentRow(1);
+  form.setCurrentMemory(0);
   QTest::keyClick(form.StringGrid1, Qt::Key_Insert);
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "");
-  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 1");
+  EXPECT_EQ(form.table().text(0, quill::ColName), "");
+  EXPECT_EQ(form.table().text(1, quill::ColName), "Mux 1");
   dialog.hide();
 
   form.findChild<QAction*>("Delete1")->trigger();  // no question from the menu
   EXPECT_EQ(boxes.boxes.size(), 1u);
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Mux 1");
+  EXPECT_EQ(form.table().text(0, quill::ColName), "Mux 1");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class MeterActionsTest : public ::testing::Test {
     expectCommandsLocked();
     const std::string before = quill::serializeList(form->table());
     BoxRecorder boxes;  // a Delete that got through would ask, and be answered OK
-    form->setCurrentRow(2);
+    form->setCurrentMemory(1);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Insert),
                                     QKeySequence(Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_X),
                                     QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_Down),
@@ -131,7 +131,7 @@ TEST_F(MeterActionsTest, TheListIsLockedWhileARunHoldsItAndFreedAfterEveryEnding
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
-    form->setCurrentRow(1);
+    form->setCurrentMemory(0);
     action("MoveDown1")->trigger();  // something to undo
     ASSERT_TRUE(action("Undo1")->isEnabled());
     int boxesDuringRun = 0;

@@ -54,7 +54,7 @@ TEST_F(OpenAndDiskTest, OpenAsksAboutUnsavedEditsBeforeTheDialog) {
     const int n = static_cast<int>(answer);
     writeFile(dir.file("tuning.tmp"), mine);
     TForm1 form;
-    form.table().setCell(quill::ColName, 1, "Edited");
+    form.table().setText(0, quill::ColName, "Edited");
     QuestionRecorder question(answer);
     int dialogs = 0;
     quill::app::setFileDialogHook([&](QFileDialog&) {
@@ -67,7 +67,7 @@ TEST_F(OpenAndDiskTest, OpenAsksAboutUnsavedEditsBeforeTheDialog) {
     EXPECT_EQ(form.table().description(), answer == BoxAnswer::Cancel ? "Mine" : "Other") << n;
     if (answer == BoxAnswer::Yes) {  // written first, so Undo finds the edit in the file's list
       form.Undo1Click();
-      EXPECT_EQ(form.table().cell(quill::ColName, 1), "Edited");
+      EXPECT_EQ(form.table().text(0, quill::ColName), "Edited");
     }
   }
 }
@@ -317,12 +317,12 @@ TEST_F(OpenAndDiskTest, ChangedWorkingFileIsReloadedOverwrittenOrLeftAlone) {
       writeFile(dir.file("tuning.tmp"), mine);
       {
         QuestionRecorder none(BoxAnswer::Cancel);
-        form.table().setCell(quill::ColName, 1, "Written");
+        form.table().setText(0, quill::ColName, "Written");
         form.FileSave1Click();
         EXPECT_TRUE(none.texts.isEmpty());
       }
       writeFile(dir.file("tuning.tmp"), theirs);
-      if (step == Step::Write) form.table().setCell(quill::ColName, 2, "Edited");
+      if (step == Step::Write) form.table().setText(1, quill::ColName, "Edited");
 
       QuestionRecorder question(answer);
       BoxRecorder boxes;  // the port box says the send went on
@@ -342,8 +342,8 @@ TEST_F(OpenAndDiskTest, ChangedWorkingFileIsReloadedOverwrittenOrLeftAlone) {
           EXPECT_EQ(form.table().description(), "Theirs");
           EXPECT_TRUE(boxes.boxes.empty());
           form.Undo1Click();
-          EXPECT_EQ(form.table().cell(quill::ColName, 1), "Written");
-          EXPECT_EQ(form.table().cell(quill::ColName, 2), step == Step::Write ? "Edited" : "Mux 2");
+          EXPECT_EQ(form.table().text(0, quill::ColName), "Written");
+          EXPECT_EQ(form.table().text(1, quill::ColName), step == Step::Write ? "Edited" : "Mux 2");
           break;
         case BoxAnswer::No:  // overwrite, then go on
           EXPECT_NE(file.find("\"Written\""), std::string::npos);

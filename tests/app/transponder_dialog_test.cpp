@@ -111,11 +111,11 @@ TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) 
   quill::ChannelTable table;
   const std::array<const char*, quill::kColumnCount> held = {
       "Held", "11363", "22000", "H", "2/3", "1", "1", "19.2", "E", "No", "LNB", "0", "DVB"};
-  for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, 1, held[c]);
-  // Row 2 is empty, as an unsaved edit can leave it: the save closes the gap,
+  for (int c = 0; c < quill::kColumnCount; ++c) table.setText(0, c, held[c]);
+  // Memory 1 is empty, as an unsaved edit can leave it: the save closes the gap,
   // so the preview names the memories the entries end up in.
-  for (int c = 0; c < quill::kColumnCount; ++c) table.setCell(c, 3, held[c]);
-  table.setCell(quill::ColFreq, 3, "10000");
+  for (int c = 0; c < quill::kColumnCount; ++c) table.setText(2, c, held[c]);
+  table.setText(2, quill::ColFreq, "10000");
   TransponderDialog dialog(table, *files);
   pick(control<QTreeWidget>(dialog, "SatelliteList"), "19.2E");
   auto* preview = control<QTreeWidget>(dialog, "Preview");
@@ -314,18 +314,18 @@ TEST_F(TransponderDialogTest, OkAddsTheCheckedOnesAfterTheLastEntryAsOneUndoStep
   });
   form.findChild<QAction*>("AddTransponders1")->trigger();
 
-  EXPECT_EQ(form.table().cell(quill::ColName, 2), "Mux 2");
-  EXPECT_EQ(form.table().cell(quill::ColName, 3), "12188 H 19.2E");
-  EXPECT_EQ(form.table().cell(quill::ColName, 4), "10744 H 19.2E");
-  EXPECT_FALSE(form.table().entryInUse(5));
-  EXPECT_EQ(form.currentRow(), 3);
+  EXPECT_EQ(form.table().text(1, quill::ColName), "Mux 2");
+  EXPECT_EQ(form.table().text(2, quill::ColName), "12188 H 19.2E");
+  EXPECT_EQ(form.table().text(3, quill::ColName), "10744 H 19.2E");
+  EXPECT_FALSE(form.table().memoryInUse(4));
+  EXPECT_EQ(form.currentMemory(), 2);
   EXPECT_EQ(form.statusLine(), "Added 2 transponders");
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), quill::serializeList(form.table()));
   EXPECT_EQ(form.unsavedField(), "");
 
   form.findChild<QAction*>("Undo1")->trigger();
   EXPECT_EQ(readFile(dir.file("tuning.tmp")), old);
-  EXPECT_FALSE(form.table().entryInUse(3));
+  EXPECT_FALSE(form.table().memoryInUse(2));
   EXPECT_FALSE(form.findChild<QAction*>("Undo1")->isEnabled());
 }
 

@@ -29,9 +29,9 @@ std::string listBytes(const std::string& description, std::vector<std::string> n
   quill::ChannelTable table;
   table.setDescription(description);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    table.setCell(quill::ColName, row, names[i]);
-    table.setCell(quill::ColFreq, row, "11778");
+    const int memory = static_cast<int>(i);
+    table.setText(memory, quill::ColName, names[i]);
+    table.setText(memory, quill::ColFreq, "11778");
   }
   return quill::serializeList(table);
 }
@@ -59,7 +59,7 @@ TEST_F(UnsavedEditsTest, AsksOnceBeforeExitSaveAsAndSend) {
       form.setExitHandler([&] { ++exits; });
       form.show();
       EXPECT_EQ(form.unsavedField(), "") << what;
-      form.table().setCell(quill::ColName, 1, "Edited");  // a commit without Ok
+      form.table().setText(0, quill::ColName, "Edited");  // a commit without Ok
       QApplication::processEvents();
       EXPECT_EQ(form.unsavedField(), "Not written to tuning.tmp") << what;
       EXPECT_EQ(form.statusLine(), "") << what;
@@ -134,7 +134,7 @@ TEST_F(UnsavedEditsTest, UndoAndRedoBringListAndWorkingFileBack) {
   quill::app::setFileDialogHook(
       [&](QFileDialog&) { return QString::fromStdString(dir.file("wrong.lst")); });
   form.findChild<QAction*>("ImportList1")->trigger();
-  EXPECT_EQ(form.table().cell(quill::ColName, 1), "Other");
+  EXPECT_EQ(form.table().text(0, quill::ColName), "Other");
   EXPECT_TRUE(undo->isEnabled());
 
   const std::pair<QKeySequence, const char*> keys[] = {
@@ -144,7 +144,7 @@ TEST_F(UnsavedEditsTest, UndoAndRedoBringListAndWorkingFileBack) {
       {QKeySequence(Qt::CTRL | Qt::Key_Y), "Other"}};
   for (const auto& [key, name] : keys) {
     QTest::keySequence(form.StringGrid1, key);
-    EXPECT_EQ(form.table().cell(quill::ColName, 1), name) << key.toString().toStdString();
+    EXPECT_EQ(form.table().text(0, quill::ColName), name) << key.toString().toStdString();
     const std::string file = readFile(dir.file("tuning.tmp"));
     EXPECT_NE(file.find(std::string("\"") + name + "\""), std::string::npos) << file;
     EXPECT_EQ(form.unsavedField(), "");
@@ -160,9 +160,9 @@ TEST_F(UnsavedEditsTest, TypingInTheGridMovesNothing) {
   writeFile(dir.file("tuning.tmp"), listBytes("Keys", {"Alpha", "Beta", "Gamma"}));
   TForm1 form;
   form.show();
-  form.setCurrentRow(1);
+  form.setCurrentMemory(0);
   QTest::keyClicks(form.StringGrid1, "gb");
-  EXPECT_EQ(form.currentRow(), 1);
+  EXPECT_EQ(form.currentMemory(), 0);
 }
 
 TEST_F(UnsavedEditsTest, PortItemsAreDisabledWhileAnOperationRuns) {
@@ -230,7 +230,7 @@ TEST_F(UnsavedEditsTest, RefusesToStartWhenTheStartFolderIsGone) {
   ASSERT_EQ(boxes.boxes.size(), 1u);
   EXPECT_EQ(boxes.boxes[0].caption, "ERROR");
   EXPECT_TRUE(boxes.boxes[0].text.contains("no longer exists")) << boxes.boxes[0].text.toStdString();
-  form.table().setCell(quill::ColFreq, 1, "12000");
+  form.table().setText(0, quill::ColFreq, "12000");
   form.FileSave1Click();
   EXPECT_EQ(fileExists("/tuning.tmp"), rootFileBefore);
 }

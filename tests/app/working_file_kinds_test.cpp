@@ -28,10 +28,10 @@ TEST(WorkingFileKinds, AFifoOrADeviceNeitherHangsTheStartNorIsReplaced) {
     ASSERT_EQ(mknod(dir.file("tuning.tmp").c_str(), c.mode, c.device), 0);
     TForm1 form;
     EXPECT_EQ(form.windowTitle(), TForm1::kStartCaption);
-    EXPECT_EQ(form.table().cell(quill::ColName, 1), "");
+    EXPECT_EQ(form.table().text(0, quill::ColName), "");
 
-    form.table().setCell(quill::ColName, 1, "Kept");
-    form.table().setCell(quill::ColFreq, 1, "11000");
+    form.table().setText(0, quill::ColName, "Kept");
+    form.table().setText(0, quill::ColFreq, "11000");
     BoxRecorder boxes;
     form.FileSave1Click();
     ASSERT_EQ(boxes.boxes.size(), 1u);

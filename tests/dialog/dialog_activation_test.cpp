@@ -21,12 +21,12 @@ class DialogActivation : public DialogFixture {
     mainWindow.show();
     mainWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
-    putEntry(2, kSample);
-    host.FileSave1Click();  // the working file holds the sample in row 1
-    putEntry(2, kSample);
+    putEntry(1, kSample);
+    host.FileSave1Click();  // the working file holds the sample in memory 0
+    putEntry(1, kSample);
     fileBefore = readFile(host.path());
     ASSERT_FALSE(fileBefore.empty());
-    open(2);
+    open(1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.Button2);
     form.Edit2->setText("12600");
@@ -40,7 +40,7 @@ TEST_F(DialogActivation, ClickingTheMainWindowCommitsIntoTheTableOnly) {
   mainWindow.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(host.table().cell(ColFreq, 2), "12600");
+  EXPECT_EQ(host.table().text(1, ColFreq), "12600");
   EXPECT_EQ(host.saves, 1);  // only the set-up's
   EXPECT_EQ(readFile(host.path()), fileBefore);
 }
@@ -49,16 +49,16 @@ TEST_F(DialogActivation, AnotherProgramNeitherCommitsNorHides) {
   // What Qt reports when the activation leaves for another program.
   emit qApp->focusWindowChanged(nullptr);
   EXPECT_TRUE(form.isVisible());
-  EXPECT_EQ(host.table().cell(ColFreq, 2), "11778");
+  EXPECT_EQ(host.table().text(1, ColFreq), "11778");
 
-  // Back in the program through the main window, on another row: the entry
-  // still goes into the row it was opened on.
-  host.setCurrentRow(9);
+  // Back in the program through the main window, on another memory: the entry
+  // still goes into the memory it was opened on.
+  host.setCurrentMemory(8);
   mainWindow.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(host.table().cell(ColFreq, 2), "12600");
-  EXPECT_EQ(host.table().cell(ColFreq, 9), "");
+  EXPECT_EQ(host.table().text(1, ColFreq), "12600");
+  EXPECT_EQ(host.table().text(8, ColFreq), "");
   EXPECT_EQ(readFile(host.path()), fileBefore);
 }
 

@@ -109,8 +109,8 @@ TEST_F(EntryDialog, CommitClampsAndDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = '" + c.text + "'");
-    putEntry(4, kSample);
-    open(4);
+    putEntry(3, kSample);
+    open(3);
     form.Edit7->setText("Sat list");
     edit(form, c.field)->setText(QString::fromStdString(c.text));
     form.FormDeactivate();
@@ -119,7 +119,7 @@ TEST_F(EntryDialog, CommitClampsAndDefaults) {
     EXPECT_EQ(host.table().description(), "Sat list");
     Entry want = kSample;
     for (const auto& [col, text] : c.expect) want[col] = text;
-    EXPECT_EQ(entryAt(4), want);
+    EXPECT_EQ(entryAt(3), want);
   }
   EXPECT_EQ(host.saves, 0);  // a commit alone never writes the working file
 }
@@ -129,16 +129,16 @@ TEST_F(EntryDialog, OpeningAndCommittingKeepsProgramWrittenEntries) {
   for (const Cells& cells : kProgramWrittenEntries) {
     SCOPED_TRACE(cells[0]);
     const Entry entry = toEntry(cells);
-    putEntry(7, entry);
-    open(7);
+    putEntry(6, entry);
+    open(6);
     form.FormDeactivate();
-    EXPECT_EQ(entryAt(7), entry);
+    EXPECT_EQ(entryAt(6), entry);
   }
 }
 
 TEST_F(EntryDialog, OpeningSetsTheChoiceControlsFromTheCells) {
-  putEntry(5, {"N", "11000", "1", "V21", "", "1", "1", "1.0", "", "3", "Off", "19", "x"});
-  open(5);
+  putEntry(4, {"N", "11000", "1", "V21", "", "1", "1", "1.0", "", "3", "Off", "19", "x"});
+  open(4);
   EXPECT_EQ(form.windowTitle(), "Memory 4");
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(form.RadioButton5->isChecked());   // V21 is V-21V, not V
@@ -151,11 +151,11 @@ TEST_F(EntryDialog, OpeningSetsTheChoiceControlsFromTheCells) {
   form.FormDeactivate();
 
   // Cells naming no polarisation and no 22KHz setting keep what was selected.
-  putEntry(6, {"N", "11000", "1", "H21", "", "1", "1", "1.0", "E", "", "", "3", "DSS"});
-  open(6);
+  putEntry(5, {"N", "11000", "1", "H21", "", "1", "1", "1.0", "E", "", "", "3", "DSS"});
+  open(5);
   form.FormDeactivate();
-  putEntry(7, {"N", "11000", "1", "", "", "1", "1", "1.0", "E", "", "", "-1", ""});
-  open(7);
+  putEntry(6, {"N", "11000", "1", "", "", "1", "1", "1.0", "E", "", "", "-1", ""});
+  open(6);
   EXPECT_TRUE(form.RadioButton6->isChecked());
   EXPECT_TRUE(form.RadioButton17->isChecked());
   EXPECT_TRUE(form.RadioButton15->isChecked());  // empty DiSEqC: No
@@ -164,24 +164,24 @@ TEST_F(EntryDialog, OpeningSetsTheChoiceControlsFromTheCells) {
 
   for (const auto& [cell, index] : std::vector<std::pair<std::string, int>>{
            {"25", -1}, {"3", 3}, {"", 0}, {"abc", 0}, {" 12", 12}}) {
-    host.table().setCell(ColLnbType, 7, cell);
-    open(7);
+    host.table().setText(6, ColLnbType, cell);
+    open(6);
     EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox2), index) << "'" << cell << "'";
   }
   EXPECT_EQ(form.ComboBox2->currentText(), "10.75 Uni");
 }
 
 TEST_F(EntryDialog, EmptyChoiceCellsCommitTheirDefaults) {
-  putEntry(3, {"", "11000", "", "", "", "", "", "", "", "", "", "", ""});
-  open(3);
+  putEntry(2, {"", "11000", "", "", "", "", "", "", "", "", "", "", ""});
+  open(2);
   form.FormDeactivate();
   const Entry want = {"", "11000", "0", "V", "1/2", "0", "0", "0.0", "W", "No", "LNB", "0", "DVB"};
-  EXPECT_EQ(entryAt(3), want);
+  EXPECT_EQ(entryAt(2), want);
 }
 
 TEST_F(EntryDialog, TypedTextInTheListsSelectsNoItem) {
-  putEntry(3, {"N", "11000", "1", "V", "5/6", "1", "1", "1.0", "E", "No", "On", "4", "DVB"});
-  open(3);
+  putEntry(2, {"N", "11000", "1", "V", "5/6", "1", "1", "1.0", "E", "No", "On", "4", "DVB"});
+  open(2);
   QTest::keyClicks(form.ComboBox1, "x");  // appended to "5/6"
   form.ComboBox2->lineEdit()->clear();
   QTest::keyClicks(form.ComboBox2, "Universal");  // the text of another item
@@ -189,18 +189,18 @@ TEST_F(EntryDialog, TypedTextInTheListsSelectsNoItem) {
   EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox2), -1);
   EXPECT_EQ(form.ComboBox2->count(), kLnbTypeCount);
   form.FormDeactivate();
-  EXPECT_EQ(host.table().cell(ColFEC, 3), "5/6");
-  EXPECT_EQ(host.table().cell(ColLnbType, 3), "-1");
+  EXPECT_EQ(host.table().text(2, ColFEC), "5/6");
+  EXPECT_EQ(host.table().text(2, ColLnbType), "-1");
 
   // Reopening shows the cell's item again, not the text typed before.
-  open(3);
+  open(2);
   EXPECT_EQ(form.ComboBox1->currentText(), "5/6");
   EXPECT_EQ(TForm2::selectedIndex(*form.ComboBox1), 3);
 }
 
 TEST_F(EntryDialog, TypingStopsAtTheFieldLimitButCellTextsShowWhole) {
-  putEntry(2, {"Seventeen chars..", " 12000", "1", "V", "", "1", "1", "1.0", "E", "", "", "", ""});
-  open(2);
+  putEntry(1, {"Seventeen chars..", " 12000", "1", "V", "", "1", "1", "1.0", "E", "", "", "", ""});
+  open(1);
   EXPECT_EQ(form.Edit2->text(), " 12000");
   EXPECT_EQ(form.Edit3->text(), "Seventeen chars..");
   form.Edit2->clear();
@@ -216,32 +216,32 @@ TEST_F(EntryDialog, TypingStopsAtTheFieldLimitButCellTextsShowWhole) {
 
 TEST_F(EntryDialog, CellBytesRoundTripThroughTheDialog) {
   const std::string name = "Caf\xe9 \xff\x01";
-  putEntry(2, kSample);
-  host.table().setCell(ColName, 2, name);
+  putEntry(1, kSample);
+  host.table().setText(1, ColName, name);
   host.table().setDescription("D\xfc" "sseldorf");
-  open(2);
+  open(1);
   form.FormDeactivate();
-  EXPECT_EQ(host.table().cell(ColName, 2), name);
+  EXPECT_EQ(host.table().text(1, ColName), name);
   EXPECT_EQ(host.table().description(), "D\xfc" "sseldorf");
 }
 
-TEST_F(EntryDialog, CommittingTwiceWritesTheSameRow) {
-  putEntry(1, kSample);
-  open(1);
+TEST_F(EntryDialog, CommittingTwiceWritesTheSameMemory) {
+  putEntry(0, kSample);
+  open(0);
   form.Edit2->setText("12100");
   form.FormDeactivate();
-  const Entry first = entryAt(1);
-  host.rowMoves.clear();
+  const Entry first = entryAt(0);
+  host.memoryMoves.clear();
   form.FormDeactivate();
-  EXPECT_EQ(entryAt(1), first);
+  EXPECT_EQ(entryAt(0), first);
   EXPECT_EQ(first[ColFreq], "12100");
-  EXPECT_EQ(host.rowMoves, (std::vector<int>{2, 1}));  // row 1 steps down and back
-  EXPECT_EQ(entryAt(2), Entry{});
+  EXPECT_EQ(host.memoryMoves, (std::vector<int>{1, 0}));  // memory 0 steps down and back
+  EXPECT_EQ(entryAt(1), Entry{});
 }
 
 TEST_F(EntryDialog, DescriptionIsKeptTo199Characters) {
-  putEntry(1, kSample);
-  open(1);
+  putEntry(0, kSample);
+  open(0);
   form.Edit7->setText(QString(250, 'd'));
   form.FormDeactivate();
   EXPECT_EQ(host.table().description(), std::string(199, 'd'));
@@ -249,11 +249,11 @@ TEST_F(EntryDialog, DescriptionIsKeptTo199Characters) {
 }
 
 TEST_F(EntryDialog, OkWritesTheFileAndClosesTheGaps) {
-  for (int r = 1; r <= 5; ++r)
-    putEntry(r, {"In use", std::to_string(10000 + r), "1", "V", "", "1", "1", "1.0", "E", "",
+  for (int m = 0; m < 5; ++m)
+    putEntry(m, {"In use", std::to_string(10000 + m), "1", "V", "", "1", "1", "1.0", "E", "",
                  "", "", ""});
-  putEntry(10, kSample);
-  open(10);
+  putEntry(9, kSample);
+  open(9);
   const std::string description = "Thirty characters of describe";
   form.Edit7->setText(QString::fromStdString(description + "!"));
   form.Edit2->setText("12345");
@@ -261,18 +261,18 @@ TEST_F(EntryDialog, OkWritesTheFileAndClosesTheGaps) {
 
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(host.saves, 1);
-  EXPECT_EQ(host.currentRow(), 10);
+  EXPECT_EQ(host.currentMemory(), 9);
   Entry moved = kSample;
   moved[ColFreq] = "12345";
-  EXPECT_EQ(entryAt(6), moved);
-  for (int r = 7; r <= 10; ++r) EXPECT_FALSE(host.table().entryInUse(r)) << r;
+  EXPECT_EQ(entryAt(5), moved);
+  for (int m = 6; m < 10; ++m) EXPECT_FALSE(host.table().memoryInUse(m)) << m;
   EXPECT_EQ(host.table().description(), description.substr(0, 21));
   EXPECT_EQ(host.caption, kCaptionPrefix + description.substr(0, 21));
   EXPECT_NE(readFile(host.path()).find(";12345;"), std::string::npos);
 }
 
 TEST_F(EntryDialog, EscapeDoesNotDismissTheDialog) {
-  open(1);
+  open(0);
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_TRUE(form.isVisible());
 }

@@ -12,6 +12,7 @@
 #include "Unit2.h"
 #include "channel_table.h"
 #include "entry_dialog_host.h"
+#include "entry_review.h"
 #include "list_writer.h"
 #include "sample_entries.h"
 #include "temp_folder.h"
@@ -26,10 +27,10 @@ class FakeHost : public quill::EntryDialogHost {
   explicit FakeHost(std::string workingFile) : path_(std::move(workingFile)) {}
 
   quill::ChannelTable& table() override { return table_; }
-  int currentRow() const override { return current_; }
-  void setCurrentRow(int row) override {
-    current_ = row;
-    rowMoves.push_back(row);
+  int currentMemory() const override { return current_; }
+  void setCurrentMemory(int memory) override {
+    current_ = memory;
+    memoryMoves.push_back(memory);
   }
   void setMainCaption(const std::string& text) override { caption = text; }
   void FileSave1Click() override {
@@ -40,42 +41,38 @@ class FakeHost : public quill::EntryDialogHost {
     ++questions;
     return answerOk;
   }
-  bool confirmPushOut(int row) override {
-    pushOutQuestions.push_back(row);
+  bool confirmPushOut(int memory) override {
+    pushOutQuestions.push_back(memory);
     return answerOk;
   }
 
   const std::string& path() const { return path_; }
 
   std::string caption;
-  std::vector<int> rowMoves;
+  std::vector<int> memoryMoves;
   int saves = 0;
   int questions = 0;
-  std::vector<int> pushOutQuestions;  // the rows asked about
+  std::vector<int> pushOutQuestions;  // the memories asked about
   bool answerOk = true;
 
  private:
   std::string path_;
   quill::ChannelTable table_;
-  int current_ = 1;
+  int current_ = 0;
 };
 
 using Entry = std::array<std::string, quill::kColumnCount>;
 
 class DialogFixture : public ::testing::Test {
  protected:
-  void putEntry(int row, const Entry& cells) {
-    for (int c = 0; c < quill::kColumnCount; ++c) host.table().setCell(c, row, cells[c]);
+  void putEntry(int memory, const Entry& cells) {
+    for (int c = 0; c < quill::kColumnCount; ++c) host.table().setText(memory, c, cells[c]);
   }
-  Entry entryAt(int row) {
-    Entry e;
-    for (int c = 0; c < quill::kColumnCount; ++c) e[c] = host.table().cell(c, row);
-    return e;
-  }
-  // Opens the row as a double click would: it becomes current first.
-  void open(int row) {
-    host.setCurrentRow(row);
-    form.showEntry(row);
+  Entry entryAt(int memory) { return quill::memoryCells(host.table(), memory); }
+  // Opens the memory as a double click would: it becomes current first.
+  void open(int memory) {
+    host.setCurrentMemory(memory);
+    form.showEntry(memory);
   }
 
   TempFolder dir{"quill-dialog"};

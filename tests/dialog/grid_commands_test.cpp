@@ -21,11 +21,11 @@ Entry numbered(int n) {
 class GridCommandsTest : public DialogFixture {
  protected:
   void SetUp() override {
-    for (int r = 1; r <= 4; ++r) putEntry(r, numbered(r));
+    for (int m = 0; m < 4; ++m) putEntry(m, numbered(m));
     host.FileSave1Click();
     host.saves = 0;
     fileBefore = readFile(host.path());
-    host.setCurrentRow(2);
+    host.setCurrentMemory(1);
   }
 
   GridCommands commands{host, form};
@@ -36,13 +36,13 @@ TEST_F(GridCommandsTest, DeleteKeyWithOkDeletesAndWrites) {
   commands.StringGrid1KeyDown(GridKey::Delete);
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(host.saves, 1);
-  EXPECT_EQ(entryAt(1), numbered(1));
+  EXPECT_EQ(entryAt(0), numbered(0));
+  EXPECT_EQ(entryAt(1), numbered(2));
   EXPECT_EQ(entryAt(2), numbered(3));
-  EXPECT_EQ(entryAt(3), numbered(4));
-  EXPECT_EQ(entryAt(4), Entry{});
-  EXPECT_EQ(host.currentRow(), 2);
-  EXPECT_EQ(readFile(host.path()).find("Entry 2"), std::string::npos);
-  EXPECT_NE(readFile(host.path()).find("Entry 4"), std::string::npos);
+  EXPECT_EQ(entryAt(3), Entry{});
+  EXPECT_EQ(host.currentMemory(), 1);
+  EXPECT_EQ(readFile(host.path()).find("Entry 1"), std::string::npos);
+  EXPECT_NE(readFile(host.path()).find("Entry 3"), std::string::npos);
 }
 
 TEST_F(GridCommandsTest, DeleteKeyWithCancelChangesNothing) {
@@ -50,61 +50,61 @@ TEST_F(GridCommandsTest, DeleteKeyWithCancelChangesNothing) {
   commands.StringGrid1KeyDown(GridKey::Delete);
   EXPECT_EQ(host.questions, 1);
   EXPECT_EQ(host.saves, 0);
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(entryAt(r), numbered(r));
+  for (int m = 0; m < 4; ++m) EXPECT_EQ(entryAt(m), numbered(m));
   EXPECT_EQ(readFile(host.path()), fileBefore);
 }
 
-TEST_F(GridCommandsTest, MenuDeleteAsksNothingAndEmptiesRow300) {
-  putEntry(300, numbered(300));
-  commands.DeleteEntry(1);
+TEST_F(GridCommandsTest, MenuDeleteAsksNothingAndEmptiesTheLastMemory) {
+  putEntry(299, numbered(299));
+  commands.DeleteEntry(0);
   EXPECT_EQ(host.questions, 0);
   EXPECT_EQ(host.saves, 1);
-  EXPECT_EQ(entryAt(300), Entry{});
-  // The reload closed the gap: 2, 3, 4 and the former row 300 from row 1 up.
-  EXPECT_EQ(entryAt(1), numbered(2));
-  EXPECT_EQ(entryAt(4), numbered(300));
-  EXPECT_EQ(host.currentRow(), 2);
+  EXPECT_EQ(entryAt(299), Entry{});
+  // The reload closed the gap: 1, 2, 3 and the former memory 299 from memory 0 up.
+  EXPECT_EQ(entryAt(0), numbered(1));
+  EXPECT_EQ(entryAt(3), numbered(299));
+  EXPECT_EQ(host.currentMemory(), 1);
 }
 
-TEST_F(GridCommandsTest, InsertDropsRow300AndOpensTheEmptyRow) {
-  for (int r = 1; r <= kEntryCount; ++r) putEntry(r, numbered(r));
-  host.setCurrentRow(5);
+TEST_F(GridCommandsTest, InsertDropsTheLastMemoryAndOpensTheEmptyOne) {
+  for (int m = 0; m < kEntryCount; ++m) putEntry(m, numbered(m));
+  host.setCurrentMemory(4);
   commands.StringGrid1KeyDown(GridKey::Insert);
-  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{300});  // answered OK
-  EXPECT_EQ(entryAt(4), numbered(4));
-  EXPECT_EQ(entryAt(5), Entry{});
-  EXPECT_EQ(entryAt(6), numbered(5));
-  EXPECT_EQ(entryAt(300), numbered(299));
+  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{299});  // answered OK
+  EXPECT_EQ(entryAt(3), numbered(3));
+  EXPECT_EQ(entryAt(4), Entry{});
+  EXPECT_EQ(entryAt(5), numbered(4));
+  EXPECT_EQ(entryAt(299), numbered(298));
   EXPECT_EQ(host.saves, 0);
   EXPECT_EQ(readFile(host.path()), fileBefore);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.windowTitle(), "Memory 4");
   EXPECT_EQ(form.Edit2->text(), "");
-  EXPECT_EQ(host.currentRow(), 5);
+  EXPECT_EQ(host.currentMemory(), 4);
 
-  // Left without a frequency, the new row stays out of use and the next
+  // Left without a frequency, the new memory stays out of use and the next
   // write closes the gap.
   form.FormDeactivate();
-  EXPECT_FALSE(host.table().entryInUse(5));
-  commands.DeleteEntry(300);
-  EXPECT_EQ(entryAt(5), numbered(5));
-  EXPECT_EQ(entryAt(298), numbered(298));
-  EXPECT_EQ(entryAt(299), Entry{});
+  EXPECT_FALSE(host.table().memoryInUse(4));
+  commands.DeleteEntry(299);
+  EXPECT_EQ(entryAt(4), numbered(4));
+  EXPECT_EQ(entryAt(297), numbered(297));
+  EXPECT_EQ(entryAt(298), Entry{});
 }
 
-TEST_F(GridCommandsTest, InsertAsksOnlyWhenRow300IsInUseAndNoKeepsTheList) {
-  putEntry(299, numbered(299));
-  commands.InsertEntry(2);
+TEST_F(GridCommandsTest, InsertAsksOnlyWhenTheLastMemoryIsInUseAndNoKeepsTheList) {
+  putEntry(298, numbered(298));
+  commands.InsertEntry(1);
   EXPECT_TRUE(host.pushOutQuestions.empty());
   form.FormDeactivate();
 
-  putEntry(300, numbered(300));
+  putEntry(299, numbered(299));
   host.answerOk = false;
-  const Entry row2 = entryAt(2);
-  commands.InsertEntry(2);
-  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{300});
-  EXPECT_EQ(entryAt(300), numbered(300));
-  EXPECT_EQ(entryAt(2), row2);
+  const Entry memory1 = entryAt(1);
+  commands.InsertEntry(1);
+  EXPECT_EQ(host.pushOutQuestions, std::vector<int>{299});
+  EXPECT_EQ(entryAt(299), numbered(299));
+  EXPECT_EQ(entryAt(1), memory1);
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(host.saves, 0);
 }
@@ -113,13 +113,13 @@ TEST_F(GridCommandsTest, EnterOpensLikeADoubleClick) {
   commands.StringGrid1KeyDown(GridKey::Enter);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.windowTitle(), "Memory 1");
-  EXPECT_EQ(form.Edit2->text(), "10002");
+  EXPECT_EQ(form.Edit2->text(), "10001");
   form.FormDeactivate();
 
-  host.setCurrentRow(3);
+  host.setCurrentMemory(2);
   commands.StringGrid1DblClick();
   EXPECT_EQ(form.windowTitle(), "Memory 2");
-  EXPECT_EQ(form.Edit3->text(), "Entry 3");
+  EXPECT_EQ(form.Edit3->text(), "Entry 2");
   form.FormDeactivate();
 }
 

@@ -45,9 +45,9 @@ class MainWindowIntegration : public ::testing::Test {
     inDir_.reset();
   }
 
-  // Enter on the grid's current row, then a new frequency.
-  void openAndType(int row, const char* freq) {
-    form1_->setCurrentRow(row);
+  // Enter on the grid's current memory, then a new frequency.
+  void openAndType(int memory, const char* freq) {
+    form1_->setCurrentMemory(memory);
     QTest::keyClick(form1_->StringGrid1, Qt::Key_Return);
     ASSERT_TRUE(form2_->isVisible());
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2_.get()));
@@ -64,47 +64,47 @@ class MainWindowIntegration : public ::testing::Test {
 }  // namespace
 
 TEST_F(MainWindowIntegration, ActivatingTheMainWindowCommitsIntoTheGridOnly) {
-  openAndType(1, "12345");
+  openAndType(0, "12345");
   EXPECT_EQ(form2_->windowTitle(), "Memory 0");
   form1_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
   EXPECT_FALSE(form2_->isVisible());
-  EXPECT_EQ(form1_->table().cell(ColFreq, 1), "12345");
+  EXPECT_EQ(form1_->table().text(0, ColFreq), "12345");
   EXPECT_EQ(form1_->windowTitle().toStdString(),
             std::string(TForm1::kListCaption) + "Integration");
   EXPECT_EQ(readFile(path_), kList);
 }
 
 TEST_F(MainWindowIntegration, OkMovesTheEntryUpAndKeepsTheCurrentRow) {
-  openAndType(7, "10714");
+  openAndType(6, "10714");
   form2_->Edit3->setText("Seventh");
   QTest::mouseClick(form2_->Button2, Qt::LeftButton);
   EXPECT_FALSE(form2_->isVisible());
-  EXPECT_EQ(form1_->currentRow(), 7);
-  EXPECT_EQ(form1_->table().cell(ColName, 3), "Seventh");
-  EXPECT_EQ(form1_->table().cell(ColFreq, 7), "");
+  EXPECT_EQ(form1_->currentMemory(), 6);
+  EXPECT_EQ(form1_->table().text(2, ColName), "Seventh");
+  EXPECT_EQ(form1_->table().text(6, ColFreq), "");
   EXPECT_NE(readFile(path_).find("\"Seventh\";10714;"), std::string::npos);
   EXPECT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
 }
 
 TEST_F(MainWindowIntegration, InsertKeyOpensAnEmptyRowAndTheMenuDeleteWrites) {
-  form1_->setCurrentRow(1);
+  form1_->setCurrentMemory(0);
   QTest::keyClick(form1_->StringGrid1, Qt::Key_Insert);
   ASSERT_TRUE(QTest::qWaitForWindowActive(form2_.get()));
   EXPECT_EQ(form2_->windowTitle(), "Memory 0");
-  EXPECT_EQ(form1_->table().cell(ColName, 2), "First");
+  EXPECT_EQ(form1_->table().text(1, ColName), "First");
   EXPECT_EQ(form2_->Edit2->text(), "");
   form1_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form1_.get()));
   EXPECT_FALSE(form2_->isVisible());
   EXPECT_EQ(readFile(path_), kList);
 
-  form1_->setCurrentRow(3);  // "Second"
+  form1_->setCurrentMemory(2);  // "Second"
   form1_->Delete1Click();
-  EXPECT_EQ(form1_->table().cell(ColName, 1), "First");
-  EXPECT_EQ(form1_->table().cell(ColName, 2), "");
+  EXPECT_EQ(form1_->table().text(0, ColName), "First");
+  EXPECT_EQ(form1_->table().text(1, ColName), "");
   EXPECT_EQ(readFile(path_).find("Second"), std::string::npos);
-  EXPECT_EQ(form1_->currentRow(), 3);
+  EXPECT_EQ(form1_->currentMemory(), 2);
 }
 
 }  // namespace quilltest

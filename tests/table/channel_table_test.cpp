@@ -23,10 +23,10 @@ TEST(ChannelTable, MemoriesAndColumnsOutsideTheTableReadEmptyAndIgnoreWrites) {
     SCOPED_TRACE(std::to_string(c.memory) + " " + std::to_string(c.col));
     ChannelTable table;
     std::vector<int> told;
-    table.setChangeListener([&](int row) { told.push_back(row); });
+    table.setChangeListener([&](int memory) { told.push_back(memory); });
     table.setText(c.memory, c.col, "12000");
     EXPECT_EQ(table.text(c.memory, c.col), c.inside ? "12000" : "");
-    EXPECT_EQ(told, c.inside ? std::vector<int>{c.memory + 1} : std::vector<int>{});
+    EXPECT_EQ(told, c.inside ? std::vector<int>{c.memory} : std::vector<int>{});
     EXPECT_EQ(snapshot(table) == snapshot(ChannelTable()), !c.inside);
   }
 }
@@ -36,7 +36,7 @@ TEST(ChannelTable, ClearCopyAndInUseWorkOnWholeMemories) {
   setMemory(table, 0, {"A", "11778", "27500", "V"});
   setMemory(table, 1, {"B", "0.9"});
   std::vector<int> told;
-  table.setChangeListener([&](int row) { told.push_back(row); });
+  table.setChangeListener([&](int memory) { told.push_back(memory); });
   table.copyMemory(0, 299);
   EXPECT_EQ(cellsOf(table, 299), cellsOf(table, 0));
   EXPECT_TRUE(table.memoryInUse(299));
@@ -45,26 +45,10 @@ TEST(ChannelTable, ClearCopyAndInUseWorkOnWholeMemories) {
   table.clearMemory(0);
   EXPECT_EQ(cellsOf(table, 0), std::vector<std::string>(kColumnCount));
   table.copyMemory(0, 300);  // nowhere: nothing happens
-  EXPECT_EQ(told, (std::vector<int>{300, 1}));  // grid rows
+  EXPECT_EQ(told, (std::vector<int>{299, 0}));
   table.clearEntries();
   EXPECT_EQ(table.entriesInUseCount(), 0);
   EXPECT_EQ(told.size(), 2u + kEntryCount);
-}
-
-TEST(ChannelTable, GridRowsAreMemoriesAfterTheHeaderRow) {
-  ChannelTable table;
-  table.setCell(ColName, 1, "first");
-  table.setCell(ColFreq, 300, "11778");
-  table.setCell(ColName, 0, "not a header");
-  EXPECT_EQ(table.text(0, ColName), "first");
-  EXPECT_TRUE(table.memoryInUse(299));
-  EXPECT_TRUE(table.entryInUse(300));
-  for (int col = 0; col < kColumnCount; ++col) EXPECT_EQ(table.cell(col, 0), kColumnHeaders[col]);
-  table.copyRow(1, 2);
-  EXPECT_EQ(table.text(1, ColName), "first");
-  table.clearRow(1);
-  EXPECT_EQ(table.cell(ColName, 1), "");
-  EXPECT_EQ(table.cell(ColName, 2), "first");
 }
 
 }  // namespace
