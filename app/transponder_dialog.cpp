@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core_text.h"
 #include "file_io.h"
 #include "list_codes.h"
 #include "list_reader.h"
@@ -261,7 +262,7 @@ void TransponderDialog::chooseFile() {
   source.name = toLocalPath(QFileInfo(*chosen).fileName());
   const quill::FileResult read = quill::readWholeFile(source.path, source.bytes);
   if (!read.ok) {
-    showFileError(tr("The transponders could not be read from"), *chosen, read.reason);
+    showFileError(tr("The transponders could not be read from"), *chosen, read.message);
     return;
   }
   source.xml = quill::looksLikeXml(source.bytes);
@@ -393,25 +394,25 @@ void TransponderDialog::refreshOutcomes() {
     for (int i = 0; i < preview_->topLevelItemCount(); ++i) {
       QTreeWidgetItem* item = preview_->topLevelItem(i);
       const quill::Transponder& t = transponders_[i];
-      std::string outcome;
+      QString outcome;
       bool added = false;
       if (t.refused) {
-        outcome = "refused: " + t.reason;
+        outcome = shown(quill::refusalMessage(t.reason));
         ++refused;
       } else if (item->checkState(0) == Qt::Checked) {
         const quill::AddOutcome& o = outcomes[next++];
-        outcome = quill::describeOutcome(o);
+        outcome = shown(quill::outcomeMessage(o));
         added = o.kind == quill::AddKind::Added;
         if (added) {
           if (firstMemory < 0) firstMemory = o.memory;
           lastMemory = o.memory;
         }
       } else {
-        outcome = "left out";
+        outcome = tr("left out");
         ++leftOut;
       }
-      item->setText(kOutcomeColumn, messageText(outcome));
-      item->setToolTip(kOutcomeColumn, messageText(outcome));
+      item->setText(kOutcomeColumn, outcome);
+      item->setToolTip(kOutcomeColumn, outcome);
       const bool dim = !added && item->checkState(0) == Qt::Checked;
       for (int c = 0; c < preview_->columnCount(); ++c)
         item->setData(c, Qt::ForegroundRole, dim ? QVariant(grey) : QVariant());
@@ -438,7 +439,10 @@ void TransponderDialog::refreshOutcomes() {
     // Told apart: the list did not hold these, the batch holds them twice.
     if (sum.repeated > 0)
       line += tr(", %1 %2").arg(sum.repeated).arg(tr(file_ ? kRepeatedInFile : kRepeatedInTables));
-    line += sum.full > 0 ? tr(", %1 refused (%2 of them: %3)").arg(refused + sum.full).arg(sum.full).arg(quill::kListFullText)
+    line += sum.full > 0 ? tr(", %1 refused (%2 of them: %3)")
+                               .arg(refused + sum.full)
+                               .arg(sum.full)
+                               .arg(QCoreApplication::translate(quill::kTransponderImportTexts, quill::kListFullText))
                          : tr(", %1 refused").arg(refused + sum.full);
     if (leftOut > 0) line += tr(", %1 left out").arg(leftOut);
     line += tr(".");
