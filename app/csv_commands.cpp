@@ -13,17 +13,25 @@
 
 namespace quill::app {
 
-const FileDialogSettings kExportCsvSettings{"Save satellite list as CSV file.", "",
-                                            "CSV file (*.csv)|*.CSV", "csv"};
-const FileDialogSettings kImportCsvSettings{
-    "Import satellite list from CSV file.", "", "CSV file (*.csv)|*.CSV|All files (*)|*", "csv"};
-
 namespace {
 
 // The texts of the CSV commands' boxes, in one translation context.
 struct CsvText {
   Q_DECLARE_TR_FUNCTIONS(CsvCommands)
 };
+
+}  // namespace
+
+FileDialogSettings exportCsvSettings() {
+  return {CsvText::tr("Save satellite list as CSV file."), "", CsvText::tr("CSV file (*.csv)|*.CSV"), "csv"};
+}
+
+FileDialogSettings importCsvSettings() {
+  return {CsvText::tr("Import satellite list from CSV file."), "",
+          CsvText::tr("CSV file (*.csv)|*.CSV|All files (*)|*"), "csv"};
+}
+
+namespace {
 
 // A whole sentence for one or for several, so that either can be translated.
 QString counted(qsizetype n, const QString& one, const QString& many) {
@@ -52,7 +60,7 @@ QString latin1Question(const quill::CsvImport& import) {
 
 std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table,
                                              const std::string& workingFile) {
-  applySettings(dialog, kExportCsvSettings);
+  applySettings(dialog, exportCsvSettings());
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   const QString what = CsvText::tr("The CSV file could not be written to");
@@ -128,7 +136,7 @@ QStringList importDetails(const quill::CsvImport& import) {
 }
 
 std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* chosenPath) {
-  applySettings(dialog, kImportCsvSettings);
+  applySettings(dialog, importCsvSettings());
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   if (chosenPath) *chosenPath = *chosen;

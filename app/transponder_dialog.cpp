@@ -34,9 +34,10 @@
 namespace quill::app {
 
 // Scan tables have no extension, so no suffix is added to a typed name.
-const FileDialogSettings kAddTranspondersSettings{
-    "Add transponders from a scan table or satellites.xml.", "",
-    "Scan tables and satellites.xml|*|XML files|*.xml", ""};
+FileDialogSettings addTranspondersSettings() {
+  return {TransponderDialog::tr("Add transponders from a scan table or satellites.xml."), "",
+          TransponderDialog::tr("Scan tables and satellites.xml|*|XML files|*.xml"), ""};
+}
 
 std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
                                           const std::vector<quill::Transponder>& transponders) {
@@ -253,7 +254,7 @@ void TransponderDialog::pickInstalled() {
 
 void TransponderDialog::chooseFile() {
   const QString folder = messageText(tablesFolder_);
-  quill::app::applySettings(fileDialog_, kAddTranspondersSettings,
+  quill::app::applySettings(fileDialog_, addTranspondersSettings(),
                             QFileInfo(folder).isDir() ? folder : QString());
   const std::optional<QString> chosen = quill::app::runFileDialog(fileDialog_);
   if (!chosen) return;

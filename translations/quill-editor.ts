@@ -77,7 +77,27 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../app/csv_commands.cpp" line="+37"/>
+        <location filename="../app/csv_commands.cpp" line="+26"/>
+        <source>Save satellite list as CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV file (*.csv)|*.CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import satellite list from CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source> %1 row was left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1524,7 +1544,17 @@ Insert anyway?</source>
 <context>
     <name>quill::app::TransponderDialog</name>
     <message>
-        <location filename="../app/transponder_dialog.cpp" line="+54"/>
+        <location filename="../app/transponder_dialog.cpp" line="+38"/>
+        <source>Add transponders from a scan table or satellites.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <location line="+158"/>
         <source>… and %1 more</source>
         <translation type="unfinished"></translation>
