@@ -14,6 +14,7 @@
 
 #include "channel_grid_view.h"
 #include "channel_table_model.h"
+#include "core_text.h"
 #include "csv_commands.h"
 #include "design_scale.h"
 #include "entry_review.h"
@@ -62,7 +63,7 @@ quill::app::FileDialogSettings printSettings() {
 
 QString localText(const std::string& text) { return quill::app::fromLocalPath(text); }
 
-void showFileError(const QString& what, const std::string& path, const std::string& reason) {
+void showFileError(const QString& what, const std::string& path, const quill::Message& reason) {
   quill::app::showFileError(what, localText(path), reason);
 }
 
@@ -70,7 +71,7 @@ void showFileError(const QString& what, const std::string& path, const std::stri
 // Kept as text, not as the grid's 8-bit cells: a file name may hold any character.
 QString fileStatus(const QString& text, const std::string& path, int entries) {
   const QString name = QFileInfo(localText(path)).fileName();
-  return text.arg(name, QString::fromStdString(quill::entryCountText(entries)));
+  return text.arg(name, quill::app::shown(quill::entryCountMessage(entries)));
 }
 
 }  // namespace
@@ -376,20 +377,20 @@ void TForm1::ImportList1Click() {
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(path, bytes);
   if (!read.ok) {
-    showFileError(tr(kOpenFailed), path, read.reason);
+    showFileError(tr(kOpenFailed), path, read.message);
     return;
   }
   // A firmware image or a text file taken by mistake would fill the grid with junk.
-  const std::vector<std::string> reasons = quill::notAListReasons(bytes);
+  const std::vector<quill::Message> reasons = quill::notAListMessages(bytes);
   if (!reasons.empty()) {
     QStringList why;
-    for (const std::string& reason : reasons) why << localText(reason);
+    for (const quill::Message& reason : reasons) why << quill::app::shown(reason);
     if (!quill::app::askYesDefaultNo("", tr(kNotAListQuestion).arg(localText(path), why.join("; "))))
       return;
   }
   const quill::OpenResult result = document_->openList(path, bytes);
   if (!result.ok()) {
-    showFileError(tr(kOpenFailed), path, result.file.reason);
+    showFileError(tr(kOpenFailed), path, result.file.message);
     return;
   }
   // After the reader's own note on entries it left out, if any.
@@ -435,14 +436,14 @@ void TForm1::Print1Click() {
     case quill::app::ChosenFile::Write:
       break;
     case quill::app::ChosenFile::WorkingFile:
-      showFileError(what, path, quill::app::kWorkingFileChosenReason);
+      showFileError(what, path, quill::app::workingFileChosenReason());
       return;
     case quill::app::ChosenFile::Keep:
       return;
   }
   const quill::FileResult result = quill::writeTextExport(path, table());
   if (!result.ok) {
-    showFileError(what, path, result.reason);
+    showFileError(what, path, result.message);
     return;
   }
   statusText_->setText(fileStatus(tr(kPrintedStatus), path, table().entriesInUseCount()));
@@ -461,7 +462,7 @@ void TForm1::ImportCsv1Click() {
     quill::app::ListDocument::BulkChange bulk(*document_);
     quill::acceptCsvImport(*import, list);
   }
-  setMainCaption(kListCaption + list.description());
+  setWindowTitle(quill::app::listCaption(list.description()));
   // Through the writer, so the grid shows what the working file holds.
   const bool written = document_->writeWorkingFile();
   endEdit();
@@ -514,7 +515,7 @@ int TForm1::currentMemory() const { return StringGrid1->currentMemory(); }
 void TForm1::setCurrentMemory(int memory) { StringGrid1->goToMemory(memory); }
 
 void TForm1::setMainCaption(const std::string& caption) {
-  setWindowTitle(quill::app::cellText(caption));
+  setWindowTitle(quill::app::captionText(caption));
 }
 
 bool TForm1::confirmDelete() {

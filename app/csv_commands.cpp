@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel_table_model.h"
+#include "core_text.h"
 #include "file_io.h"
 #include "list_edits.h"
 #include "message_box.h"
@@ -12,17 +13,25 @@
 
 namespace quill::app {
 
-const FileDialogSettings kExportCsvSettings{"Save satellite list as CSV file.", "",
-                                            "CSV file (*.csv)|*.CSV", "csv"};
-const FileDialogSettings kImportCsvSettings{
-    "Import satellite list from CSV file.", "", "CSV file (*.csv)|*.CSV|All files (*)|*", "csv"};
-
 namespace {
 
 // The texts of the CSV commands' boxes, in one translation context.
 struct CsvText {
   Q_DECLARE_TR_FUNCTIONS(CsvCommands)
 };
+
+}  // namespace
+
+FileDialogSettings exportCsvSettings() {
+  return {CsvText::tr("Save satellite list as CSV file."), "", CsvText::tr("CSV file (*.csv)|*.CSV"), "csv"};
+}
+
+FileDialogSettings importCsvSettings() {
+  return {CsvText::tr("Import satellite list from CSV file."), "",
+          CsvText::tr("CSV file (*.csv)|*.CSV|All files (*)|*"), "csv"};
+}
+
+namespace {
 
 // A whole sentence for one or for several, so that either can be translated.
 QString counted(qsizetype n, const QString& one, const QString& many) {
@@ -43,7 +52,7 @@ QString leftOutAndChanged(const quill::CsvImport& rows) {
 }  // namespace
 
 QString latin1Question(const quill::CsvImport& import) {
-  return sentenceText(QString::fromStdString(import.encodingNote)) +
+  return sentenceText(shown(import.encodingNote)) +
          CsvText::tr("\n\nYes reads the whole file as Latin-1: every character beyond ASCII is one byte, "
                      "so names written as UTF-8 come out garbled.\nNo reads it as UTF-8 and leaves out the "
                      "rows with bytes that are not UTF-8.\nCancel imports nothing.");
@@ -51,7 +60,7 @@ QString latin1Question(const quill::CsvImport& import) {
 
 std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::ChannelTable& table,
                                              const std::string& workingFile) {
-  applySettings(dialog, kExportCsvSettings);
+  applySettings(dialog, exportCsvSettings());
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   const QString what = CsvText::tr("The CSV file could not be written to");
@@ -59,7 +68,7 @@ std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::C
     case ChosenFile::Write:
       break;
     case ChosenFile::WorkingFile:
-      showFileError(what, *chosen, kWorkingFileChosenReason);
+      showFileError(what, *chosen, workingFileChosenReason());
       return std::nullopt;
     case ChosenFile::Keep:
       return std::nullopt;
@@ -67,7 +76,7 @@ std::optional<QString> exportCsvToChosenFile(QFileDialog& dialog, const quill::C
   const quill::FileResult result =
       quill::replaceFileContents(toLocalPath(*chosen), quill::exportCsv(table));
   if (!result.ok) {
-    showFileError(what, *chosen, result.reason);
+    showFileError(what, *chosen, result.message);
     return std::nullopt;
   }
   return chosen;
@@ -107,34 +116,34 @@ QStringList importDetails(const quill::CsvImport& import) {
   QStringList lines;
   if (!import.missingColumns.empty()) {
     lines << CsvText::tr("Not in the file:");
-    for (const std::string& column : import.missingColumns) lines << "  " + messageText(column);
+    for (const quill::Message& column : import.missingColumns) lines << "  " + shown(column);
   }
   if (!import.rejected.empty()) {
     lines << CsvText::tr("Left out:");
     for (const quill::CsvProblem& p : import.rejected)
-      lines << "  " + messageText(quill::describeProblem(p));
+      lines << "  " + shown(quill::problemMessage(p));
     if (import.moreRejectedRows > 0)
-      lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreRejectedRows));
+      lines << "  " + shown(quill::moreRowsMessage(import.moreRejectedRows));
   }
   if (!import.changed.empty()) {
     lines << CsvText::tr("Changed:");
     for (const quill::CsvProblem& p : import.changed)
-      lines << "  " + messageText(quill::describeProblem(p));
+      lines << "  " + shown(quill::problemMessage(p));
     if (import.moreChangedRows > 0)
-      lines << "  " + QString::fromStdString(quill::moreRowsText(import.moreChangedRows));
+      lines << "  " + shown(quill::moreRowsMessage(import.moreChangedRows));
   }
   return lines;
 }
 
 std::optional<quill::CsvImport> chooseCsvImport(QFileDialog& dialog, QString* chosenPath) {
-  applySettings(dialog, kImportCsvSettings);
+  applySettings(dialog, importCsvSettings());
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   if (chosenPath) *chosenPath = *chosen;
   std::string bytes;
   const quill::FileResult read = quill::readWholeFile(toLocalPath(*chosen), bytes);
   if (!read.ok) {
-    showFileError(CsvText::tr("The CSV file could not be read from"), *chosen, read.reason);
+    showFileError(CsvText::tr("The CSV file could not be read from"), *chosen, read.message);
     return std::nullopt;
   }
   quill::CsvImport import = quill::importCsv(bytes);

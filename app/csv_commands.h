@@ -18,8 +18,8 @@ struct PasteEdit;
 
 namespace quill::app {
 
-extern const FileDialogSettings kExportCsvSettings;
-extern const FileDialogSettings kImportCsvSettings;
+FileDialogSettings exportCsvSettings();
+FileDialogSettings importCsvSettings();
 
 // Writes the table as CSV to a file chosen in the dialog; a failure is shown.
 // An existing file is replaced only when the user says so, the working file

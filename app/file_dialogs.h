@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "message.h"
+
 class QFileDialog;
 class QWidget;
 
@@ -59,8 +61,9 @@ void setFileDialogHook(FileDialogHook hook);
 // %1 the chosen file.
 inline constexpr const char* kReplaceQuestion = QT_TRANSLATE_NOOP("FileDialogs", "%1 exists. Replace it?");
 // Why an export does not write over the working file.
-inline constexpr const char* kWorkingFileChosenReason =
-    "This is the working file, which holds the channel list. Choose another name.";
+inline constexpr const char* kWorkingFileChosenReason = QT_TRANSLATE_NOOP(
+    "FileDialogs", "This is the working file, which holds the channel list. Choose another name.");
+inline quill::Message workingFileChosenReason() { return {"FileDialogs", kWorkingFileChosenReason}; }
 
 // What a command that writes a chosen file may do with it. The dialogs never
 // ask before a file is replaced, so a wrong click would lose a list.

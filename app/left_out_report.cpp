@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core_text.h"
 #include "list_reader.h"
 #include "message_box.h"
 #include "window_text.h"
@@ -11,9 +12,9 @@ namespace quill::app {
 void showLeftOutEntries(const LoadResult& load) {
   if (load.dropped == 0) return;
   QStringList details;
-  for (const std::string& line : leftOutEntriesLines(load)) details << messageText(line);
+  for (const Message& line : leftOutEntriesMessages(load)) details << shown(line);
   showDetailBox(QCoreApplication::translate("LeftOutReport", kLeftOutCaption),
-                messageText(droppedEntriesMessage(load.dropped)) + ' ' +
+                shown(droppedEntriesNote(load.dropped)) + ' ' +
                     QCoreApplication::translate("LeftOutReport", kLeftOutConsequence),
                 details, BoxButtons::Ok);
 }

@@ -3,6 +3,7 @@
 #include "working_file_lock.h"
 #include <QTimer>
 
+#include "core_text.h"
 #include "entry_dialog_host.h"
 #include "file_dialogs.h"
 #include "file_io.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr const char* kNotSaved = QT_TRANSLATE_NOOP("ListDocument", "The channel list could not be saved to");
 constexpr const char* kNothingSaved = QT_TRANSLATE_NOOP("ListDocument", "Nothing was saved to");
+// %1 the working file.
+constexpr const char* kNotWrittenYet =
+    QT_TRANSLATE_NOOP("ListDocument", "The list has not been written to the working file %1 yet.");
 
 // The entries in use of a list file's bytes.
 int entriesInList(const std::string& bytes) {
@@ -61,7 +65,7 @@ void ListDocument::commitOpenEntry() {
   if (entryEditor_) entryEditor_->commitOpenEntry();
 }
 
-void ListDocument::reportFileError(const char* what, const std::string& path, const std::string& reason) {
+void ListDocument::reportFileError(const char* what, const std::string& path, const Message& reason) {
   emit fileError(tr(what), fromLocalPath(path), reason);
 }
 
@@ -97,8 +101,8 @@ void ListDocument::rememberWorkingFile(bool present, std::string bytes) {
 }
 
 void ListDocument::afterLoad(const LoadResult& result) {
-  emit captionChanged(cellText(kListCaption + table_.description()));
-  emit statusText(result.dropped > 0 ? cellText(droppedEntriesMessage(result.dropped)) : QString());
+  emit captionChanged(listCaption(table_.description()));
+  emit statusText(result.dropped > 0 ? shown(droppedEntriesNote(result.dropped)) : QString());
   emit reloaded();
   fileForm_ = serializeList(table_);
   emit findingsChanged(checkWorkingFile(workingFile_).findings);
@@ -117,7 +121,7 @@ bool ListDocument::writeWorkingFile(bool settled) {
     result = saveList(workingFile_, table_);
   }
   if (!result.ok()) {
-    reportFileError(kNotSaved, workingFile_, result.file.reason);
+    reportFileError(kNotSaved, workingFile_, result.file.message);
     emit editStateChanged();
     return false;
   }
@@ -212,13 +216,12 @@ void ListDocument::rememberListFile(const std::string& path, std::string bytes) 
 
 std::optional<int> ListDocument::saveWorkingFileAs(const std::string& path) {
   if (pathIsAbsent(workingFile_)) {
-    reportFileError(kNothingSaved, path,
-                    "The list has not been written to the working file " + workingFile_ + " yet.");
+    reportFileError(kNothingSaved, path, Message("ListDocument", kNotWrittenYet).arg(workingFile_));
     return std::nullopt;
   }
   const FileResult result = saveListAs(workingFile_, path);
   if (!result.ok) {
-    reportFileError(kNotSaved, path, result.reason);
+    reportFileError(kNotSaved, path, result.message);
     return std::nullopt;
   }
   // What the copy holds, even if the working file changed since it was last read.
@@ -252,7 +255,7 @@ void ListDocument::restoreFromHistory(bool (EditHistory::*step)(ChannelTable&)) 
     restored = (history_.*step)(table_);
   }
   if (restored) {
-    emit captionChanged(cellText(kListCaption + table_.description()));
+    emit captionChanged(listCaption(table_.description()));
     // What the grid shows is what is on disk again.
     writeWorkingFile();
   }

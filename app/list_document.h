@@ -129,7 +129,7 @@ class ListDocument final : public QObject {
   void editStateChanged();
   void findingsChanged(const std::vector<quill::ListFinding>& findings);
   // A file could not be read or written: what failed, the file, and why.
-  void fileError(const QString& what, const QString& path, const std::string& reason);
+  void fileError(const QString& what, const QString& path, const quill::Message& reason);
 
  private:
   void onTableChanged(int memory);
@@ -137,7 +137,7 @@ class ListDocument final : public QObject {
   void rememberWorkingFile(bool present, std::string bytes);
   void rememberListFile(const std::string& path, std::string bytes);
   void restoreFromHistory(bool (EditHistory::*step)(ChannelTable&));
-  void reportFileError(const char* what, const std::string& path, const std::string& reason);
+  void reportFileError(const char* what, const std::string& path, const Message& reason);
 
   DocumentQuestions& questions_;
   ChannelTable table_;

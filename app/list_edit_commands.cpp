@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "core_text.h"
 #include "csv_commands.h"
 #include "list_edit_dialogs.h"
 #include "message_box.h"
@@ -97,7 +98,7 @@ void ListEditCommands::pasteText(const QString& text) {
   if (!paste.rows.readable()) {
     showMessageBox(commandText(kPasteCaption),
                    commandText(QT_TRANSLATE_NOOP("ListEditCommands", "Nothing was pasted: %1."))
-                       .arg(messageText(paste.rows.refused)));
+                       .arg(shown(paste.rows.refused)));
     return;
   }
   if (!paste.clean()) {

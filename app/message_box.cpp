@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core_text.h"
 #include "screen_fit.h"
 #include "window_text.h"
 
@@ -100,9 +101,9 @@ bool askYesDefaultNo(const QString& caption, const QString& text) {
 
 void setMessageBoxHook(MessageBoxHook h) { messageBoxHook() = std::move(h); }
 
-void showFileError(const QString& what, const QString& path, const std::string& reason) {
+void showFileError(const QString& what, const QString& path, const quill::Message& reason) {
   showMessageBox(QCoreApplication::translate("MessageBox", "ERROR"),
-                 QCoreApplication::translate("MessageBox", "%1 %2:\n%3").arg(what, path, messageText(reason)));
+                 QCoreApplication::translate("MessageBox", "%1 %2:\n%3").arg(what, path, shown(reason)));
 }
 
 bool showMessageBox(const QString& caption, const QString& text, BoxButtons buttons) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "message.h"
+
 namespace quill::app {
 
 // SendAnywayCancel: "Send anyway" stands where OK would, Cancel is the default.
@@ -17,7 +19,7 @@ bool showMessageBox(const QString& caption, const QString& text, BoxButtons butt
 
 // "ERROR" with "WHAT PATH:" and the reason below: why a file could not be
 // read or written.
-void showFileError(const QString& what, const QString& path, const std::string& reason);
+void showFileError(const QString& what, const QString& path, const quill::Message& reason);
 
 // A box whose details may run to hundreds of lines. The box is sized to its
 // content: lines wrap instead of scrolling sideways, and only details taller

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "channel_table_model.h"
+#include "core_text.h"
 #include "file_io.h"
 #include "list_files.h"
 #include "message_box.h"
@@ -16,10 +17,10 @@ quill::ListCheck checkWorkingFile(const std::string& path) {
   // Without it the upload would send only the favourites and restart the meter.
   quill::ListCheck check;
   check.notAList = true;
-  check.findings.push_back({-1, "",
-                            std::string("the working file ") + quill::kWorkingFileName +
-                                " cannot be read (" + read.reason +
-                                "), so no channel list would be sent"});
+  quill::Message why("SendCheck",
+                     QT_TRANSLATE_NOOP("SendCheck", "the working file %1 cannot be read (%2), so no channel list "
+                                                    "would be sent"));
+  check.findings.push_back({-1, "", why.arg(quill::kWorkingFileName).arg(read.message)});
   return check;
 }
 
@@ -28,7 +29,7 @@ bool confirmListForSending(const std::string& workingFile) {
   if (check.clean()) return true;
   QStringList lines;
   for (const quill::ListFinding& finding : check.findings)
-    lines << cellText(quill::describeFinding(finding));
+    lines << shown(quill::findingMessage(finding));
   const qsizetype n = lines.size();
   const QString text =
       n == 1 ? QCoreApplication::translate(

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core_text.h"
 #include "file_io.h"
 #include "list_codes.h"
 #include "list_reader.h"
@@ -33,9 +34,10 @@
 namespace quill::app {
 
 // Scan tables have no extension, so no suffix is added to a typed name.
-const FileDialogSettings kAddTranspondersSettings{
-    "Add transponders from a scan table or satellites.xml.", "",
-    "Scan tables and satellites.xml|*|XML files|*.xml", ""};
+FileDialogSettings addTranspondersSettings() {
+  return {TransponderDialog::tr("Add transponders from a scan table or satellites.xml."), "",
+          TransponderDialog::tr("Scan tables and satellites.xml|*|XML files|*.xml"), ""};
+}
 
 std::vector<quill::AddOutcome> addAsSaved(quill::ChannelTable& table,
                                           const std::vector<quill::Transponder>& transponders) {
@@ -56,8 +58,8 @@ QString someLines(const QStringList& lines, int most) {
 
 QString howToGetTables() {
   return QCoreApplication::translate("quill::app::TransponderDialog",
-                                     "Install them with \u201capt install %1\u201d, or read a scan table or a "
-                                     "satellites.xml of your own with \u201cFrom file\u2026\u201d.")
+                                     "Install them with “apt install %1”, or read a scan table or a "
+                                     "satellites.xml of your own with “From file\u2026”.")
       .arg(QString::fromLatin1(quill::kScanTablesPackage));
 }
 
@@ -168,7 +170,7 @@ void TransponderDialog::buildControls() {
   tone_ = choiceBox(top, "Tone", std::array<const char*, 3>{"LNB", "Off", "On"}, defaults.tone);
   form->addRow(tr("22 kHz"), tone_);
   autoFec_ = choiceBox(top, "AutoFec", quill::kFecTexts, defaults.fec);
-  form->addRow(tr("FEC for \u201cAUTO\u201d"), autoFec_);
+  form->addRow(tr("FEC for “AUTO”"), autoFec_);
   for (QComboBox* box : {lnbType_, diseqc_, tone_, autoFec_})
     connect(box, &QComboBox::currentIndexChanged, this, &TransponderDialog::reload);
   auto* choicesBox = new QGroupBox(tr("For all of them"), top);
@@ -257,7 +259,7 @@ void TransponderDialog::pickInstalled() {
 
 void TransponderDialog::chooseFile() {
   const QString folder = messageText(tablesFolder_);
-  quill::app::applySettings(fileDialog_, kAddTranspondersSettings,
+  quill::app::applySettings(fileDialog_, addTranspondersSettings(),
                             QFileInfo(folder).isDir() ? folder : QString());
   const std::optional<QString> chosen = quill::app::runFileDialog(fileDialog_);
   if (!chosen) return;
@@ -266,7 +268,7 @@ void TransponderDialog::chooseFile() {
   source.name = toLocalPath(QFileInfo(*chosen).fileName());
   const quill::FileResult read = quill::readWholeFile(source.path, source.bytes);
   if (!read.ok) {
-    showFileError(tr("The transponders could not be read from"), *chosen, read.reason);
+    showFileError(tr("The transponders could not be read from"), *chosen, read.message);
     return;
   }
   source.xml = quill::looksLikeXml(source.bytes);
@@ -398,25 +400,25 @@ void TransponderDialog::refreshOutcomes() {
     for (int i = 0; i < preview_->topLevelItemCount(); ++i) {
       QTreeWidgetItem* item = preview_->topLevelItem(i);
       const quill::Transponder& t = transponders_[i];
-      std::string outcome;
+      QString outcome;
       bool added = false;
       if (t.refused) {
-        outcome = "refused: " + t.reason;
+        outcome = shown(quill::refusalMessage(t.reason));
         ++refused;
       } else if (item->checkState(0) == Qt::Checked) {
         const quill::AddOutcome& o = outcomes[next++];
-        outcome = quill::describeOutcome(o);
+        outcome = shown(quill::outcomeMessage(o));
         added = o.kind == quill::AddKind::Added;
         if (added) {
           if (firstMemory < 0) firstMemory = o.memory;
           lastMemory = o.memory;
         }
       } else {
-        outcome = "left out";
+        outcome = tr("left out");
         ++leftOut;
       }
-      item->setText(kOutcomeColumn, messageText(outcome));
-      item->setToolTip(kOutcomeColumn, messageText(outcome));
+      item->setText(kOutcomeColumn, outcome);
+      item->setToolTip(kOutcomeColumn, outcome);
       const bool dim = !added && item->checkState(0) == Qt::Checked;
       for (int c = 0; c < preview_->columnCount(); ++c)
         item->setData(c, Qt::ForegroundRole, dim ? QVariant(grey) : QVariant());
@@ -432,7 +434,7 @@ void TransponderDialog::refreshOutcomes() {
                ? tr("The file's name ends in no orbital position: type the satellite's "
                                 "position, such as 19.2E.")
            : installedPositions_.empty() && !file_
-               ? tr("Pick a satellite, or a file with \u201cFrom file\u2026\u201d.")
+               ? tr("Pick a satellite, or a file with “From file\u2026”.")
                : tr("No transponders.");
   } else {
     // A list of clauses, each whole, joined by commas.
@@ -443,7 +445,10 @@ void TransponderDialog::refreshOutcomes() {
     // Told apart: the list did not hold these, the batch holds them twice.
     if (sum.repeated > 0)
       line += tr(", %1 %2").arg(sum.repeated).arg(tr(file_ ? kRepeatedInFile : kRepeatedInTables));
-    line += sum.full > 0 ? tr(", %1 refused (%2 of them: %3)").arg(refused + sum.full).arg(sum.full).arg(quill::kListFullText)
+    line += sum.full > 0 ? tr(", %1 refused (%2 of them: %3)")
+                               .arg(refused + sum.full)
+                               .arg(sum.full)
+                               .arg(QCoreApplication::translate(quill::kTransponderImportTexts, quill::kListFullText))
                          : tr(", %1 refused").arg(refused + sum.full);
     if (leftOut > 0) line += tr(", %1 left out").arg(leftOut);
     line += tr(".");

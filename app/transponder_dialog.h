@@ -28,7 +28,7 @@ class QTreeWidgetItem;
 
 namespace quill::app {
 
-extern const FileDialogSettings kAddTranspondersSettings;
+FileDialogSettings addTranspondersSettings();
 inline constexpr const char* kAddTranspondersCaption =
     QT_TRANSLATE_NOOP("quill::app::TransponderDialog", "Add transponders");
 

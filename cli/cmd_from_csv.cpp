@@ -22,11 +22,11 @@ int cmdFromCsv(const Args& args) {
 
   const CsvImport import = importCsv(bytes);
   if (!import.readable()) {
-    say(in, import.refused);
+    say(in, import.refused.english());
     return kExitFindings;
   }
-  if (!import.encodingNote.empty()) say(in, import.encodingNote);
-  for (const std::string& column : import.missingColumns) say(in, column);
+  if (!import.encodingNote.empty()) say(in, import.encodingNote.english());
+  for (const Message& column : import.missingColumns) say(in, column.english());
   for (const CsvProblem& p : import.rejected) say(in, "left out: " + describeProblem(p));
   if (import.moreRejectedRows > 0) say(in, "left out: " + moreRowsText(import.moreRejectedRows));
   for (const CsvProblem& p : import.changed) say(in, "changed: " + describeProblem(p));

@@ -1,6 +1,8 @@
 #include "window_text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
+#include <string_view>
 
 namespace quill::app {
 
@@ -14,6 +16,16 @@ QString messageText(const std::string& bytes) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded = utf8(QByteArray::fromStdString(bytes));
   return utf8.hasError() ? cellText(bytes) : decoded;
+}
+
+QString listCaption(const std::string& description) {
+  return QCoreApplication::translate("TForm1", kListCaption) + cellText(description);
+}
+
+QString captionText(const std::string& caption) {
+  const std::string_view start = kListCaption;
+  if (caption.compare(0, start.size(), start) != 0) return cellText(caption);
+  return listCaption(caption.substr(start.size()));
 }
 
 QString sentenceText(QString words) {

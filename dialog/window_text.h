@@ -8,7 +8,13 @@
 namespace quill::app {
 
 // The main window's caption while a list is open: this, then the description.
-inline constexpr char kListCaption[] = "Channel list editor for Velmora Quill.           ";
+inline constexpr char kListCaption[] = QT_TRANSLATE_NOOP("TForm1", "Channel list editor for Velmora Quill.           ");
+
+// kListCaption translated, then the description's cell text.
+QString listCaption(const std::string& description);
+// A caption handed over as bytes: a list caption as listCaption shows it,
+// anything else as cell text.
+QString captionText(const std::string& caption);
 
 // Cells hold 8-bit texts as the list files do. Latin-1 maps every byte to one
 // character and back, so a cell survives a trip through a control unchanged;

@@ -165,8 +165,9 @@ class Importer {
         continue;
       }
       if (seen.count(*columns_[i])) {
-        out_.refused = "line " + std::to_string(header_.line) + ": the column " +
-                       headerOf(*columns_[i]) + " appears twice";
+        out_.refused = reportText(QUILL_TRANSLATE_NOOP("CsvImport", "line %1: the column %2 appears twice"))
+                           .arg(std::to_string(header_.line))
+                           .arg(headerOf(*columns_[i]));
         return false;
       }
       seen[*columns_[i]] = 1;
@@ -414,8 +415,10 @@ class Importer {
     }
     for (int c = 0; c < kColumnCount; ++c)
       if (filled[c])
-        out_.missingColumns.push_back("no " + headerOf(c) + " column: stored as " + *filled[c] +
-                                      " in every row");
+        out_.missingColumns.push_back(
+            reportText(QUILL_TRANSLATE_NOOP("CsvImport", "no %1 column: stored as %2 in every row"))
+                .arg(headerOf(c))
+                .arg(*filled[c]));
     auto byLine = [](const CsvProblem& a, const CsvProblem& b) { return a.line < b.line; };
     std::stable_sort(out_.rejected.begin(), out_.rejected.end(), byLine);
     if (out_.rejected.size() > static_cast<std::size_t>(kCsvDetailRows)) {
@@ -468,9 +471,11 @@ CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) 
     const std::size_t at = firstNonUtf8(bytes);
     if (at != std::string_view::npos) {
       utf8 = false;
-      result.encodingNote = "read as Latin-1: line " + std::to_string(lineOf(bytes, at)) +
-                            " holds the byte " + byteText(static_cast<unsigned char>(bytes[at])) +
-                            ", which is not UTF-8";
+      result.encodingNote =
+          reportText(QUILL_TRANSLATE_NOOP("CsvImport",
+                                          "read as Latin-1: line %1 holds the byte %2, which is not UTF-8"))
+              .arg(std::to_string(lineOf(bytes, at)))
+              .arg(byteText(static_cast<unsigned char>(bytes[at])));
     }
   }
   result.latin1 = !utf8;

@@ -68,11 +68,11 @@ Message problemMessage(const CsvProblem& problem);
 std::string describeProblem(const CsvProblem& problem);  // in English
 
 struct CsvImport {
-  std::string refused;  // why the file cannot be read as a list at all; empty otherwise
+  Message refused;  // why the file cannot be read as a list at all; empty otherwise
   bool latin1 = false;  // the bytes were read as Latin-1, not UTF-8
   // Why Latin-1 was chosen on its own: "read as Latin-1: line 3 holds the
   // byte 0xE9, which is not UTF-8"; empty when it was not.
-  std::string encodingNote;
+  Message encodingNote;
   char separator = ',';
   ChannelTable table;  // the entries at their memories, and the description
   int entries = 0;
@@ -86,7 +86,7 @@ struct CsvImport {
   // One line per grid column the header lacks that the entry rules fill in,
   // "no TSID column: stored as 0 in every row". Not counted as changes: the
   // file gave no value that was changed.
-  std::vector<std::string> missingColumns;
+  std::vector<Message> missingColumns;
   int moreChangedRows = 0;   // rows with changes not in `changed`
   bool readable() const { return refused.empty(); }
   bool clean() const { return readable() && rejectedRows == 0; }

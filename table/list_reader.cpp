@@ -84,28 +84,47 @@ LoadResult loadList(const std::string& path, ChannelTable& table) {
   return loadListFromBytes(bytes, table);
 }
 
-std::string droppedEntriesMessage(int dropped) {
-  return "Only the first " + std::to_string(kEntryCount) + " entries were loaded; " +
-         std::to_string(dropped) + " more were left out.";
+namespace {
+Message readerText(const char* format) { return Message(kListReaderTexts, format); }
+}  // namespace
+
+Message droppedEntriesNote(int dropped) {
+  return readerText(QUILL_TRANSLATE_NOOP("ListReader", "Only the first %1 entries were loaded; %2 more were left out."))
+      .arg(std::to_string(kEntryCount))
+      .arg(std::to_string(dropped));
 }
 
-std::vector<std::string> leftOutEntriesLines(const LoadResult& load) {
-  std::vector<std::string> lines;
+std::string droppedEntriesMessage(int dropped) { return droppedEntriesNote(dropped).english(); }
+
+std::vector<Message> leftOutEntriesMessages(const LoadResult& load) {
+  std::vector<Message> lines;
   for (const LeftOutEntry& entry : load.leftOut) {
     std::string name = entry.name;
     // One entry, one line of the report.
     std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    lines.push_back("line " + std::to_string(entry.line) + ", memory " + std::to_string(entry.memory) +
-                    ": \"" + name + "\"");
+    lines.push_back(readerText(QUILL_TRANSLATE_NOOP("ListReader", "line %1, memory %2: \"%3\""))
+                        .arg(std::to_string(entry.line))
+                        .arg(std::to_string(entry.memory))
+                        .arg(name));
   }
   const int rest = load.dropped - static_cast<int>(load.leftOut.size());
   if (rest > 0 && !load.leftOut.empty()) {
     const LeftOutEntry& last = load.leftOut.back();
     const int firstMemory = last.memory + 1;
-    lines.push_back("and " + std::to_string(rest) + " more: lines " + std::to_string(load.unlistedFromLine) +
-                    " to " + std::to_string(load.lastLeftOutLine) + ", memories " +
-                    std::to_string(firstMemory) + " to " + std::to_string(firstMemory + rest - 1));
+    lines.push_back(
+        readerText(QUILL_TRANSLATE_NOOP("ListReader", "and %1 more: lines %2 to %3, memories %4 to %5"))
+            .arg(std::to_string(rest))
+            .arg(std::to_string(load.unlistedFromLine))
+            .arg(std::to_string(load.lastLeftOutLine))
+            .arg(std::to_string(firstMemory))
+            .arg(std::to_string(firstMemory + rest - 1)));
   }
+  return lines;
+}
+
+std::vector<std::string> leftOutEntriesLines(const LoadResult& load) {
+  std::vector<std::string> lines;
+  for (const Message& line : leftOutEntriesMessages(load)) lines.push_back(line.english());
   return lines;
 }
 

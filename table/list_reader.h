@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel_table.h"
+#include "message.h"
 
 namespace quill {
 
@@ -37,11 +38,16 @@ LoadResult loadListFromBytes(std::string_view bytes, ChannelTable& table);
 // Reads the whole file first; if it cannot be read, the table stays as it is.
 LoadResult loadList(const std::string& path, ChannelTable& table);
 
+// The context of the reader's texts in the translation template.
+inline constexpr const char* kListReaderTexts = "ListReader";
+
 // Status line text for a load that left entries out (dropped > 0).
-std::string droppedEntriesMessage(int dropped);
+Message droppedEntriesNote(int dropped);
+std::string droppedEntriesMessage(int dropped);  // in English
 
 // Which entries a load left out, one a line: `line 302, memory 300: "Name"`,
 // then `and 5 more: lines 402 to 406, memories 400 to 404` past the listed ones.
-std::vector<std::string> leftOutEntriesLines(const LoadResult& load);
+std::vector<Message> leftOutEntriesMessages(const LoadResult& load);
+std::vector<std::string> leftOutEntriesLines(const LoadResult& load);  // in English
 
 }  // namespace quill

@@ -77,7 +77,27 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../app/csv_commands.cpp" line="+36"/>
+        <location filename="../app/csv_commands.cpp" line="+26"/>
+        <source>Save satellite list as CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV file (*.csv)|*.CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import satellite list from CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source> %1 row was left out.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -242,7 +262,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+4"/>
+        <source>line %1: the column %2 appears twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>a NUL byte cannot be stored in the list file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -287,7 +312,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+97"/>
+        <source>no %1 column: stored as %2 in every row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>and %1 more row</source>
         <translation type="unfinished"></translation>
     </message>
@@ -336,8 +371,13 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>FileDialogs</name>
     <message>
-        <location filename="../app/file_dialogs.h" line="+60"/>
+        <location filename="../app/file_dialogs.h" line="+62"/>
         <source>%1 exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is the working file, which holds the channel list. Choose another name.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -478,7 +518,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>ListDocument</name>
     <message>
-        <location filename="../app/list_document.cpp" line="+18"/>
+        <location filename="../app/list_document.cpp" line="+19"/>
         <source>The channel list could not be saved to</source>
         <translation type="unfinished"></translation>
     </message>
@@ -487,11 +527,16 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <source>Nothing was saved to</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The list has not been written to the working file %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListEditCommands</name>
     <message>
-        <location filename="../app/list_edit_commands.cpp" line="+19"/>
+        <location filename="../app/list_edit_commands.cpp" line="+20"/>
         <source>Delete %1 entries, Are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -524,9 +569,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
 </context>
 <context>
+    <name>ListReader</name>
+    <message>
+        <location filename="../table/list_reader.cpp" line="+92"/>
+        <source>Only the first %1 entries were loaded; %2 more were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>line %1, memory %2: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
-        <location filename="../app/message_box.cpp" line="+104"/>
+        <location filename="../app/message_box.cpp" line="+105"/>
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
@@ -729,7 +792,12 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>SendCheck</name>
     <message>
-        <location filename="../app/send_check.cpp" line="+34"/>
+        <location filename="../app/send_check.cpp" line="+21"/>
+        <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -811,7 +879,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+46"/>
+        <location filename="../app/Unit1.cpp" line="+47"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,11 +1156,16 @@ Cancel: nothing is written or sent.</source>
 Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../dialog/window_text.h" line="+11"/>
+        <source>Channel list editor for Velmora Quill.           </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../dialog/Unit2.cpp" line="+110"/>
+        <location filename="../dialog/Unit2.cpp" line="+111"/>
         <source>File description</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1263,6 +1336,55 @@ Insert anyway?</source>
     </message>
 </context>
 <context>
+    <name>TransponderImport</name>
+    <message>
+        <location filename="../transponders/transponder_import.cpp" line="+11"/>
+        <source>the list is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>added as memory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: memory %1 holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: the same transponder as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelGridView</name>
+    <message>
+        <location filename="../app/channel_grid_view.cpp" line="+14"/>
+        <source>Channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelTableModel</name>
+    <message>
+        <location filename="../app/channel_table_model.cpp" line="+39"/>
+        <source>%1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quill::app::FindBar</name>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
@@ -1270,13 +1392,18 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Name or Freq</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close the find bar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1334,7 +1461,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1349,7 +1476,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>%1 (set by QUILL_COM%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1443,14 +1570,24 @@ Insert anyway?</source>
 <context>
     <name>quill::app::TransponderDialog</name>
     <message>
-        <location filename="../app/transponder_dialog.cpp" line="+53"/>
-        <location line="+158"/>
+        <location filename="../app/transponder_dialog.cpp" line="+38"/>
+        <source>Add transponders from a scan table or satellites.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+163"/>
         <source>… and %1 more</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-153"/>
-        <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
+        <location line="-158"/>
+        <source>Install them with “apt install %1”, or read a scan table or a satellites.xml of your own with “From file…”.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1479,7 +1616,12 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Satellites of the installed scan tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>From &amp;file…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1489,8 +1631,18 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Satellite of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position of the file&apos;s satellite</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1515,16 +1667,26 @@ Insert anyway?</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>FEC for ǊUTO”</source>
+        <source>FEC for “AUTO”</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+264"/>
+        <source>Pick a satellite, or a file with “From file…”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-261"/>
         <source>For all of them</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Transponders to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Outcome</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1565,7 +1727,12 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+118"/>
+        <source>left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Choose one satellite of the file.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1575,12 +1742,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>No transponders.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1615,7 +1777,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>, %1 refused</source>
         <translation type="unfinished"></translation>
     </message>

@@ -77,7 +77,27 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../app/csv_commands.cpp" line="+36"/>
+        <location filename="../app/csv_commands.cpp" line="+26"/>
+        <source>Save satellite list as CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV file (*.csv)|*.CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import satellite list from CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source> %1 row was left out.</source>
         <translation> %1 ligne a été écartée.</translation>
     </message>
@@ -105,9 +125,9 @@ No reads it as UTF-8 and leaves out the rows with bytes that are not UTF-8.
 Cancel imports nothing.</source>
         <translation>
 
-« Oui » lit tout le fichier en Latin-1 : chaque caractère hors ASCII occupe un octet, les noms écrits en UTF-8 apparaissent donc déformés.
-« Non » le lit en UTF-8 et écarte les lignes contenant des octets qui ne sont pas de l&apos;UTF-8.
-« Annuler » n&apos;importe rien.</translation>
+«&#xa0;Oui&#xa0;» lit tout le fichier en Latin-1&#xa0;: chaque caractère hors ASCII occupe un octet, les noms écrits en UTF-8 apparaissent donc déformés.
+«&#xa0;Non&#xa0;» le lit en UTF-8 et écarte les lignes contenant des octets qui ne sont pas de l&apos;UTF-8.
+«&#xa0;Annuler&#xa0;» n&apos;importe rien.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -141,7 +161,7 @@ Cancel imports nothing.</source>
 Nothing is left to import; the channel list stays as it is.</source>
         <translation>
 
-Il ne reste rien à importer ; la liste des chaînes reste inchangée.</translation>
+Il ne reste rien à importer&#xa0;; la liste des chaînes reste inchangée.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -155,7 +175,7 @@ Il ne reste rien à importer ; la liste des chaînes reste inchangée.</transla
 OK replaces the channel list with the imported one; Cancel leaves it as it is.</source>
         <translation>
 
-« OK » remplace la liste des chaînes par la liste importée ; « Annuler » la laisse inchangée.</translation>
+«&#xa0;OK&#xa0;» remplace la liste des chaînes par la liste importée&#xa0;; «&#xa0;Annuler&#xa0;» la laisse inchangée.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -174,7 +194,7 @@ OK replaces the channel list with the imported one; Cancel leaves it as it is.</
 Nothing is left to paste; the channel list stays as it is.</source>
         <translation>
 
-Il ne reste rien à coller ; la liste des chaînes reste inchangée.</translation>
+Il ne reste rien à coller&#xa0;; la liste des chaînes reste inchangée.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -193,22 +213,22 @@ Il ne reste rien à coller ; la liste des chaînes reste inchangée.</translati
 OK pastes the entries at the current row; Cancel leaves the channel list as it is.</source>
         <translation>
 
-« OK » colle les entrées à la ligne actuelle ; « Annuler » laisse la liste des chaînes inchangée.</translation>
+«&#xa0;OK&#xa0;» colle les entrées à la ligne actuelle&#xa0;; «&#xa0;Annuler&#xa0;» laisse la liste des chaînes inchangée.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not in the file:</source>
-        <translation>Colonnes absentes du fichier :</translation>
+        <translation>Colonnes absentes du fichier&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Left out:</source>
-        <translation>Lignes écartées :</translation>
+        <translation>Lignes écartées&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Changed:</source>
-        <translation>Valeurs modifiées :</translation>
+        <translation>Valeurs modifiées&#xa0;:</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -231,7 +251,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_import.cpp" line="+27"/>
         <source>&apos;%1&apos; is no memory number (0 to %2)</source>
-        <translation>« %1 » n&apos;est pas un numéro de mémoire (0 à %2)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de mémoire (0 à %2)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -251,10 +271,15 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+123"/>
         <source>not a column of the list; not read</source>
-        <translation>pas une colonne de la liste ; non lue</translation>
+        <translation>pas une colonne de la liste&#xa0;; non lue</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+4"/>
+        <source>line %1: the column %2 appears twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>a NUL byte cannot be stored in the list file</source>
         <translation>un octet NUL ne peut pas être enregistré dans le fichier de liste</translation>
     </message>
@@ -271,12 +296,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+5"/>
         <source>longer than %1 characters; the list file gives back its first %1</source>
-        <translation>plus de %1 caractères ; le fichier de liste n&apos;en restitue que les %1 premiers</translation>
+        <translation>plus de %1 caractères&#xa0;; le fichier de liste n&apos;en restitue que les %1 premiers</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>its values are separated by &apos;%1&apos;, the file&apos;s by &apos;%2&apos;</source>
-        <translation>ses valeurs sont séparées par « %1 », celles du fichier par « %2 »</translation>
+        <translation>ses valeurs sont séparées par «&#xa0;%1&#xa0;», celles du fichier par «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -299,7 +324,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>%1 champs, l&apos;en-tête en a %2</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+97"/>
+        <source>no %1 column: stored as %2 in every row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>and %1 more row</source>
         <translation>et %1 ligne de plus</translation>
     </message>
@@ -311,12 +346,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+8"/>
         <source>line %1: %2</source>
-        <translation>ligne %1 : %2</translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>line %1, %2: %3</source>
-        <translation>ligne %1, %2 : %3</translation>
+        <translation>ligne %1, %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -329,7 +364,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+22"/>
         <source>QUILL_TRACE: no serial trace is written: %1.</source>
-        <translation>QUILL_TRACE : aucune trace série n&apos;est écrite : %1.</translation>
+        <translation>QUILL_TRACE&#xa0;: aucune trace série n&apos;est écrite&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../app/editor_application.h" line="+14"/>
@@ -348,9 +383,14 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>FileDialogs</name>
     <message>
-        <location filename="../app/file_dialogs.h" line="+60"/>
+        <location filename="../app/file_dialogs.h" line="+62"/>
         <source>%1 exists. Replace it?</source>
-        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+        <translation>%1 existe déjà. Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is the working file, which holds the channel list. Choose another name.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -358,7 +398,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/file_io.cpp" line="+18"/>
         <source>Not a regular file: it is %1.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire : c&apos;est %1.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire&#xa0;: c&apos;est %1.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -373,7 +413,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+7"/>
         <source>The file is larger than %1, more than any channel list or firmware image can be.</source>
-        <translation>Le fichier dépasse %1 : aucune liste des chaînes ni image de micrologiciel n&apos;est aussi grande.</translation>
+        <translation>Le fichier dépasse %1&#xa0;: aucune liste des chaînes ni image de micrologiciel n&apos;est aussi grande.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -429,32 +469,32 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+12"/>
         <source>code &apos;%1&apos; in the file is not 0 to %2</source>
-        <translation>le code « %1 » du fichier n&apos;est pas compris entre 0 et %2</translation>
+        <translation>le code «&#xa0;%1&#xa0;» du fichier n&apos;est pas compris entre 0 et %2</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>a NUL byte in the header; the reader ends the text there</source>
-        <translation>un octet NUL dans l&apos;en-tête ; à la lecture, le texte s&apos;arrête là</translation>
+        <translation>un octet NUL dans l&apos;en-tête&#xa0;; à la lecture, le texte s&apos;arrête là</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a NUL byte in the file; the reader ends the text there</source>
-        <translation>un octet NUL dans le fichier ; à la lecture, le texte s&apos;arrête là</translation>
+        <translation>un octet NUL dans le fichier&#xa0;; à la lecture, le texte s&apos;arrête là</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>list: %1</source>
-        <translation>liste : %1</translation>
+        <translation>liste&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>memory %1: %2</source>
-        <translation>mémoire %1 : %2</translation>
+        <translation>mémoire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>memory %1, %2: %3</source>
-        <translation>mémoire %1, %2 : %3</translation>
+        <translation>mémoire %1, %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -479,18 +519,18 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+21"/>
         <source>%1: this is not a channel list</source>
-        <translation>%1 : ce n&apos;est pas une liste des chaînes</translation>
+        <translation>%1&#xa0;: ce n&apos;est pas une liste des chaînes</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>more than %1 entries; %2 would be left out</source>
-        <translation>plus de %1 entrées ; entrées en trop écartées : %2</translation>
+        <translation>plus de %1 entrées&#xa0;; entrées en trop écartées&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ListDocument</name>
     <message>
-        <location filename="../app/list_document.cpp" line="+18"/>
+        <location filename="../app/list_document.cpp" line="+19"/>
         <source>The channel list could not be saved to</source>
         <translation>Impossible d&apos;enregistrer la liste des chaînes dans</translation>
     </message>
@@ -499,13 +539,18 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <source>Nothing was saved to</source>
         <translation>Rien n&apos;a été enregistré dans</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The list has not been written to the working file %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListEditCommands</name>
     <message>
-        <location filename="../app/list_edit_commands.cpp" line="+19"/>
+        <location filename="../app/list_edit_commands.cpp" line="+20"/>
         <source>Delete %1 entries, Are you sure?</source>
-        <translation>Voulez-vous vraiment supprimer %1 entrées ?</translation>
+        <translation>Voulez-vous vraiment supprimer %1 entrées&#xa0;?</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -520,7 +565,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+34"/>
         <source>Nothing was pasted: %1.</source>
-        <translation>Rien n&apos;a été collé : %1.</translation>
+        <translation>Rien n&apos;a été collé&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../app/list_edit_commands.h" line="+51"/>
@@ -529,7 +574,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 %2 sera enregistré sous la forme %3 dans %4.
 
-« OK » applique la valeur ; « Annuler » laisse la liste des chaînes inchangée.</translation>
+«&#xa0;OK&#xa0;» applique la valeur&#xa0;; «&#xa0;Annuler&#xa0;» laisse la liste des chaînes inchangée.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -538,9 +583,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
 </context>
 <context>
+    <name>ListReader</name>
+    <message>
+        <location filename="../table/list_reader.cpp" line="+92"/>
+        <source>Only the first %1 entries were loaded; %2 more were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>line %1, memory %2: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
-        <location filename="../app/message_box.cpp" line="+104"/>
+        <location filename="../app/message_box.cpp" line="+105"/>
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
@@ -548,7 +611,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+1"/>
         <source>%1 %2:
 %3</source>
-        <translation>%1 %2 :
+        <translation>%1 %2&#xa0;:
 %3</translation>
     </message>
     <message>
@@ -562,52 +625,52 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/channel_upload.cpp" line="+155"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
-        <translation>après l&apos;envoi de la liste des chaînes (la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée) ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
+        <translation>après l&apos;envoi de la liste des chaînes (la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée)&#xa0;; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>after the channel list was stored, without the favourites list; sync and the restart were sent without waiting for answers.</source>
-        <translation>après l&apos;enregistrement de la liste des chaînes, sans la liste des favoris ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes, sans la liste des favoris&#xa0;; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; sync and the restart were sent without waiting for answers.</source>
-        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris ; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris&#xa0;; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>after the restart was sent; the channel list was stored.</source>
-        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; la liste des chaînes a été enregistrée.</translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage&#xa0;; la liste des chaînes a été enregistrée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>after the restart was sent; the meter may have stored the channel list.</source>
-        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; le mesureur a peut-être enregistré la liste des chaînes.</translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage&#xa0;; le mesureur a peut-être enregistré la liste des chaînes.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the restart was sent; the meter keeps its old list.</source>
-        <translation>après l&apos;envoi de l&apos;ordre de redémarrage ; le mesureur garde son ancienne liste.</translation>
+        <translation>après l&apos;envoi de l&apos;ordre de redémarrage&#xa0;; le mesureur garde son ancienne liste.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list was sent; the end of its transfer was not acknowledged, so the meter may have stored it, and it was not restarted.</source>
-        <translation>après l&apos;envoi de la liste des chaînes ; la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée, et il n&apos;a pas été redémarré.</translation>
+        <translation>après l&apos;envoi de la liste des chaînes&#xa0;; la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée, et il n&apos;a pas été redémarré.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>before the channel list was stored; the meter keeps its old list and was not restarted.</source>
-        <translation>avant l&apos;enregistrement de la liste des chaînes ; le mesureur garde son ancienne liste et n&apos;a pas été redémarré.</translation>
+        <translation>avant l&apos;enregistrement de la liste des chaînes&#xa0;; le mesureur garde son ancienne liste et n&apos;a pas été redémarré.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>after the channel list was stored; the favourites list and the restart were not sent.</source>
-        <translation>après l&apos;enregistrement de la liste des chaînes ; la liste des favoris et l&apos;ordre de redémarrage n&apos;ont pas été envoyés.</translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes&#xa0;; la liste des favoris et l&apos;ordre de redémarrage n&apos;ont pas été envoyés.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>after the channel list and the favourites list were stored; the restart was not sent.</source>
-        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris ; l&apos;ordre de redémarrage n&apos;a pas été envoyé.</translation>
+        <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris&#xa0;; l&apos;ordre de redémarrage n&apos;a pas été envoyé.</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -633,37 +696,37 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+5"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not acknowledge the end of the favourites list (it may have stored it); %3</source>
-        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas acquitté la fin de la liste des favoris (il l&apos;a peut-être enregistrée) ; %3</translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas acquitté la fin de la liste des favoris (il l&apos;a peut-être enregistrée)&#xa0;; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2), but the meter did not take the favourites list; %3</source>
-        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas accepté la liste des favoris ; %3</translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2), mais le mesureur n&apos;a pas accepté la liste des favoris&#xa0;; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Channel list sent to the meter on %1 (%2); %3</source>
-        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2) ; %3</translation>
+        <translation>Liste des chaînes envoyée au mesureur sur %1 (%2)&#xa0;; %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The meter on %1 did not acknowledge the end of the channel list, so it may have stored it; no favourites were sent, and %2</source>
-        <translation>Le mesureur sur %1 n&apos;a pas acquitté la fin de la liste des chaînes, il l&apos;a donc peut-être enregistrée ; aucun favori n&apos;a été envoyé, et %2</translation>
+        <translation>Le mesureur sur %1 n&apos;a pas acquitté la fin de la liste des chaînes, il l&apos;a donc peut-être enregistrée&#xa0;; aucun favori n&apos;a été envoyé, et %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The meter on %1 refused the channel list and keeps its old list; no favourites were sent, and %2</source>
-        <translation>Le mesureur sur %1 a refusé la liste des chaînes et garde son ancienne liste ; aucun favori n&apos;a été envoyé, et %2</translation>
+        <translation>Le mesureur sur %1 a refusé la liste des chaînes et garde son ancienne liste&#xa0;; aucun favori n&apos;a été envoyé, et %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The channel list was not sent (%1); the meter on %2 keeps its old list; no favourites were sent, and %3</source>
-        <translation>La liste des chaînes n&apos;a pas été envoyée (%1) ; le mesureur sur %2 garde son ancienne liste ; aucun favori n&apos;a été envoyé, et %3</translation>
+        <translation>La liste des chaînes n&apos;a pas été envoyée (%1)&#xa0;; le mesureur sur %2 garde son ancienne liste&#xa0;; aucun favori n&apos;a été envoyé, et %3</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+72"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
-        <translation>Micrologiciel principal envoyé au mesureur sur %1 (%2 octets) ; le mesureur utilise le nouveau micrologiciel.</translation>
+        <translation>Micrologiciel principal envoyé au mesureur sur %1 (%2 octets)&#xa0;; le mesureur utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -673,27 +736,27 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+2"/>
         <source>%1 before the image was sent; nothing was sent to the meter.</source>
-        <translation>%1 avant l&apos;envoi de l&apos;image ; rien n&apos;a été envoyé au mesureur.</translation>
+        <translation>%1 avant l&apos;envoi de l&apos;image&#xa0;; rien n&apos;a été envoyé au mesureur.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 after %2 of %3 bytes; the meter has an incomplete image: run the update again.</source>
-        <translation>%1 après %2 octets sur %3 ; l&apos;image dans le mesureur est incomplète : relancez la mise à jour.</translation>
+        <translation>%1 après %2 octets sur %3&#xa0;; l&apos;image dans le mesureur est incomplète&#xa0;: relancez la mise à jour.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
-        <translation>%1 après l&apos;envoi de toute l&apos;image ; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
+        <translation>%1 après l&apos;envoi de toute l&apos;image&#xa0;; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-56"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
-        <translation>Causes probables : le mesureur de champ est éteint, il est relié à un autre port que %1, ou son câble est mal branché ou endommagé.</translation>
+        <translation>Causes probables&#xa0;: le mesureur de champ est éteint, il est relié à un autre port que %1, ou son câble est mal branché ou endommagé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1 (%2), or its cable is loose or broken.</source>
-        <translation>Causes probables : le mesureur de champ est éteint, il est relié à un autre port que %1 (%2), ou son câble est mal branché ou endommagé.</translation>
+        <translation>Causes probables&#xa0;: le mesureur de champ est éteint, il est relié à un autre port que %1 (%2), ou son câble est mal branché ou endommagé.</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -723,7 +786,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../link/slave_firmware_update.cpp" line="+63"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
-        <translation>Mise à jour du micrologiciel esclave sur %1 terminée ; le mesureur redémarrera une fois son alimentation rétablie.</translation>
+        <translation>Mise à jour du micrologiciel esclave sur %1 terminée&#xa0;; le mesureur redémarrera une fois son alimentation rétablie.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -733,18 +796,23 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+1"/>
         <source>%1; the meter was not changed.</source>
-        <translation>%1 ; le mesureur n&apos;a pas été modifié.</translation>
+        <translation>%1&#xa0;; le mesureur n&apos;a pas été modifié.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
-        <translation>%1 après le renvoi de la ligne du mesureur vers le chargeur d&apos;amorçage de l&apos;esclave ; redémarrez le mesureur en coupant son alimentation.</translation>
+        <translation>%1 après le renvoi de la ligne du mesureur vers le chargeur d&apos;amorçage de l&apos;esclave&#xa0;; redémarrez le mesureur en coupant son alimentation.</translation>
     </message>
 </context>
 <context>
     <name>SendCheck</name>
     <message>
-        <location filename="../app/send_check.cpp" line="+34"/>
+        <location filename="../app/send_check.cpp" line="+21"/>
+        <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
         <translation>Vérifiée avant l&apos;envoi, la liste des chaînes présente 1 anomalie. Le mesureur risque de ne pas la prendre en compte comme prévu.</translation>
     </message>
@@ -764,12 +832,12 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/port_settings.cpp" line="+40"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
-        <translation>le fichier de réglages %1 n&apos;est pas écrit (%2) ; les choix restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
+        <translation>le fichier de réglages %1 n&apos;est pas écrit (%2)&#xa0;; les choix restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
     </message>
     <message>
         <location filename="../app/port_settings.h" line="+22"/>
         <source>the settings file %1 could not be written, so the choices were not saved; they hold until the editor ends</source>
-        <translation>le fichier de réglages %1 n&apos;a pas pu être écrit, les choix n&apos;ont donc pas été enregistrés ; ils restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
+        <translation>le fichier de réglages %1 n&apos;a pas pu être écrit, les choix n&apos;ont donc pas été enregistrés&#xa0;; ils restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
     </message>
     <message>
         <location filename="../app/serial_ports_dialog.cpp" line="+32"/>
@@ -826,7 +894,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 correspond à %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+46"/>
+        <location filename="../app/Unit1.cpp" line="+47"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Liste de satellites (*.lst)|*.LST</translation>
     </message>
@@ -935,13 +1003,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+0"/>
         <source>The folder this program was started in no longer exists, so there is no place for the working file %1.
 Start the program again from an existing folder.</source>
-        <translation>Le dossier depuis lequel ce programme a été lancé n&apos;existe plus ; le fichier de travail %1 n&apos;a donc pas d&apos;emplacement.
+        <translation>Le dossier depuis lequel ce programme a été lancé n&apos;existe plus&#xa0;; le fichier de travail %1 n&apos;a donc pas d&apos;emplacement.
 Relancez le programme depuis un dossier existant.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -976,7 +1044,7 @@ Relancez le programme depuis un dossier existant.</translation>
     <message>
         <location line="+14"/>
         <source>Delete entry, Are you sure?</source>
-        <translation>Voulez-vous vraiment supprimer l&apos;entrée ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;entrée&#xa0;?</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -1041,12 +1109,12 @@ Relancez le programme depuis un dossier existant.</translation>
     <message>
         <location line="+8"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
-        <translation>La grille contient des modifications absentes du fichier de travail. Voulez-vous d&apos;abord les écrire ?</translation>
+        <translation>La grille contient des modifications absentes du fichier de travail. Voulez-vous d&apos;abord les écrire&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is no channel list (%2). Open it anyway?</source>
-        <translation>%1 n&apos;est pas une liste des chaînes (%2). Voulez-vous l&apos;ouvrir quand même ?</translation>
+        <translation>%1 n&apos;est pas une liste des chaînes (%2). Voulez-vous l&apos;ouvrir quand même&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1057,39 +1125,39 @@ Overwrite: the file gets the grid&apos;s list.
 Cancel: nothing is written or sent.</source>
         <translation>Un autre programme a modifié le fichier de travail %1 depuis la dernière lecture ou écriture de l&apos;éditeur.
 
-« Recharger » : la grille affiche la liste du fichier ; la commande Annuler du menu Entrée ramène la liste de la grille.
-« Écraser » : le fichier reçoit la liste de la grille.
-« Annuler » : rien n&apos;est écrit ni envoyé.</translation>
+«&#xa0;Recharger&#xa0;»&#xa0;: la grille affiche la liste du fichier&#xa0;; la commande Annuler du menu Entrée ramène la liste de la grille.
+«&#xa0;Écraser&#xa0;»&#xa0;: le fichier reçoit la liste de la grille.
+«&#xa0;Annuler&#xa0;»&#xa0;: rien n&apos;est écrit ni envoyé.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Opened %1: %2</source>
-        <translation>%1 ouvert : %2</translation>
+        <translation>%1 ouvert&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved %2 as %1</source>
-        <translation>Enregistré sous %1 : %2</translation>
+        <translation>Enregistré sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %2 to %1</source>
-        <translation>Imprimé dans %1 : %2</translation>
+        <translation>Imprimé dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported %2 to %1</source>
-        <translation>Exporté vers %1 : %2</translation>
+        <translation>Exporté vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Imported %2 from %1</source>
-        <translation>Importé depuis %1 : %2</translation>
+        <translation>Importé depuis %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Added %1</source>
-        <translation>Ajouté : %1</translation>
+        <translation>Ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1106,15 +1174,20 @@ Cancel: nothing is written or sent.</source>
         <source>An entry inserted here pushes memory %1 (&quot;%2&quot;, %3 MHz) off the end of the list, and it is lost.
 
 Insert anyway?</source>
-        <translation>Une entrée insérée ici repousse la mémoire %1 (« %2 », %3 MHz) au-delà de la fin de la liste : elle sera perdue.
+        <translation>Une entrée insérée ici repousse la mémoire %1 («&#xa0;%2&#xa0;», %3 MHz) au-delà de la fin de la liste&#xa0;: elle sera perdue.
 
-Voulez-vous insérer quand même ?</translation>
+Voulez-vous insérer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../dialog/window_text.h" line="+11"/>
+        <source>Channel list editor for Velmora Quill.           </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../dialog/Unit2.cpp" line="+110"/>
+        <location filename="../dialog/Unit2.cpp" line="+111"/>
         <source>File description</source>
         <translation>Description du fichier</translation>
     </message>
@@ -1285,14 +1358,63 @@ Voulez-vous insérer quand même ?</translation>
     </message>
 </context>
 <context>
+    <name>TransponderImport</name>
+    <message>
+        <location filename="../transponders/transponder_import.cpp" line="+11"/>
+        <source>the list is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>added as memory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: memory %1 holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: the same transponder as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelGridView</name>
+    <message>
+        <location filename="../app/channel_grid_view.cpp" line="+14"/>
+        <source>Channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelTableModel</name>
+    <message>
+        <location filename="../app/channel_table_model.cpp" line="+39"/>
+        <source>%1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quill::app::FindBar</name>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
         <source>Find:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Name or Freq</source>
         <translation>Nom ou Fréq</translation>
     </message>
@@ -1300,6 +1422,11 @@ Voulez-vous insérer quand même ?</translation>
         <location line="+9"/>
         <source>Close (Esc)</source>
         <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close the find bar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1317,17 +1444,17 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location filename="../app/meter_actions.h" line="+53"/>
         <source>An upload is running on %1. Cancel it and exit?</source>
-        <translation>Un envoi est en cours sur %1. Voulez-vous l&apos;annuler et quitter ?</translation>
+        <translation>Un envoi est en cours sur %1. Voulez-vous l&apos;annuler et quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>A main firmware update is running on %1. Stopping it now can leave the meter without working firmware until the update is run again. Cancel it and exit?</source>
-        <translation>Une mise à jour du micrologiciel principal est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur sans micrologiciel fonctionnel jusqu&apos;à ce que la mise à jour soit relancée. Voulez-vous l&apos;annuler et quitter ?</translation>
+        <translation>Une mise à jour du micrologiciel principal est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur sans micrologiciel fonctionnel jusqu&apos;à ce que la mise à jour soit relancée. Voulez-vous l&apos;annuler et quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A slave firmware update is running on %1. Stopping it now can leave the meter waiting for the programmer until its power is removed. Cancel it and exit?</source>
-        <translation>Une mise à jour du micrologiciel esclave est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur en attente du programmateur jusqu&apos;à ce que son alimentation soit coupée. Voulez-vous l&apos;annuler et quitter ?</translation>
+        <translation>Une mise à jour du micrologiciel esclave est en cours sur %1. L&apos;arrêter maintenant peut laisser le mesureur en attente du programmateur jusqu&apos;à ce que son alimentation soit coupée. Voulez-vous l&apos;annuler et quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1462,7 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+76"/>
         <source>&amp;Memory:</source>
-        <translation>&amp;Mémoire :</translation>
+        <translation>&amp;Mémoire&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+27"/>
@@ -1353,10 +1480,10 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location line="+2"/>
         <source>Serial devices present:</source>
-        <translation>Périphériques série présents :</translation>
+        <translation>Périphériques série présents&#xa0;:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Device</source>
         <translation>Périphérique</translation>
     </message>
@@ -1371,7 +1498,7 @@ Voulez-vous insérer quand même ?</translation>
         <translation>Détails</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>%1 (set by QUILL_COM%2)</source>
         <translation>%1 (défini par QUILL_COM%2)</translation>
     </message>
@@ -1388,7 +1515,7 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location line="+48"/>
         <source>COM%1: &apos;%2&apos; %3.</source>
-        <translation>COM%1 : « %2 » %3.</translation>
+        <translation>COM%1&#xa0;: «&#xa0;%2&#xa0;» %3.</translation>
     </message>
 </context>
 <context>
@@ -1396,22 +1523,22 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="+42"/>
         <source>&amp;Field:</source>
-        <translation>&amp;Champ :</translation>
+        <translation>&amp;Champ&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Value:</source>
-        <translation>&amp;Valeur :</translation>
+        <translation>&amp;Valeur&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Text:</source>
-        <translation>&amp;Texte :</translation>
+        <translation>&amp;Texte&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation>&amp;E/O :</translation>
+        <translation>&amp;E/O&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
@@ -1439,7 +1566,7 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location filename="../app/list_edit_dialogs.cpp" line="-40"/>
         <source>&amp;By:</source>
-        <translation>Trier &amp;par :</translation>
+        <translation>Trier &amp;par&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1465,20 +1592,30 @@ Voulez-vous insérer quand même ?</translation>
 <context>
     <name>quill::app::TransponderDialog</name>
     <message>
-        <location filename="../app/transponder_dialog.cpp" line="+53"/>
-        <location line="+158"/>
+        <location filename="../app/transponder_dialog.cpp" line="+38"/>
+        <source>Add transponders from a scan table or satellites.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+163"/>
         <source>… and %1 more</source>
         <translation>… et encore %1</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
-        <translation>Installez-les avec « apt install %1 », ou lisez votre propre table de balayage ou fichier satellites.xml avec « Depuis un fichier… ».</translation>
+        <location line="-158"/>
+        <source>Install them with “apt install %1”, or read a scan table or a satellites.xml of your own with “From file…”.</source>
+        <translation>Installez-les avec «&#xa0;apt install %1&#xa0;», ou lisez votre propre table de balayage ou fichier satellites.xml avec «&#xa0;Depuis un fichier…&#xa0;».</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Satellites of the installed scan tables (%1); Ctrl or Shift picks several:</source>
-        <translation>Satellites des tables de balayage installées (%1) ; Ctrl ou Maj pour en choisir plusieurs :</translation>
+        <translation>Satellites des tables de balayage installées (%1)&#xa0;; Ctrl ou Maj pour en choisir plusieurs&#xa0;:</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1501,7 +1638,12 @@ Voulez-vous insérer quand même ?</translation>
         <translation>Utilisables</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Satellites of the installed scan tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>From &amp;file…</source>
         <translation>Depuis un &amp;fichier…</translation>
     </message>
@@ -1511,14 +1653,24 @@ Voulez-vous insérer quand même ?</translation>
         <translation>Choisissez un satellite du fichier</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Satellite of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
         <translation>Sa position, par exemple 19.2E</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Position of the file&apos;s satellite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+10"/>
         <source>By band: Universal, or 5.15 C in C band</source>
-        <translation>Selon la bande : Universal, ou 5.15 C en bande C</translation>
+        <translation>Selon la bande&#xa0;: Universal, ou 5.15 C en bande C</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1537,8 +1689,8 @@ Voulez-vous insérer quand même ?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>FEC for ǊUTO”</source>
-        <translation>FEC pour « AUTO »</translation>
+        <source>FEC for “AUTO”</source>
+        <translation>FEC pour «&#xa0;AUTO&#xa0;»</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1546,7 +1698,12 @@ Voulez-vous insérer quand même ?</translation>
         <translation>Pour tous</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Transponders to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Outcome</source>
         <translation>Résultat</translation>
     </message>
@@ -1569,7 +1726,7 @@ Voulez-vous insérer quand même ?</translation>
         <location line="+6"/>
         <location line="+146"/>
         <source>Left out: %1</source>
-        <translation>Ignoré : %1</translation>
+        <translation>Ignoré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-114"/>
@@ -1587,19 +1744,24 @@ Voulez-vous insérer quand même ?</translation>
         <translation>sans position</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+118"/>
+        <source>left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Choose one satellite of the file.</source>
         <translation>Choisissez un satellite du fichier.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file&apos;s name ends in no orbital position: type the satellite&apos;s position, such as 19.2E.</source>
-        <translation>Le nom du fichier ne se termine pas par une position orbitale : saisissez la position du satellite, par exemple 19.2E.</translation>
+        <translation>Le nom du fichier ne se termine pas par une position orbitale&#xa0;: saisissez la position du satellite, par exemple 19.2E.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Pick a satellite, or a file with Ǐrom file…”.</source>
-        <translation>Choisissez un satellite, ou un fichier avec « Depuis un fichier… ».</translation>
+        <source>Pick a satellite, or a file with “From file…”.</source>
+        <translation>Choisissez un satellite, ou un fichier avec «&#xa0;Depuis un fichier…&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1634,10 +1796,10 @@ Voulez-vous insérer quand même ?</translation>
     <message>
         <location line="+1"/>
         <source>, %1 refused (%2 of them: %3)</source>
-        <translation>, %1 refusé(s) (dont %2 : %3)</translation>
+        <translation>, %1 refusé(s) (dont %2&#xa0;: %3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>, %1 refused</source>
         <translation>, %1 refusé(s)</translation>
     </message>

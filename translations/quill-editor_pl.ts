@@ -77,7 +77,27 @@
 <context>
     <name>CsvCommands</name>
     <message>
-        <location filename="../app/csv_commands.cpp" line="+36"/>
+        <location filename="../app/csv_commands.cpp" line="+26"/>
+        <source>Save satellite list as CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV file (*.csv)|*.CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import satellite list from CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source> %1 row was left out.</source>
         <translation> Pominięto %1 wiersz.</translation>
     </message>
@@ -254,7 +274,12 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <translation>to nie jest kolumna listy; nie odczytano</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+4"/>
+        <source>line %1: the column %2 appears twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
         <source>a NUL byte cannot be stored in the list file</source>
         <translation>bajtu NUL nie można zapisać w pliku listy</translation>
     </message>
@@ -299,7 +324,17 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <translation>liczba pól: %1, a w nagłówku: %2</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+97"/>
+        <source>no %1 column: stored as %2 in every row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>and %1 more row</source>
         <translation>oraz jeszcze %1 wiersz</translation>
     </message>
@@ -348,9 +383,14 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
 <context>
     <name>FileDialogs</name>
     <message>
-        <location filename="../app/file_dialogs.h" line="+60"/>
+        <location filename="../app/file_dialogs.h" line="+62"/>
         <source>%1 exists. Replace it?</source>
         <translation>%1 już istnieje. Czy zastąpić ten plik?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is the working file, which holds the channel list. Choose another name.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -490,7 +530,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
 <context>
     <name>ListDocument</name>
     <message>
-        <location filename="../app/list_document.cpp" line="+18"/>
+        <location filename="../app/list_document.cpp" line="+19"/>
         <source>The channel list could not be saved to</source>
         <translation>Nie można zapisać listy kanałów do pliku</translation>
     </message>
@@ -499,11 +539,16 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <source>Nothing was saved to</source>
         <translation>Nic nie zostało zapisane do pliku</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>The list has not been written to the working file %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ListEditCommands</name>
     <message>
-        <location filename="../app/list_edit_commands.cpp" line="+19"/>
+        <location filename="../app/list_edit_commands.cpp" line="+20"/>
         <source>Delete %1 entries, Are you sure?</source>
         <translation>Czy na pewno usunąć zaznaczone wpisy (%1)?</translation>
     </message>
@@ -538,9 +583,27 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     </message>
 </context>
 <context>
+    <name>ListReader</name>
+    <message>
+        <location filename="../table/list_reader.cpp" line="+92"/>
+        <source>Only the first %1 entries were loaded; %2 more were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>line %1, memory %2: &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
-        <location filename="../app/message_box.cpp" line="+104"/>
+        <location filename="../app/message_box.cpp" line="+105"/>
         <source>ERROR</source>
         <translation>BŁĄD</translation>
     </message>
@@ -744,7 +807,12 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
 <context>
     <name>SendCheck</name>
     <message>
-        <location filename="../app/send_check.cpp" line="+34"/>
+        <location filename="../app/send_check.cpp" line="+21"/>
+        <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Checked before sending, the channel list has 1 finding. The meter may not take it as intended.</source>
         <translation>Sprawdzenie listy kanałów przed wysłaniem wykazało 1 problem. Miernik może nie przyjąć listy tak, jak zamierzono.</translation>
     </message>
@@ -826,7 +894,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+46"/>
+        <location filename="../app/Unit1.cpp" line="+47"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Lista satelitów (*.lst)|*.LST</translation>
     </message>
@@ -1110,11 +1178,16 @@ Insert anyway?</source>
 
 Czy mimo to wstawić?</translation>
     </message>
+    <message>
+        <location filename="../dialog/window_text.h" line="+11"/>
+        <source>Channel list editor for Velmora Quill.           </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../dialog/Unit2.cpp" line="+110"/>
+        <location filename="../dialog/Unit2.cpp" line="+111"/>
         <source>File description</source>
         <translation>Opis pliku</translation>
     </message>
@@ -1285,6 +1358,55 @@ Czy mimo to wstawić?</translation>
     </message>
 </context>
 <context>
+    <name>TransponderImport</name>
+    <message>
+        <location filename="../transponders/transponder_import.cpp" line="+11"/>
+        <source>the list is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>refused: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>added as memory %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: memory %1 holds it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: the same transponder as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelGridView</name>
+    <message>
+        <location filename="../app/channel_grid_view.cpp" line="+14"/>
+        <source>Channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>quill::app::ChannelTableModel</name>
+    <message>
+        <location filename="../app/channel_table_model.cpp" line="+39"/>
+        <source>%1: empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>quill::app::FindBar</name>
     <message>
         <location filename="../app/find_bar.cpp" line="+27"/>
@@ -1292,7 +1414,7 @@ Czy mimo to wstawić?</translation>
         <translation>Znajdź:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Name or Freq</source>
         <translation>Nazwa lub częstotliwość</translation>
     </message>
@@ -1300,6 +1422,11 @@ Czy mimo to wstawić?</translation>
         <location line="+9"/>
         <source>Close (Esc)</source>
         <translation>Zamknij (Esc)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close the find bar</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1356,7 +1483,7 @@ Czy mimo to wstawić?</translation>
         <translation>Dostępne urządzenia szeregowe:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Device</source>
         <translation>Urządzenie</translation>
     </message>
@@ -1371,7 +1498,7 @@ Czy mimo to wstawić?</translation>
         <translation>Szczegóły</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>%1 (set by QUILL_COM%2)</source>
         <translation>%1 (ustawione przez QUILL_COM%2)</translation>
     </message>
@@ -1465,14 +1592,24 @@ Czy mimo to wstawić?</translation>
 <context>
     <name>quill::app::TransponderDialog</name>
     <message>
-        <location filename="../app/transponder_dialog.cpp" line="+53"/>
-        <location line="+158"/>
+        <location filename="../app/transponder_dialog.cpp" line="+38"/>
+        <source>Add transponders from a scan table or satellites.xml.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+163"/>
         <source>… and %1 more</source>
         <translation>… i jeszcze %1</translation>
     </message>
     <message>
-        <location line="-153"/>
-        <source>Install them with Ǌpt install %1”, or read a scan table or a satellites.xml of your own with Ǐrom file…”.</source>
+        <location line="-158"/>
+        <source>Install them with “apt install %1”, or read a scan table or a satellites.xml of your own with “From file…”.</source>
         <translation>Można je zainstalować poleceniem „apt install %1” albo wczytać własną tabelę skanowania lub plik satellites.xml przyciskiem „Z pliku…”.</translation>
     </message>
     <message>
@@ -1501,7 +1638,12 @@ Czy mimo to wstawić?</translation>
         <translation>Użyteczne</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+9"/>
+        <source>Satellites of the installed scan tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>From &amp;file…</source>
         <translation>Z &amp;pliku…</translation>
     </message>
@@ -1511,9 +1653,19 @@ Czy mimo to wstawić?</translation>
         <translation>Wybierz satelitę z pliku</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Satellite of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Its position, such as 19.2E</source>
         <translation>Jego pozycja, np. 19.2E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position of the file&apos;s satellite</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1537,7 +1689,7 @@ Czy mimo to wstawić?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>FEC for ǊUTO”</source>
+        <source>FEC for “AUTO”</source>
         <translation>FEC dla „AUTO”</translation>
     </message>
     <message>
@@ -1546,7 +1698,12 @@ Czy mimo to wstawić?</translation>
         <translation>Dla wszystkich</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>Transponders to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Outcome</source>
         <translation>Wynik</translation>
     </message>
@@ -1587,7 +1744,12 @@ Czy mimo to wstawić?</translation>
         <translation>brak pozycji</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+118"/>
+        <source>left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Choose one satellite of the file.</source>
         <translation>Wybierz satelitę z pliku.</translation>
     </message>
@@ -1598,7 +1760,7 @@ Czy mimo to wstawić?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Pick a satellite, or a file with Ǐrom file…”.</source>
+        <source>Pick a satellite, or a file with “From file…”.</source>
         <translation>Wybierz satelitę albo plik przyciskiem „Z pliku…”.</translation>
     </message>
     <message>
@@ -1637,7 +1799,7 @@ Czy mimo to wstawić?</translation>
         <translation>, odrzucone: %1 (w tym %2: %3)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>, %1 refused</source>
         <translation>, odrzucone: %1</translation>
     </message>

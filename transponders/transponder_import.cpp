@@ -8,7 +8,7 @@
 
 namespace quill {
 
-const char* const kListFullText = "the list is full";
+const char* const kListFullText = QUILL_TRANSLATE_NOOP("TransponderImport", "the list is full");
 
 namespace {
 
@@ -94,16 +94,26 @@ std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<T
   return outcomes;
 }
 
-std::string describeOutcome(const AddOutcome& o) {
-  switch (o.kind) {
-    case AddKind::Added: return "added as memory " + std::to_string(o.memory);
-    case AddKind::Skipped: return "skipped: memory " + std::to_string(o.memory) + " holds it";
-    case AddKind::Repeated: return "skipped: the same transponder as " + o.repeatOf;
-    case AddKind::Refused:
-    case AddKind::Full: break;
-  }
-  return "refused: " + o.reason;
+Message refusalMessage(Message reason) {
+  return Message(kTransponderImportTexts, QUILL_TRANSLATE_NOOP("TransponderImport", "refused: %1")).arg(std::move(reason));
 }
+
+Message outcomeMessage(const AddOutcome& o) {
+  auto text = [](const char* format) { return Message(kTransponderImportTexts, format); };
+  switch (o.kind) {
+    case AddKind::Added:
+      return text(QUILL_TRANSLATE_NOOP("TransponderImport", "added as memory %1")).arg(std::to_string(o.memory));
+    case AddKind::Skipped:
+      return text(QUILL_TRANSLATE_NOOP("TransponderImport", "skipped: memory %1 holds it")).arg(std::to_string(o.memory));
+    case AddKind::Repeated:
+      return text(QUILL_TRANSLATE_NOOP("TransponderImport", "skipped: the same transponder as %1")).arg(o.repeatOf);
+    case AddKind::Full: return refusalMessage(text(kListFullText));
+    case AddKind::Refused: break;
+  }
+  return refusalMessage(o.reason);
+}
+
+std::string describeOutcome(const AddOutcome& o) { return outcomeMessage(o).english(); }
 
 AddSummary summarize(const std::vector<AddOutcome>& outcomes) {
   AddSummary s;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel_table.h"
+#include "message.h"
 #include "transponder.h"
 
 namespace quill {
@@ -36,9 +37,16 @@ extern const char* const kListFullText;  // "the list is full"
 // entries added.
 std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<Transponder>& transponders);
 
+// The context of the outcomes' texts in the translation template.
+inline constexpr const char* kTransponderImportTexts = "TransponderImport";
+
 // "added as memory 5", "skipped: memory 3 holds it", "skipped: the same
 // transponder as Astra-19.2E:12", "refused: ..."
-std::string describeOutcome(const AddOutcome& outcome);
+Message outcomeMessage(const AddOutcome& outcome);
+std::string describeOutcome(const AddOutcome& outcome);  // in English
+
+// "refused: " and why.
+Message refusalMessage(Message reason);
 
 struct AddSummary {
   int added = 0, skipped = 0, repeated = 0, refused = 0, full = 0;

@@ -8,7 +8,15 @@
 
 #include "app_test_support.h"
 #include "core_text.h"
+#include "csv_commands.h"
+#include "csv_list.h"
+#include "file_dialogs.h"
+#include "left_out_report.h"
+#include "list_reader.h"
+#include "message_box.h"
 #include "qt_link_ui.h"
+#include "transponder_import.h"
+#include "window_text.h"
 
 namespace quilltest {
 namespace {
@@ -68,6 +76,54 @@ TEST(CoreText, AnOperationsOutcomeIsShownTranslated) {
   quill::app::QtLinkUi ui({&window, nullptr, nullptr, {}});
   ui.showOutcome(Message(kContext, "%1 of %2").arg("3").arg("10"));
   EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("von 10: 3"));
+  QCoreApplication::removeTranslator(&translator);
+}
+
+// Puts "<" and ">" around every text of the contexts the windows show the
+// core's texts in, so a test sees which reached the window untranslated.
+class WindowContextsTranslator : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static const QStringList contexts = {"CsvImport", "ListReader", "TransponderImport", "FileDialogs", "TForm1"};
+    if (!contexts.contains(QLatin1String(context))) return {};
+    return '<' + QString::fromUtf8(source) + '>';
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(CoreText, TheWindowsShowTheCoresTextsTranslated) {
+  ensureApp();
+  WindowContextsTranslator translator;
+  QCoreApplication::installTranslator(&translator);
+  BoxRecorder boxes;
+
+  const quill::CsvImport import = quill::importCsv(
+      "Memory,Name,Freq,SR,H/V,FEC,Pos,E/W,ONID\r\n"
+      "0,A,11778,27500,V,3/4,19.2,E,1\r\n"
+      "1,B,500,27500,V,3/4,19.2,E,1\r\n");
+  const QStringList details = quill::app::importDetails(import);
+  EXPECT_TRUE(details.contains("  <no TSID column: stored as 0 in every row>")) << details.join('\n').toStdString();
+
+  quill::AddOutcome full;
+  full.kind = quill::AddKind::Full;
+  full.reason = quill::kListFullText;
+  EXPECT_EQ(shown(quill::outcomeMessage(full)), "<refused: <the list is full>>");
+
+  const QString caption = '<' + QString(quill::app::kListCaption) + '>';
+  EXPECT_EQ(quill::app::captionText(std::string(quill::app::kListCaption) + "Sat"), caption + "Sat");
+  EXPECT_EQ(quill::app::captionText("Sat"), "Sat");
+
+  quill::LoadResult load;
+  load.dropped = 1;
+  load.leftOut = {{300, 302, "X"}};
+  quill::app::showLeftOutEntries(load);
+  quill::app::showFileError("Not written to", "/tmp/tuning.tmp", quill::app::workingFileChosenReason());
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_TRUE(boxes.boxes[0].text.startsWith("<Only the first 300 entries were loaded; 1 more were left out.>"))
+      << boxes.boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes.boxes[0].text.endsWith("\n<line 302, memory 300: \"X\">")) << boxes.boxes[0].text.toStdString();
+  EXPECT_TRUE(boxes.boxes[1].text.endsWith(":\n<" + QString(quill::app::kWorkingFileChosenReason) + '>'))
+      << boxes.boxes[1].text.toStdString();
   QCoreApplication::removeTranslator(&translator);
 }
 

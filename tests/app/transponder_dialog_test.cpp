@@ -290,7 +290,7 @@ TEST_F(TransponderDialogTest, WithoutTablesThePickerSaysHowToGetThemAndFilesStil
     });
     control<QPushButton>(dialog, "FromFile")->click();
   }
-  EXPECT_EQ(titles, QStringList(2, quill::app::kAddTranspondersSettings.title));
+  EXPECT_EQ(titles, QStringList(2, quill::app::addTranspondersSettings().title));
   auto* preview = control<QTreeWidget>(dialog, "Preview");
   auto* position = control<QLineEdit>(dialog, "FilePosition");
   EXPECT_FALSE(position->isHidden());

@@ -168,7 +168,7 @@ std::string throughCsv(const std::string& list, CsvImport* seen = nullptr) {
   ChannelTable table;
   loadListFromBytes(list, table);
   const CsvImport import = importCsv(exportCsv(table));
-  EXPECT_TRUE(import.clean()) << (import.rejected.empty() ? import.refused
+  EXPECT_TRUE(import.clean()) << (import.rejected.empty() ? import.refused.english()
                                                           : describeProblem(import.rejected[0]));
   EXPECT_TRUE(import.changed.empty()) << describeProblem(import.changed[0]);
   ChannelTable back;
@@ -304,7 +304,7 @@ TEST(ImportCsv, TableOfCases) {
   for (const ImportCase& c : cases) {
     SCOPED_TRACE(c.what);
     const CsvImport import = importCsv(c.bytes);
-    ASSERT_TRUE(import.readable()) << import.refused;
+    ASSERT_TRUE(import.readable()) << import.refused.english();
     EXPECT_EQ(import.entries, c.entries);
     std::vector<std::string> rejected;
     for (const CsvProblem& p : import.rejected) rejected.push_back(describeProblem(p));
@@ -338,6 +338,12 @@ TEST(ImportCsv, RefusedFiles) {
 std::vector<std::string> rejectedOf(const CsvImport& import) {
   std::vector<std::string> out;
   for (const CsvProblem& p : import.rejected) out.push_back(describeProblem(p));
+  return out;
+}
+
+std::vector<std::string> englishOf(const std::vector<Message>& messages) {
+  std::vector<std::string> out;
+  for (const Message& m : messages) out.push_back(m.english());
   return out;
 }
 
@@ -376,7 +382,7 @@ TEST(ImportCsv, EveryRowNotTakenIsReportedWithItsLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CsvImport import = importCsv(c.bytes);
-    ASSERT_TRUE(import.readable()) << import.refused;
+    ASSERT_TRUE(import.readable()) << import.refused.english();
     EXPECT_EQ(rejectedOf(import), c.rejected);
     EXPECT_EQ(import.rejectedRows, static_cast<int>(c.rejected.size()));
   }
@@ -386,18 +392,18 @@ TEST(ImportCsv, BytesThatAreNotUtf8AreToldAndTheReadingCanBeChosen) {
   const std::string bytes = "Freq,Name\n11778,Caf\xc3\xa9\n11779,Caf\xe9\n";
   const CsvImport detected = importCsv(bytes);
   EXPECT_TRUE(detected.latin1);
-  EXPECT_EQ(detected.encodingNote, "read as Latin-1: line 3 holds the byte 0xE9, which is not UTF-8");
+  EXPECT_EQ(detected.encodingNote.english(), "read as Latin-1: line 3 holds the byte 0xE9, which is not UTF-8");
   EXPECT_EQ(detected.table.text(0, ColName), "Caf\xc3\xa9");
   EXPECT_EQ(detected.entries, 2);
 
   const CsvImport utf8 = importCsv(bytes, CsvEncoding::Utf8);
   EXPECT_FALSE(utf8.latin1);
-  EXPECT_EQ(utf8.encodingNote, "");
+  EXPECT_TRUE(utf8.encodingNote.empty());
   EXPECT_EQ(utf8.table.text(0, ColName), "Caf\xe9");
   EXPECT_EQ(rejectedOf(utf8), (std::vector<std::string>{"line 3, Name: the byte 0xE9 is not UTF-8"}));
 
-  EXPECT_EQ(importCsv("Freq,Name\n11778,Caf\xc3\xa9\n").encodingNote, "");
-  EXPECT_EQ(importCsv("Freq,Name\r\n\r11778,\"a\nb\"\r\n1,\x80\n").encodingNote,
+  EXPECT_TRUE(importCsv("Freq,Name\n11778,Caf\xc3\xa9\n").encodingNote.empty());
+  EXPECT_EQ(importCsv("Freq,Name\r\n\r11778,\"a\nb\"\r\n1,\x80\n").encodingNote.english(),
             "read as Latin-1: line 5 holds the byte 0x80, which is not UTF-8");
 }
 
@@ -479,7 +485,7 @@ TEST(ImportCsv, AMissingColumnIsOneLineAndNoChange) {
   for (const CsvImport& import :
        {importCsv(missing + rows), importPastedRows(missing + rows, CsvEncoding::Utf8)}) {
     EXPECT_EQ(import.entries, kEntryCount);
-    EXPECT_EQ(import.missingColumns, lines);
+    EXPECT_EQ(englishOf(import.missingColumns), lines);
     EXPECT_EQ(import.changedValues, 0);
     EXPECT_TRUE(import.changed.empty()) << describeProblem(import.changed[0]);
     EXPECT_EQ(import.table.text(299, ColTSID), "0");
@@ -488,7 +494,7 @@ TEST(ImportCsv, AMissingColumnIsOneLineAndNoChange) {
   const PasteEdit paste = pasteEntries(empty, missing + rows.substr(0, rows.find('\n') + 1), 0,
                                        CsvEncoding::Utf8);
   EXPECT_TRUE(paste.clean());
-  EXPECT_EQ(paste.rows.missingColumns, lines);
+  EXPECT_EQ(englishOf(paste.rows.missingColumns), lines);
 
   const CsvImport present =
       importCsv("Memory,Name,Freq,SR,TSID,ONID,E/W\r\n0,A,11778,27500,,1,E\r\n1,B,11779,27500,7,1,E\r\n");

@@ -247,7 +247,7 @@ TEST(ListEdits, PasteReadsWithOrWithoutHeaderAndInsertsInTextOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const PasteEdit paste = pasteEntries(lettered("ABCD"), c.text, 2);
-    ASSERT_TRUE(paste.rows.readable()) << paste.rows.refused;
+    ASSERT_TRUE(paste.rows.readable()) << paste.rows.refused.english();
     EXPECT_EQ(letters(paste.edit.table), c.after);
     EXPECT_EQ(paste.rows.changedValues, c.changed);
     EXPECT_EQ(paste.clean(), c.changed == 0);

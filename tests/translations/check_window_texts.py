@@ -28,6 +28,7 @@ SHOWN = {"fromLatin1", "fromUtf8", "fromStdString", "QStringLiteral", "QString",
 # Literals that are no words for the user, each with why.
 ALLOWED = [
     r"^[A-Z][A-Za-z0-9]*$",             # object names and style names: "ProgressWindow", "Fusion"
+    r"^[A-Z][A-Za-z0-9]*%\d$",          # numbered object names: "SerialPorts%1", one per menu
     r"^[a-z][A-Za-z0-9]*$",             # property and settings keys
     r"^[a-z][a-z0-9_]*(/[a-z0-9_]+)*$",  # settings paths
     r"\*\.",                            # file name patterns: "*.lst", "Lists (*.lst)"
