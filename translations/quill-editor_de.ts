@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+26"/>
         <source>Save satellite list as CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste als CSV-Datei speichern.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV file (*.csv)|*.CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)|*.CSV</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import satellite list from CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellitenliste aus CSV-Datei importieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (*.csv)|*.CSV|Alle Dateien (*)|*</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -276,7 +276,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: die Spalte %2 kommt zweimal vor</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Spalte %1: in jeder Zeile als %2 gespeichert</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>als Latin-1 gelesen: Zeile %1 enthält das Byte %2, das kein UTF-8 ist</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -390,7 +390,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+2"/>
         <source>This is the working file, which holds the channel list. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die Arbeitsdatei, die die Kanalliste enthält. Wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +542,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+3"/>
         <source>The list has not been written to the working file %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste wurde noch nicht in die Arbeitsdatei %1 geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -587,17 +587,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die ersten %1 Einträge wurden geladen; weitere Einträge ausgelassen: %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Speicherplatz %2: „%3“</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>und weitere %1: Zeilen %2 bis %3, Speicherplätze %4 bis %5</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsdatei %1 kann nicht gelesen werden (%2), daher würde keine Kanalliste gesendet</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1181,7 +1181,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../dialog/window_text.h" line="+11"/>
         <source>Channel list editor for Velmora Quill.           </source>
-        <translation type="unfinished"></translation>
+        <translation>Kanallisten-Editor für Velmora Quill.           </translation>
     </message>
 </context>
 <context>
@@ -1362,27 +1362,27 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../transponders/transponder_import.cpp" line="+11"/>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste ist voll</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>added as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>als Speicherplatz %1 hinzugefügt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: steht bereits in Speicherplatz %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen: derselbe Transponder wie %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../app/channel_grid_view.cpp" line="+14"/>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1398,12 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: leer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+2"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchleiste schließen</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1594,12 +1594,12 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+38"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder aus einer Scan-Tabelle oder satellites.xml hinzufügen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan-Tabellen und satellites.xml|*|XML-Dateien|*.xml</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1640,7 +1640,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+9"/>
         <source>Satellites of the installed scan tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliten der installierten Scan-Tabellen</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1655,7 +1655,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+1"/>
         <source>Satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit der Datei</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1665,7 +1665,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+1"/>
         <source>Position of the file&apos;s satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des Satelliten der Datei</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1700,7 +1700,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+7"/>
         <source>Transponders to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzuzufügende Transponder</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1746,7 +1746,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+118"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgelassen</translation>
     </message>
     <message>
         <location line="+15"/>
