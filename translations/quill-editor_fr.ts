@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+26"/>
         <source>Save satellite list as CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la liste de satellites en fichier CSV.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV file (*.csv)|*.CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)|*.CSV</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import satellite list from CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer une liste de satellites depuis un fichier CSV.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier CSV (*.csv)|*.CSV|Tous les fichiers (*)|*</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -276,7 +276,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : la colonne %2 figure deux fois</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune colonne %1 : valeur %2 enregistrée dans chaque ligne</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier lu en Latin-1 : la ligne %1 contient l&apos;octet %2, qui n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -390,7 +390,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+2"/>
         <source>This is the working file, which holds the channel list. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s&apos;agit du fichier de travail, qui contient la liste des chaînes. Choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +542,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+3"/>
         <source>The list has not been written to the working file %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste n&apos;a pas encore été écrite dans le fichier de travail %1.</translation>
     </message>
 </context>
 <context>
@@ -587,17 +587,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seules les %1 premières entrées ont été chargées ; entrées en trop écartées : %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, mémoire %2 : « %3 »</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>et encore %1 : lignes %2 à %3, mémoires %4 à %5</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de travail %1 est illisible (%2) : aucune liste des chaînes ne serait envoyée</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1181,7 +1181,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../dialog/window_text.h" line="+11"/>
         <source>Channel list editor for Velmora Quill.           </source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de liste des chaînes pour Velmora Quill.           </translation>
     </message>
 </context>
 <context>
@@ -1362,27 +1362,27 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../transponders/transponder_import.cpp" line="+11"/>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste est pleine</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé : %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>added as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ajouté en mémoire %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : déjà en mémoire %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ignoré : même transpondeur que %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../app/channel_grid_view.cpp" line="+14"/>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des chaînes</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1398,12 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : vide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+2"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la barre de recherche</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1594,12 +1594,12 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+38"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des transpondeurs depuis une table de balayage ou un fichier satellites.xml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables de balayage et satellites.xml|*|Fichiers XML|*.xml</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1640,7 +1640,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+9"/>
         <source>Satellites of the installed scan tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellites des tables de balayage installées</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1655,7 +1655,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+1"/>
         <source>Satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite du fichier</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1665,7 +1665,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+1"/>
         <source>Position of the file&apos;s satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Position du satellite du fichier</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1700,7 +1700,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+7"/>
         <source>Transponders to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondeurs à ajouter</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1746,7 +1746,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+118"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>non coché</translation>
     </message>
     <message>
         <location line="+15"/>
