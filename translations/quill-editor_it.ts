@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+26"/>
         <source>Save satellite list as CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lista satelliti come file CSV.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV file (*.csv)|*.CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)|*.CSV</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import satellite list from CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importa lista satelliti da file CSV.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)|*.CSV|Tutti i file (*)|*</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -276,7 +276,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: la colonna %2 compare due volte</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la colonna %1: in ogni riga viene memorizzato %2</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>letto come Latin-1: la riga %1 contiene il byte %2, che non è UTF-8</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -390,7 +390,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+2"/>
         <source>This is the working file, which holds the channel list. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è il file di lavoro, che contiene la lista canali. Scegliere un altro nome.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +542,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+3"/>
         <source>The list has not been written to the working file %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista non è ancora stata scritta nel file di lavoro %1.</translation>
     </message>
 </context>
 <context>
@@ -587,17 +587,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state caricate solo le prime %1 voci; voci in più escluse: %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1, memoria %2: «%3»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>e altre %1: righe da %2 a %3, memorie da %4 a %5</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di lavoro %1 non può essere letto (%2), quindi non verrebbe inviata alcuna lista canali</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1181,7 +1181,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../dialog/window_text.h" line="+11"/>
         <source>Channel list editor for Velmora Quill.           </source>
-        <translation type="unfinished"></translation>
+        <translation>Editor della lista canali per Velmora Quill.           </translation>
     </message>
 </context>
 <context>
@@ -1362,27 +1362,27 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../transponders/transponder_import.cpp" line="+11"/>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista è piena</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>added as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunto come memoria %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: è già nella memoria %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>saltato: stesso transponder di %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../app/channel_grid_view.cpp" line="+14"/>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista canali</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1398,12 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: vuoto</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+2"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la barra di ricerca</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1594,12 +1594,12 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+38"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi transponder da una tabella di scansione o da satellites.xml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle di scansione e satellites.xml|*|File XML|*.xml</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1640,7 +1640,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+9"/>
         <source>Satellites of the installed scan tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelliti delle tabelle di scansione installate</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1655,7 +1655,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+1"/>
         <source>Satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellite del file</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1665,7 +1665,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+1"/>
         <source>Position of the file&apos;s satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione del satellite del file</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1700,7 +1700,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+7"/>
         <source>Transponders to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Transponder da aggiungere</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1746,7 +1746,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location line="+118"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>escluso</translation>
     </message>
     <message>
         <location line="+15"/>
