@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+26"/>
         <source>Save satellite list as CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar lista de satélites como archivo CSV.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV file (*.csv)|*.CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)|*.CSV</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import satellite list from CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar lista de satélites desde archivo CSV.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo CSV (*.csv)|*.CSV|Todos los archivos (*)|*</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -276,7 +276,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: la columna %2 aparece dos veces</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>sin columna %1: se guarda %2 en todas las filas</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>leído como Latin-1: la línea %1 contiene el byte %2, que no es UTF-8</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -390,7 +390,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+2"/>
         <source>This is the working file, which holds the channel list. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el archivo de trabajo, que contiene la lista de canales. Elija otro nombre.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +542,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+3"/>
         <source>The list has not been written to the working file %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista aún no se ha escrito en el archivo de trabajo %1.</translation>
     </message>
 </context>
 <context>
@@ -587,17 +587,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se cargaron las primeras %1 entradas; se omitió el resto (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, memoria %2: «%3»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más: líneas %2 a %3, memorias %4 a %5</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el archivo de trabajo %1 (%2), así que no se enviaría ninguna lista de canales</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1181,7 +1181,7 @@ Insert anyway?</source>
     <message>
         <location filename="../dialog/window_text.h" line="+11"/>
         <source>Channel list editor for Velmora Quill.           </source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de listas de canales para Velmora Quill.           </translation>
     </message>
 </context>
 <context>
@@ -1362,27 +1362,27 @@ Insert anyway?</source>
     <message>
         <location filename="../transponders/transponder_import.cpp" line="+11"/>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista está llena</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>added as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>añadido como memoria %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>no añadido: ya está en la memoria %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no añadido: el mismo transpondedor que %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Insert anyway?</source>
     <message>
         <location filename="../app/channel_grid_view.cpp" line="+14"/>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de canales</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1398,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: en blanco</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Insert anyway?</source>
     <message>
         <location line="+2"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la barra de búsqueda</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1594,12 +1594,12 @@ Insert anyway?</source>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+38"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir transpondedores desde una tabla de escaneo o un satellites.xml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas de escaneo y satellites.xml|*|Archivos XML|*.xml</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1640,7 +1640,7 @@ Insert anyway?</source>
     <message>
         <location line="+9"/>
         <source>Satellites of the installed scan tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélites de las tablas de escaneo instaladas</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1655,7 +1655,7 @@ Insert anyway?</source>
     <message>
         <location line="+1"/>
         <source>Satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite del archivo</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1665,7 +1665,7 @@ Insert anyway?</source>
     <message>
         <location line="+1"/>
         <source>Position of the file&apos;s satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición del satélite del archivo</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1700,7 +1700,7 @@ Insert anyway?</source>
     <message>
         <location line="+7"/>
         <source>Transponders to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondedores por añadir</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1746,7 +1746,7 @@ Insert anyway?</source>
     <message>
         <location line="+118"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>omitido</translation>
     </message>
     <message>
         <location line="+15"/>
