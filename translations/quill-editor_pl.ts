@@ -79,22 +79,22 @@
     <message>
         <location filename="../app/csv_commands.cpp" line="+26"/>
         <source>Save satellite list as CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz listę satelitów jako plik CSV.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>CSV file (*.csv)|*.CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV (*.csv)|*.CSV</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import satellite list from CSV file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę satelitów z pliku CSV.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file (*.csv)|*.CSV|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV (*.csv)|*.CSV|Wszystkie pliki (*)|*</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -276,7 +276,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: kolumna %2 występuje dwukrotnie</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation type="unfinished"></translation>
+        <translation>brak kolumny %1: we wszystkich wierszach zapisano %2</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano jako Latin-1: wiersz %1 zawiera bajt %2 spoza UTF-8</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -390,7 +390,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+2"/>
         <source>This is the working file, which holds the channel list. Choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>To jest plik roboczy, w którym przechowywana jest lista kanałów. Wybierz inną nazwę.</translation>
     </message>
 </context>
 <context>
@@ -542,7 +542,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+3"/>
         <source>The list has not been written to the working file %1 yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista nie została jeszcze zapisana do pliku roboczego %1.</translation>
     </message>
 </context>
 <context>
@@ -587,17 +587,17 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytano tylko pierwszych %1 wpisów; pozostałe pominięto (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1, pamięć %2: „%3”</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation type="unfinished"></translation>
+        <translation>i jeszcze %1: wiersze od %2 do %3, pamięci od %4 do %5</translation>
     </message>
 </context>
 <context>
@@ -809,7 +809,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku roboczego %1 (%2), więc nie zostałaby wysłana żadna lista kanałów</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1181,7 +1181,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../dialog/window_text.h" line="+11"/>
         <source>Channel list editor for Velmora Quill.           </source>
-        <translation type="unfinished"></translation>
+        <translation>Edytor listy kanałów miernika Velmora Quill.           </translation>
     </message>
 </context>
 <context>
@@ -1362,27 +1362,27 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../transponders/transponder_import.cpp" line="+11"/>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>lista jest pełna</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odrzucono: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>added as memory %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dodano jako pamięć %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dodano: jest już w pamięci %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie dodano: ten sam transponder co %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1390,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../app/channel_grid_view.cpp" line="+14"/>
         <source>Channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1398,12 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: puste</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1426,7 +1426,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+2"/>
         <source>Close the find bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij pasek wyszukiwania</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1594,12 +1594,12 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+38"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj transpondery z tabeli skanowania lub pliku satellites.xml.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan tables and satellites.xml|*|XML files|*.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabele skanowania i satellites.xml|*|Pliki XML|*.xml</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -1640,7 +1640,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+9"/>
         <source>Satellites of the installed scan tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelity z zainstalowanych tabel skanowania</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1655,7 +1655,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+1"/>
         <source>Satellite of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelita z pliku</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1665,7 +1665,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+1"/>
         <source>Position of the file&apos;s satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja satelity z pliku</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1700,7 +1700,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+7"/>
         <source>Transponders to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Transpondery do dodania</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1746,7 +1746,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location line="+118"/>
         <source>left out</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięty</translation>
     </message>
     <message>
         <location line="+15"/>
