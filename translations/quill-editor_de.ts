@@ -46,12 +46,12 @@
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation>Pos mit O/W</translation>
+        <translation>Pos mit E/W</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation>O/W</translation>
+        <translation>E/W</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1274,7 +1274,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+4"/>
         <source>E</source>
-        <translation>O</translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1538,7 +1538,7 @@ Trotzdem einfügen?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation>&amp;O/W:</translation>
+        <translation>&amp;E/W:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>

@@ -46,12 +46,12 @@
     <message>
         <location line="+1"/>
         <source>Pos with E/W</source>
-        <translation>Pos avec E/O</translation>
+        <translation>Pos avec E/W</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E/W</source>
-        <translation>E/O</translation>
+        <translation>E/W</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1279,7 +1279,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+1"/>
         <source>W</source>
-        <translation>O</translation>
+        <translation>W</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1538,7 +1538,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+7"/>
         <source>&amp;E/W:</source>
-        <translation>&amp;E/O&#xa0;:</translation>
+        <translation>&amp;E/W&#xa0;:</translation>
     </message>
     <message>
         <location filename="../app/list_edit_dialogs.h" line="+28"/>
