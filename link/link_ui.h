@@ -39,15 +39,15 @@ class LinkUi {
  public:
   virtual ~LinkUi() = default;
   // A modal box with an OK button and no owner window; events go on being pumped.
-  virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+  virtual void showMessage(const Message& caption, const Message& text) = 0;
   // The same, brought in front of other programs' windows (the outside
   // programmer's window is active when its result is to be checked).
-  virtual void showForegroundMessage(const std::string& caption, const std::string& text) {
+  virtual void showForegroundMessage(const Message& caption, const Message& text) {
     showMessage(caption, text);
   }
   // OK and Cancel; true for OK.
-  virtual bool askOkCancel(const std::string& caption, const std::string& text) = 0;
-  virtual void setStatus(const std::string& text) = 0;
+  virtual bool askOkCancel(const Message& caption, const Message& text) = 0;
+  virtual void setStatus(const Message& text) = 0;
   virtual void setMainWindowEnabled(bool enabled) = 0;
   virtual void focusGrid() = 0;
   // The path chosen, or nothing when the user cancelled.
@@ -55,7 +55,7 @@ class LinkUi {
 
   // A progress window with a bar and a Cancel button for long runs.
   // total 0 means unknown (a bar that only shows activity).
-  virtual void progressBegin(const std::string& title, uint64_t total) = 0;
+  virtual void progressBegin(const Message& title, uint64_t total) = 0;
   virtual void progressUpdate(const Progress& progress) = 0;
   virtual void progressEnd() = 0;
   // True once the user pressed Cancel since the last progressBegin.

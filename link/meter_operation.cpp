@@ -55,8 +55,8 @@ std::string MeterOperation::interruption() const {
 
 void MeterOperation::watchCancel() { watch_ = std::make_unique<CancelWatch>(link_, ui_); }
 
-void MeterOperation::showProgress(const std::string& title, uint64_t total) {
-  ui_.progressBegin(title, total);
+void MeterOperation::showProgress(const char* title, uint64_t total) {
+  ui_.progressBegin(operationText(title), total);
   progressShown_ = true;
 }
 

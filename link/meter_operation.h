@@ -35,7 +35,7 @@ constexpr const char* kCancelledProblem = "cancelled";
 constexpr const char* kNoPortProblem = "no port is open";
 constexpr const char* kNoContactProblem = "no contact with the instrument";
 
-constexpr const char* kContactingText = "Contacting Instrument.";
+constexpr const char* kContactingText = QUILL_TRANSLATE_NOOP("MeterOperations", "Contacting Instrument.");
 
 // What most often keeps the meter from answering on the menu's `port`, named
 // with the device it opens: said at the end of a run that could not reach it.
@@ -86,7 +86,7 @@ class MeterOperation {
   // than on its own; the first one held is the one told.
   void holdBox(const std::string& caption, const std::string& text);
   void watchCancel();
-  void showProgress(const std::string& title, uint64_t total);
+  void showProgress(const char* title, uint64_t total);  // title marked in MeterOperations
   // Stops the watch and closes the progress window.
   void quiet();
   // Drops what an earlier run left in the input, sends the shell escape and

@@ -608,7 +608,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+155"/>
+        <location filename="../link/channel_upload.cpp" line="+43"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+168"/>
+        <source>Restarting instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -709,7 +715,43 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+72"/>
+        <location line="+40"/>
+        <source>Sending channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Update favourites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger when when you have closed this window.
+
+This operation will take %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connect or reconnect charger to Velmora Quill...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flashing the new firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update main firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -731,6 +773,11 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+6"/>
         <source>%1 after the whole image was sent; the meter did not say that it runs the new firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>Sending master firmware. %1 bytes left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -769,7 +816,34 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="+63"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-146"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger.
+3. Wait until the instrument has started.
+4. Then press OK.
+
+This operation will take less then %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please check the result.<byte value="xd"/>
+Disregard the warnings.<byte value="xd"/>
+Check the last row, it should state:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
+and then insert it again to restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -786,6 +860,46 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update slave firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Starting external programmer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/channel_upload.h" line="+15"/>
+        <source>Send channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/firmware_image_choice.cpp" line="+18"/>
+        <source>Select file to program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.h" line="+38"/>
+        <source>Contacting Instrument.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -809,6 +923,40 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <location filename="../link/serial_link.cpp" line="+48"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>ERROR, Can&apos;t get commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ERROR, Can&apos;t set commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>ERROR, No commport.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>ERROR, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

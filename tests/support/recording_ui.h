@@ -51,15 +51,17 @@ class RecordingUi : public quill::LinkUi {
   std::vector<std::pair<uint64_t, std::string>> progressUpdates;  // done, label
   std::vector<std::string> outcomes;  // how the runs ended, in order
 
-  void showMessage(const std::string& caption, const std::string& text) override {
+  void showMessage(const quill::Message& captionText, const quill::Message& boxText) override {
+    const std::string caption = captionText.english(), text = boxText.english();
     boxes.push_back({caption, text});
     record("message " + caption + "|" + text);
   }
-  void showForegroundMessage(const std::string& caption, const std::string& text) override {
-    foregroundCaptions.push_back(caption);
+  void showForegroundMessage(const quill::Message& caption, const quill::Message& text) override {
+    foregroundCaptions.push_back(caption.english());
     showMessage(caption, text);
   }
-  bool askOkCancel(const std::string& caption, const std::string& text) override {
+  bool askOkCancel(const quill::Message& captionText, const quill::Message& questionText) override {
+    const std::string caption = captionText.english(), text = questionText.english();
     questions.push_back({caption, text});
     record("ask " + caption + "|" + text);
     if (okCancelAnswers.empty()) return answerOk;
@@ -67,7 +69,8 @@ class RecordingUi : public quill::LinkUi {
     okCancelAnswers.pop_front();
     return answer;
   }
-  void setStatus(const std::string& text) override {
+  void setStatus(const quill::Message& statusText) override {
+    const std::string text = statusText.english();
     status = text;
     statuses.push_back(text);
     record("status " + text);
@@ -86,7 +89,8 @@ class RecordingUi : public quill::LinkUi {
     record("choose " + r.initialDir + "|" + r.title + "|" + r.fileName + "|" + r.filter);
     return fileToChoose;
   }
-  void progressBegin(const std::string& title, uint64_t total) override {
+  void progressBegin(const quill::Message& titleText, uint64_t total) override {
+    const std::string title = titleText.english();
     cancel = false;
     progressOpen = true;
     progressTitle = title;
