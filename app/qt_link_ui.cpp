@@ -110,7 +110,7 @@ void QtLinkUi::progressBegin(const quill::Message& title, uint64_t total) {
 
 void QtLinkUi::progressUpdate(const quill::Progress& progress) {
   if (!progress_) return;
-  progress_->setLabelText(messageText(quill::progressLabel(progress)));
+  progress_->setLabelText(shown(quill::progressLabel(progress)));
   if (progressTotal_ == 0) return;
   const uint64_t clamped = std::min(progress.done, progressTotal_);
   const uint64_t value = progressTotal_ > INT_MAX ? clamped * INT_MAX / progressTotal_ : clamped;

@@ -136,7 +136,7 @@ bool Upload::step(const char* text, uint64_t total) {
   ui_.setStatus(Message(kMeterOperationTexts, text));
   if (watch_ && stopped()) return false;
   showProgress(kUploadProgressTitle, total);
-  ui_.progressUpdate({text, 0, total});
+  ui_.progressUpdate({Message(kMeterOperationTexts, text), 0, total});
   return true;
 }
 
@@ -337,7 +337,7 @@ FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const c
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
     const uint64_t done = std::min<uint64_t>(acknowledged, total);
-    ui_.progressUpdate({stepText, done, total});
+    ui_.progressUpdate({Message(kMeterOperationTexts, stepText), done, total});
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
                                     static_cast<int32_t>(data.size()), onBlock,

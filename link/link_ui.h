@@ -18,7 +18,7 @@ inline constexpr const char* kMeterOperationTexts = "MeterOperations";
 // Where a long step stands. The user interface puts it in words (see
 // progressLabel) or draws it; the operations only count.
 struct Progress {
-  std::string step;        // what runs, e.g. "Sending channel list."; may be empty
+  Message step;            // what runs, e.g. "Sending channel list."; may be empty
   uint64_t done = 0;       // bytes done
   uint64_t total = 0;      // bytes in all; 0 when the step has no byte count to show
   int64_t elapsedMs = -1;  // since the bytes began; below 0 when no time left is to be told
@@ -26,7 +26,7 @@ struct Progress {
 
 // "Sending channel list. 128 of 512 bytes (25%)", "9468 of 10000 bytes (94%),
 // about 0:02 left", or the step alone when there is no byte count.
-std::string progressLabel(const Progress& progress);
+Message progressLabel(const Progress& progress);
 
 struct OpenFileRequest {
   std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)

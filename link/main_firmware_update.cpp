@@ -134,7 +134,7 @@ FirmwareReport MainUpdate::run() {
   ui_.setStatus(Message(kMeterOperationTexts, kWaitingText));
   link_.resetReceiveBuffer();
   showProgress(kProgressTitle, length);
-  ui_.progressUpdate({kWaitingText});
+  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
   watchCancel();
 
   std::string problem;
@@ -183,7 +183,7 @@ FirmwareReport MainUpdate::run() {
 
   imageDone_ = true;
   ui_.setStatus(Message(kMeterOperationTexts, kFlashingText));
-  ui_.progressUpdate({kFlashingText, sent});
+  ui_.progressUpdate({Message(kMeterOperationTexts, kFlashingText), sent});
   link_.resetReceiveBuffer();
   if (!link_.WaitForText(kGreeting, kFlashGreetingWaitMs)) {
     if (interrupted(&problem)) return end(false, problem);

@@ -36,7 +36,8 @@ constexpr const char* kCheckText = QUILL_TRANSLATE_NOOP("MeterOperations",
 constexpr const char* kRestartText = QUILL_TRANSLATE_NOOP("MeterOperations",
     "Please remove power from instrument, wait a few seconds\r\n"
     "and then insert it again to restart.");
-constexpr const char* kWaitingText = "Waiting for the programmer to release the port...";
+constexpr const char* kWaitingText =
+    QUILL_TRANSLATE_NOOP("MeterOperations", "Waiting for the programmer to release the port...");
 
 class SlaveUpdate : MeterOperation {
  public:
@@ -80,7 +81,7 @@ Message SlaveUpdate::outcome(bool ok, const std::string& problem) const {
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
   showProgress(QUILL_TRANSLATE_NOOP("MeterOperations", "Update slave firmware"), 0);
-  ui_.progressUpdate({kWaitingText});
+  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
   watchCancel();
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {

@@ -609,7 +609,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+168"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+169"/>
         <source>Restarting instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -816,7 +816,7 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-146"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-147"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -843,7 +843,12 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+4"/>
+        <source>Waiting for the programmer to release the port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -900,6 +905,26 @@ and then insert it again to restart.</source>
     <message>
         <location filename="../link/meter_operation.h" line="+38"/>
         <source>Contacting Instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/link_ui.cpp" line="+23"/>
+        <source>%1 of %2 bytes (%3%), about %4 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 bytes (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2 of %3 bytes (%4%)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

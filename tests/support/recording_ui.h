@@ -98,7 +98,7 @@ class RecordingUi : public quill::LinkUi {
     record("progressBegin " + title + "|" + std::to_string(total));
   }
   void progressUpdate(const quill::Progress& progress) override {
-    const std::string label = quill::progressLabel(progress);
+    const std::string label = quill::progressLabel(progress).english();
     progressUpdates.push_back({progress.done, label});
     record("progress " + std::to_string(progress.done) + "|" + label);
     if (onProgress) onProgress(progress.done);
