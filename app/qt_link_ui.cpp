@@ -81,8 +81,7 @@ std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest
   if (!chooser) return std::nullopt;
   QFileDialog& dialog = *chooser;
   // Each image keeps the folder of its last choice; initialDir is where it starts.
-  applySettings(dialog, {messageText(request.title), messageText(request.fileName),
-                         messageText(request.filter)},
+  applySettings(dialog, {shown(request.title), messageText(request.fileName), shown(request.filter)},
                 fromLocalPath(request.initialDir));
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;

@@ -30,9 +30,9 @@ Message progressLabel(const Progress& progress);
 
 struct OpenFileRequest {
   std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)
-  std::string title;
+  Message title;
   std::string fileName;    // e.g. "*.bin"
-  std::string filter;      // "Description (*.bin)|*.BIN"
+  Message filter;          // "Description (*.bin)|*.BIN"
 };
 
 class LinkUi {

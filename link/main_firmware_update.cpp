@@ -114,9 +114,10 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = chooseFirmwareImage(
-      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, confirmText(),
-      &stopped);
+  const OpenFileRequest request{
+      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open main firmware.")), "*.bin",
+      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.bin)|*.BIN"))};
+  const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);

@@ -111,9 +111,10 @@ FirmwareReport SlaveUpdate::run() {
     return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
   }
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = chooseFirmwareImage(
-      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, confirmText(),
-      &stopped);
+  const OpenFileRequest request{
+      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open slave firmware.")), "*.hex",
+      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.hex)|*.HEX"))};
+  const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);

@@ -609,7 +609,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+169"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
         <source>Restarting instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,7 +776,17 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+24"/>
+        <source>Open main firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.bin)|*.BIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -816,7 +826,7 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-147"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -873,7 +883,17 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+32"/>
+        <source>Open slave firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.hex)|*.HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Starting external programmer.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -86,7 +86,7 @@ class RecordingUi : public quill::LinkUi {
   }
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& r) override {
     fileRequests.push_back(r);
-    record("choose " + r.initialDir + "|" + r.title + "|" + r.fileName + "|" + r.filter);
+    record("choose " + r.initialDir + "|" + r.title.english() + "|" + r.fileName + "|" + r.filter.english());
     return fileToChoose;
   }
   void progressBegin(const quill::Message& titleText, uint64_t total) override {
