@@ -264,7 +264,9 @@ UploadReport Upload::end(bool greeted) {
 
 UploadReport Upload::run(const std::string& workingFile, const std::string& favouritesFile) {
   if (!link_.isOpen()) {
-    tellNoPort(link_, ui_, "ERROR", "Select the comport that the\r\nInstrument is connected to...");
+    tellNoPort(link_, ui_, Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "ERROR")),
+               Message(kMeterOperationTexts,
+                       QUILL_TRANSLATE_NOOP("MeterOperations", "Select the comport that the\r\nInstrument is connected to...")));
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }

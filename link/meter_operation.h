@@ -45,7 +45,7 @@ std::string likelyCausesText(const std::string& port);  // in English
 // The box for a port that did not open: the link's held words (see
 // SerialLink::holdOpenFailure) with `more` and the likely causes in one box;
 // when the link has shown its own, `more` alone (nothing if empty).
-void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more);
+void tellNoPort(SerialLink& link, LinkUi& ui, const Message& moreCaption, const Message& more);
 
 // "1 entry", "12 entries".
 Message entryCountMessage(int count);

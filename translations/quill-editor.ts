@@ -670,7 +670,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+145"/>
+        <location filename="../link/meter_operation.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -715,7 +715,18 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+12"/>
+        <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the comport that the<byte value="xd"/>
+Instrument is connected to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Sending channel list.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -791,7 +802,7 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-56"/>
+        <location filename="../link/meter_operation.cpp" line="-59"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -801,7 +812,23 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+15"/>
+        <source>%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cancelled</source>
         <translation type="unfinished"></translation>
     </message>
