@@ -149,7 +149,7 @@ void TForm1::buildComponents() {
 
   meterActions_ = std::make_unique<quill::app::MeterActions>(quill::app::MeterActions::Parts{
       this, StringGrid1, [this] { return &OpenDialog1(); },
-      [this](const std::string& text) { setStatusLine(text); }, [this] { return workingFilePath(); },
+      [this](const QString& text) { setStatusLine(text); }, [this] { return workingFilePath(); },
       [this] { return settleDiskChange() && settleUnsavedEdits(); },
       [this] { return serialScanner ? serialScanner() : nullptr; }});
   connect(meterActions_.get(), &quill::app::MeterActions::runningChanged, this, [this](bool running) {
@@ -530,8 +530,8 @@ bool TForm1::confirmPushOut(int memory) {
                    quill::app::cellText(table().text(memory, quill::ColFreq))));
 }
 
-void TForm1::setStatusLine(const std::string& text) {
-  statusText_->setText(quill::app::cellText(text));
+void TForm1::setStatusLine(const QString& text) {
+  statusText_->setText(text);
 }
 
 QString TForm1::statusLine() const { return statusText_->text(); }

@@ -187,7 +187,7 @@ class TForm1 : public QMainWindow,
   // working file still matches it; empty before there is one.
   QString listFileField() const;
 
-  void setStatusLine(const std::string& text);
+  void setStatusLine(const QString& text);
   QString statusLine() const;
   const std::string& workingFilePath() const { return document_->workingFilePath(); }
   quill::SerialLink& link();

@@ -38,7 +38,7 @@ class MeterActions final : public QObject {
     QMainWindow* window = nullptr;
     QWidget* grid = nullptr;
     std::function<QFileDialog*()> openDialog;
-    std::function<void(const std::string&)> setStatus;
+    std::function<void(const QString&)> setStatus;
     std::function<std::string()> workingFile;
     // Settles the working file with the grid and the disk before it is
     // sent; false when the user stopped there.

@@ -21,12 +21,12 @@ QtLinkUi::QtLinkUi(Parts parts) : parts_(std::move(parts)) {}
 
 QtLinkUi::~QtLinkUi() = default;
 
-void QtLinkUi::showMessage(const std::string& caption, const std::string& text) {
-  showMessageBox(messageText(caption), messageText(text), BoxButtons::Ok);
+void QtLinkUi::showMessage(const quill::Message& caption, const quill::Message& text) {
+  showMessageBox(shown(caption), shown(text), BoxButtons::Ok);
 }
 
-void QtLinkUi::showForegroundMessage(const std::string& caption, const std::string& text) {
-  const QString title = messageText(caption);
+void QtLinkUi::showForegroundMessage(const quill::Message& caption, const quill::Message& text) {
+  const QString title = shown(caption);
   // Runs inside the box's own loop, once it is on the screen; a box that is
   // not ours (or no box, when a test answers it) is left alone.
   QTimer::singleShot(0, [title] {
@@ -35,18 +35,18 @@ void QtLinkUi::showForegroundMessage(const std::string& caption, const std::stri
     box->raise();
     box->activateWindow();
   });
-  showMessageBox(title, messageText(text), BoxButtons::Ok);
+  showMessageBox(title, shown(text), BoxButtons::Ok);
 }
 
-bool QtLinkUi::askOkCancel(const std::string& caption, const std::string& text) {
-  return showMessageBox(messageText(caption), messageText(text), BoxButtons::OkCancel);
+bool QtLinkUi::askOkCancel(const quill::Message& caption, const quill::Message& text) {
+  return showMessageBox(shown(caption), shown(text), BoxButtons::OkCancel);
 }
 
-void QtLinkUi::setStatus(const std::string& text) {
+void QtLinkUi::setStatus(const quill::Message& text) {
   // A new run's status must not stay hidden under the last run's outcome.
   if (!text.empty())
     if (QStatusBar* bar = statusBar()) bar->clearMessage();
-  if (parts_.setStatus) parts_.setStatus(text);
+  if (parts_.setStatus) parts_.setStatus(shown(text));
 }
 
 QStatusBar* QtLinkUi::statusBar() const {
@@ -81,15 +81,14 @@ std::optional<std::string> QtLinkUi::chooseOpenFile(const quill::OpenFileRequest
   if (!chooser) return std::nullopt;
   QFileDialog& dialog = *chooser;
   // Each image keeps the folder of its last choice; initialDir is where it starts.
-  applySettings(dialog, {messageText(request.title), messageText(request.fileName),
-                         messageText(request.filter)},
+  applySettings(dialog, {shown(request.title), messageText(request.fileName), shown(request.filter)},
                 fromLocalPath(request.initialDir));
   const auto chosen = runFileDialog(dialog);
   if (!chosen) return std::nullopt;
   return toLocalPath(*chosen);
 }
 
-void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
+void QtLinkUi::progressBegin(const quill::Message& title, uint64_t total) {
   cancelled_ = false;
   progressTotal_ = total;
   // An operation that goes from file to file keeps its one window.
@@ -97,7 +96,7 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
   // No owner: it must stay usable while a firmware update disables the main window.
   if (!reuse) progress_ = std::make_unique<QProgressDialog>();
   progress_->setObjectName("ProgressWindow");
-  progress_->setWindowTitle(messageText(title));
+  progress_->setWindowTitle(shown(title));
   progress_->setAutoClose(false);
   progress_->setAutoReset(false);
   progress_->setMinimumDuration(0);
@@ -110,7 +109,7 @@ void QtLinkUi::progressBegin(const std::string& title, uint64_t total) {
 
 void QtLinkUi::progressUpdate(const quill::Progress& progress) {
   if (!progress_) return;
-  progress_->setLabelText(messageText(quill::progressLabel(progress)));
+  progress_->setLabelText(shown(quill::progressLabel(progress)));
   if (progressTotal_ == 0) return;
   const uint64_t clamped = std::min(progress.done, progressTotal_);
   const uint64_t value = progressTotal_ > INT_MAX ? clamped * INT_MAX / progressTotal_ : clamped;

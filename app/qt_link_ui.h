@@ -21,21 +21,21 @@ class QtLinkUi final : public quill::LinkUi {
     QWidget* grid = nullptr;
     // The dialog for choosing a file, made when first asked for; may be empty.
     std::function<QFileDialog*()> openDialog;
-    std::function<void(const std::string&)> setStatus;
+    std::function<void(const QString&)> setStatus;
   };
 
   explicit QtLinkUi(Parts parts);
   ~QtLinkUi() override;
 
-  void showMessage(const std::string& caption, const std::string& text) override;
-  void showForegroundMessage(const std::string& caption, const std::string& text) override;
-  bool askOkCancel(const std::string& caption, const std::string& text) override;
-  void setStatus(const std::string& text) override;
+  void showMessage(const quill::Message& caption, const quill::Message& text) override;
+  void showForegroundMessage(const quill::Message& caption, const quill::Message& text) override;
+  bool askOkCancel(const quill::Message& caption, const quill::Message& text) override;
+  void setStatus(const quill::Message& text) override;
   void setMainWindowEnabled(bool enabled) override;
   void focusGrid() override;
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& request) override;
 
-  void progressBegin(const std::string& title, uint64_t total) override;
+  void progressBegin(const quill::Message& title, uint64_t total) override;
   void progressUpdate(const quill::Progress& progress) override;
   void progressEnd() override;
   bool cancelRequested() const override;

@@ -16,23 +16,23 @@ class StoppableLinkUi final : public quill::LinkUi {
   void clearStop() { stop_ = false; }
   bool stopRequested() const { return stop_; }
 
-  void showMessage(const std::string& caption, const std::string& text) override {
+  void showMessage(const quill::Message& caption, const quill::Message& text) override {
     inner_.showMessage(caption, text);
   }
-  void showForegroundMessage(const std::string& caption, const std::string& text) override {
+  void showForegroundMessage(const quill::Message& caption, const quill::Message& text) override {
     inner_.showForegroundMessage(caption, text);
   }
-  bool askOkCancel(const std::string& caption, const std::string& text) override {
+  bool askOkCancel(const quill::Message& caption, const quill::Message& text) override {
     return !stop_ && inner_.askOkCancel(caption, text);
   }
-  void setStatus(const std::string& text) override { inner_.setStatus(text); }
+  void setStatus(const quill::Message& text) override { inner_.setStatus(text); }
   void setMainWindowEnabled(bool enabled) override { inner_.setMainWindowEnabled(enabled); }
   void focusGrid() override { inner_.focusGrid(); }
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& request) override {
     if (stop_) return std::nullopt;
     return inner_.chooseOpenFile(request);
   }
-  void progressBegin(const std::string& title, uint64_t total) override { inner_.progressBegin(title, total); }
+  void progressBegin(const quill::Message& title, uint64_t total) override { inner_.progressBegin(title, total); }
   void progressUpdate(const quill::Progress& progress) override { inner_.progressUpdate(progress); }
   void progressEnd() override { inner_.progressEnd(); }
   bool cancelRequested() const override { return stop_ || inner_.cancelRequested(); }

@@ -74,12 +74,12 @@ class BenchUi : public quill::LinkUi {
   Clock::time_point streamStart, streamEnd;
   double cpuAtStart = 0, cpuAtEnd = 0;
 
-  void showMessage(const std::string& caption, const std::string& text) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+  void showMessage(const quill::Message& caption, const quill::Message& text) override {
+    std::fprintf(stderr, "%s: %s\n", caption.english().c_str(), text.english().c_str());
   }
-  bool askOkCancel(const std::string&, const std::string&) override { return true; }
-  void setStatus(const std::string& text) override {
-    if (text == "Flashing the new firmware...") {
+  bool askOkCancel(const quill::Message&, const quill::Message&) override { return true; }
+  void setStatus(const quill::Message& text) override {
+    if (text.english() == "Flashing the new firmware...") {
       streamEnd = Clock::now();
       cpuAtEnd = cpuSeconds();
     }
@@ -87,7 +87,7 @@ class BenchUi : public quill::LinkUi {
   void setMainWindowEnabled(bool) override {}
   void focusGrid() override {}
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest&) override { return image; }
-  void progressBegin(const std::string&, uint64_t) override {}
+  void progressBegin(const quill::Message&, uint64_t) override {}
   void progressUpdate(const quill::Progress& progress) override {
     if (progress.done == 0 && progress.total > 0) {  // after the start byte's pause
       streamStart = Clock::now();

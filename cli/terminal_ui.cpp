@@ -53,7 +53,8 @@ void TerminalUi::endBarLine() {
   barShown_ = false;
 }
 
-void TerminalUi::showMessage(const std::string& caption, const std::string& text) {
+void TerminalUi::showMessage(const Message& captionText, const Message& boxText) {
+  const std::string caption = captionText.english(), text = boxText.english();
   if (quiet_) {
     held_.push_back(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
     return;
@@ -61,7 +62,8 @@ void TerminalUi::showMessage(const std::string& caption, const std::string& text
   print(caption.empty() ? plainLines(text) : caption + ": " + plainLines(text));
 }
 
-bool TerminalUi::askOkCancel(const std::string& caption, const std::string& text) {
+bool TerminalUi::askOkCancel(const Message& captionText, const Message& questionText) {
+  const std::string caption = captionText.english(), text = questionText.english();
   print(confirmation_.empty() ? caption + ":\n" + plainLines(text) : confirmation_);
   if (assumeYes_) return true;
   std::fputs("Press Enter to go on, or Ctrl-C to stop. ", out_);
@@ -74,7 +76,8 @@ bool TerminalUi::askOkCancel(const std::string& caption, const std::string& text
 
 // Status lines that differ only in their numbers ("... 9468 bytes left.")
 // would repeat what the progress bar shows: only a new kind of line is printed.
-void TerminalUi::setStatus(const std::string& text) {
+void TerminalUi::setStatus(const Message& statusText) {
+  const std::string text = statusText.english();
   std::string shape;
   for (char c : text)
     if (!(c >= '0' && c <= '9') || shape.empty() || shape.back() != '#') shape += (c >= '0' && c <= '9') ? '#' : c;
@@ -88,7 +91,8 @@ std::optional<std::string> TerminalUi::chooseOpenFile(const OpenFileRequest&) {
   return chosenFile_;
 }
 
-void TerminalUi::progressBegin(const std::string& title, uint64_t total) {
+void TerminalUi::progressBegin(const Message& titleText, uint64_t total) {
+  const std::string title = titleText.english();
   endBarLine();
   total_ = total;
   lastTenth_ = -1;

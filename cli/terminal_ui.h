@@ -30,14 +30,14 @@ class TerminalUi : public LinkUi {
   TerminalUi(const TerminalUi&) = delete;
   TerminalUi& operator=(const TerminalUi&) = delete;
 
-  void showMessage(const std::string& caption, const std::string& text) override;
-  bool askOkCancel(const std::string& caption, const std::string& text) override;
-  void setStatus(const std::string& text) override;
+  void showMessage(const Message& caption, const Message& text) override;
+  bool askOkCancel(const Message& caption, const Message& text) override;
+  void setStatus(const Message& text) override;
   void setMainWindowEnabled(bool) override {}
   void focusGrid() override {}
   std::optional<std::string> chooseOpenFile(const OpenFileRequest& request) override;
 
-  void progressBegin(const std::string& title, uint64_t total) override;
+  void progressBegin(const Message& title, uint64_t total) override;
   void progressUpdate(const Progress& progress) override;
   void progressEnd() override;
   // True once Ctrl-C was pressed (a second Ctrl-C ends the program).

@@ -88,13 +88,13 @@ class FuzzUi : public LinkUi {
  public:
   FuzzUi(const EventHost& host, std::string image, int64_t cancelAtMs)
       : host_(host), image_(std::move(image)), cancelAtMs_(cancelAtMs) {}
-  void showMessage(const std::string&, const std::string&) override {}
-  bool askOkCancel(const std::string&, const std::string&) override { return true; }
-  void setStatus(const std::string& text) override { status = text; }
+  void showMessage(const quill::Message&, const quill::Message&) override {}
+  bool askOkCancel(const quill::Message&, const quill::Message&) override { return true; }
+  void setStatus(const quill::Message& text) override { status = text.english(); }
   void setMainWindowEnabled(bool on) override { enabled = on; }
   void focusGrid() override {}
   std::optional<std::string> chooseOpenFile(const OpenFileRequest&) override { return image_; }
-  void progressBegin(const std::string&, uint64_t) override { progressOpen = true; }
+  void progressBegin(const quill::Message&, uint64_t) override { progressOpen = true; }
   void progressUpdate(const Progress&) override {}
   void progressEnd() override { progressOpen = false; }
   bool cancelRequested() const override { return cancelAtMs_ >= 0 && host_.nowMs() >= cancelAtMs_; }

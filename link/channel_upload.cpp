@@ -39,7 +39,8 @@ constexpr ShellStep kPromptAfterTransfer{0, kLineEnd, kShellPrompt, kShellPrompt
 constexpr ShellStep kPromptAfterList{500, kLineEnd, kShellPrompt, kShellPromptWaitMs};
 constexpr ShellStep kPromptAfterFavourites{1000, kLineEnd, kShellPrompt, kShellPromptWaitMs};
 constexpr ShellStep kSync{1000, kSyncCommand, kShellPrompt, kSyncWaitMs};
-constexpr ShellStep kRestart{1000, kRebootCommand, kGreeting, kRebootWaitMs, "Restarting instrument."};
+constexpr ShellStep kRestart{1000, kRebootCommand, kGreeting, kRebootWaitMs,
+                            QUILL_TRANSLATE_NOOP("MeterOperations", "Restarting instrument.")};
 
 enum class Answer { Seen, Missed, Stop };
 
@@ -77,7 +78,7 @@ class Upload : MeterOperation {
   // Stop: the upload ends here (see endEarly). `stored` is set as soon as
   // the meter has taken the file, `maybe` as soon as it has taken every block
   // but not acknowledged the end, even when the run stops right after.
-  FileSent sendFile(const FileSnapshot& file, const char* command, const std::string& step, bool& stored,
+  FileSent sendFile(const FileSnapshot& file, const char* command, const char* step, bool& stored,
                     bool& maybe);
   // Stop: the upload is to end. `sent` is set once the line went out.
   Answer exchange(const ShellStep& s, bool* sent = nullptr);
@@ -88,7 +89,7 @@ class Upload : MeterOperation {
   }
   // The step in the status line and in the progress window; false when the
   // upload is to stop instead (a new window state would hide a Cancel).
-  bool step(const std::string& text, uint64_t total = 0);
+  bool step(const char* text, uint64_t total = 0);
   // A lost port or Cancel ends the upload at once; the link has already said
   // why it lost the port.
   bool stopped() const { return !interruption().empty(); }
@@ -131,11 +132,11 @@ class Upload : MeterOperation {
   bool unanswered_ = false;  // sync and restart went out without waiting
 };
 
-bool Upload::step(const std::string& text, uint64_t total) {
-  ui_.setStatus(text);
+bool Upload::step(const char* text, uint64_t total) {
+  ui_.setStatus(Message(kMeterOperationTexts, text));
   if (watch_ && stopped()) return false;
   showProgress(kUploadProgressTitle, total);
-  ui_.progressUpdate({text, 0, total});
+  ui_.progressUpdate({Message(kMeterOperationTexts, text), 0, total});
   return true;
 }
 
@@ -263,7 +264,9 @@ UploadReport Upload::end(bool greeted) {
 
 UploadReport Upload::run(const std::string& workingFile, const std::string& favouritesFile) {
   if (!link_.isOpen()) {
-    tellNoPort(link_, ui_, "ERROR", "Select the comport that the\r\nInstrument is connected to...");
+    tellNoPort(link_, ui_, Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "ERROR")),
+               Message(kMeterOperationTexts,
+                       QUILL_TRANSLATE_NOOP("MeterOperations", "Select the comport that the\r\nInstrument is connected to...")));
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }
@@ -291,7 +294,8 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
   }
 
   const FileSent sent =
-      sendFile(list, kReceiveListCommand, "Sending channel list.", listStored_, listMaybeStored_);
+      sendFile(list, kReceiveListCommand, QUILL_TRANSLATE_NOOP("MeterOperations", "Sending channel list."),
+               listStored_, listMaybeStored_);
   // Said first: the end of the transfer went wrong before anything after it.
   if (listMaybeStored_) note("the instrument did not acknowledge the end of the channel list");
   if (sent == FileSent::Stop) return endEarly();
@@ -302,7 +306,8 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
   // Favourites made for a list the meter does not have would point at the
   // wrong entries of the list it kept.
   if (listStored_) {
-    const FileSent favourites = sendFile(takeSnapshot(favouritesFile), kReceiveFavouritesCommand, "Update favourites.",
+    const FileSent favourites = sendFile(takeSnapshot(favouritesFile), kReceiveFavouritesCommand,
+                                         QUILL_TRANSLATE_NOOP("MeterOperations", "Update favourites."),
                                          favouritesStored_, favouritesMaybeStored_);
     if (favouritesMaybeStored_) note("the instrument did not acknowledge the end of the favourites");
     if (favourites == FileSent::Stop) return endEarly();
@@ -317,12 +322,12 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
   return end(greeting == Answer::Seen);
 }
 
-FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const std::string& stepText,
+FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const char* stepText,
                           bool& stored, bool& maybe) {
   const std::string& data = file.bytes;
   if (stopped()) return FileSent::Stop;
   if (!file.read.ok) {
-    ui_.setStatus(stepText);
+    ui_.setStatus(Message(kMeterOperationTexts, stepText));
     readProblem_ = "cannot read " + file.path + ": " + file.read.reason;
     note(readProblem_, true);
     failed_ = true;
@@ -334,7 +339,7 @@ FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const s
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
     const uint64_t done = std::min<uint64_t>(acknowledged, total);
-    ui_.progressUpdate({stepText, done, total});
+    ui_.progressUpdate({Message(kMeterOperationTexts, stepText), done, total});
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
                                     static_cast<int32_t>(data.size()), onBlock,

@@ -12,7 +12,7 @@ class LinkUi;
 class SerialLink;
 
 // Title of the upload's progress window.
-constexpr const char* kUploadProgressTitle = "Send channel list";
+constexpr const char* kUploadProgressTitle = QUILL_TRANSLATE_NOOP("MeterOperations", "Send channel list");
 
 // Called right after link.OpenPort(...); ok when both files were accepted and
 // the meter greeted after its restart. Reads the working file once, at the

@@ -7,7 +7,7 @@ namespace quill {
 
 std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const std::string& confirmText, FirmwareReport* report) {
+                                               const Message& confirmText, FirmwareReport* report) {
   if (!link.isOpen()) {
     tellNoPort(link, ui, "", "");
     ui.setStatus("");
@@ -15,9 +15,10 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
     *report = {false, kNoPortProblem};
     return std::nullopt;
   }
-  ui.setStatus("Select file to program...");
+  ui.setStatus(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Select file to program...")));
   std::optional<std::string> chosen = ui.chooseOpenFile(request);
-  if (!chosen || !ui.askOkCancel("INFO", confirmText + "\n\n" + imageLine(*chosen, link.deviceName()))) {
+  if (!chosen || !ui.askOkCancel(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "INFO")),
+                                 Message(confirmText).arg(imageLine(*chosen, link.deviceName())))) {
     link.ClosePort();
     ui.setStatus("");
     *report = {false, kCancelledProblem};

@@ -15,10 +15,10 @@ class SerialLink;
 
 // The chosen path. Without one the run is over: no port, or the user
 // cancelled (port closed, status line cleared); *report says which. The
-// confirmation is `confirmText` with imageLine() added.
+// confirmation is `confirmText` with imageLine() as its last value.
 std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
                                                const OpenFileRequest& request,
-                                               const std::string& confirmText, FirmwareReport* report);
+                                               const Message& confirmText, FirmwareReport* report);
 
 // Which image goes where, for the confirmation: "Image: PATH (20480 bytes),
 // on COM1 (/dev/ttyUSB0)." A file that cannot be read has no size here; the

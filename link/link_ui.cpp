@@ -15,14 +15,22 @@ std::string minutesSeconds(int64_t ms) {
 
 }  // namespace
 
-std::string progressLabel(const Progress& p) {
+Message progressLabel(const Progress& p) {
   if (p.total == 0) return p.step;
-  std::string text = p.step.empty() ? "" : p.step + " ";
-  text += std::to_string(p.done) + " of " + std::to_string(p.total) + " bytes";
-  text += " (" + std::to_string(p.done * 100 / p.total) + "%)";
-  if (p.done > 0 && p.elapsedMs > 0) {
+  const bool timed = p.done > 0 && p.elapsedMs > 0;
+  const char* format = nullptr;
+  if (p.step.empty())
+    format = timed ? QUILL_TRANSLATE_NOOP("MeterOperations", "%1 of %2 bytes (%3%), about %4 left")
+                   : QUILL_TRANSLATE_NOOP("MeterOperations", "%1 of %2 bytes (%3%)");
+  else
+    format = timed ? QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2 of %3 bytes (%4%), about %5 left")
+                   : QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2 of %3 bytes (%4%)");
+  Message text(kMeterOperationTexts, format);
+  if (!p.step.empty()) text.arg(p.step);
+  text.arg(std::to_string(p.done)).arg(std::to_string(p.total)).arg(std::to_string(p.done * 100 / p.total));
+  if (timed) {
     auto leftMs = static_cast<int64_t>(static_cast<double>(p.total - p.done) * p.elapsedMs / p.done);
-    text += ", about " + minutesSeconds(leftMs) + " left";
+    text.arg(minutesSeconds(leftMs));
   }
   return text;
 }

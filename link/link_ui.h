@@ -18,7 +18,7 @@ inline constexpr const char* kMeterOperationTexts = "MeterOperations";
 // Where a long step stands. The user interface puts it in words (see
 // progressLabel) or draws it; the operations only count.
 struct Progress {
-  std::string step;        // what runs, e.g. "Sending channel list."; may be empty
+  Message step;            // what runs, e.g. "Sending channel list."; may be empty
   uint64_t done = 0;       // bytes done
   uint64_t total = 0;      // bytes in all; 0 when the step has no byte count to show
   int64_t elapsedMs = -1;  // since the bytes began; below 0 when no time left is to be told
@@ -26,28 +26,28 @@ struct Progress {
 
 // "Sending channel list. 128 of 512 bytes (25%)", "9468 of 10000 bytes (94%),
 // about 0:02 left", or the step alone when there is no byte count.
-std::string progressLabel(const Progress& progress);
+Message progressLabel(const Progress& progress);
 
 struct OpenFileRequest {
   std::string initialDir;  // empty: the dialog's own choice (it keeps the last one set)
-  std::string title;
+  Message title;
   std::string fileName;    // e.g. "*.bin"
-  std::string filter;      // "Description (*.bin)|*.BIN"
+  Message filter;          // "Description (*.bin)|*.BIN"
 };
 
 class LinkUi {
  public:
   virtual ~LinkUi() = default;
   // A modal box with an OK button and no owner window; events go on being pumped.
-  virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+  virtual void showMessage(const Message& caption, const Message& text) = 0;
   // The same, brought in front of other programs' windows (the outside
   // programmer's window is active when its result is to be checked).
-  virtual void showForegroundMessage(const std::string& caption, const std::string& text) {
+  virtual void showForegroundMessage(const Message& caption, const Message& text) {
     showMessage(caption, text);
   }
   // OK and Cancel; true for OK.
-  virtual bool askOkCancel(const std::string& caption, const std::string& text) = 0;
-  virtual void setStatus(const std::string& text) = 0;
+  virtual bool askOkCancel(const Message& caption, const Message& text) = 0;
+  virtual void setStatus(const Message& text) = 0;
   virtual void setMainWindowEnabled(bool enabled) = 0;
   virtual void focusGrid() = 0;
   // The path chosen, or nothing when the user cancelled.
@@ -55,7 +55,7 @@ class LinkUi {
 
   // A progress window with a bar and a Cancel button for long runs.
   // total 0 means unknown (a bar that only shows activity).
-  virtual void progressBegin(const std::string& title, uint64_t total) = 0;
+  virtual void progressBegin(const Message& title, uint64_t total) = 0;
   virtual void progressUpdate(const Progress& progress) = 0;
   virtual void progressEnd() = 0;
   // True once the user pressed Cancel since the last progressBegin.

@@ -17,15 +17,20 @@ namespace {
 
 using namespace quill::meter;
 
-std::string confirmText() {
-  return "1. Remove one battery from velmora quill.\n"
-         "2. Connect the charger when when you have closed this window.\n\n"
-         "This operation will take " + mainFirmwareDurationText("-") + ". \n"
-         "Please don't use the computer when this is in progress.";
+// %2 is the chosen image's line.
+Message confirmText() {
+  return Message(kMeterOperationTexts,
+                 QUILL_TRANSLATE_NOOP("MeterOperations",
+                                      "1. Remove one battery from velmora quill.\n"
+                                      "2. Connect the charger when when you have closed this window.\n\n"
+                                      "This operation will take %1. \n"
+                                      "Please don't use the computer when this is in progress.\n\n%2"))
+      .arg(mainFirmwareDurationText("-"));
 }
-constexpr const char* kWaitingText = "Connect or reconnect charger to Velmora Quill...";
-constexpr const char* kFlashingText = "Flashing the new firmware...";
-constexpr const char* kProgressTitle = "Update main firmware";
+constexpr const char* kWaitingText =
+    QUILL_TRANSLATE_NOOP("MeterOperations", "Connect or reconnect charger to Velmora Quill...");
+constexpr const char* kFlashingText = QUILL_TRANSLATE_NOOP("MeterOperations", "Flashing the new firmware...");
+constexpr const char* kProgressTitle = QUILL_TRANSLATE_NOOP("MeterOperations", "Update main firmware");
 // A '+' may still be on its way when the driver reports a chunk sent (fast
 // adapters, pseudo-terminals); this is how long the check gives it.
 constexpr uint32_t kPlusGraceMs = 500;
@@ -109,9 +114,10 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = chooseFirmwareImage(
-      link_, ui_, {".", "Open main firmware.", "*.bin", "Main Firmware (*.bin)|*.BIN"}, confirmText(),
-      &stopped);
+  const OpenFileRequest request{
+      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open main firmware.")), "*.bin",
+      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.bin)|*.BIN"))};
+  const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
@@ -126,10 +132,10 @@ FirmwareReport MainUpdate::run() {
   const uint64_t length = image_.size();
   length_ = length;
 
-  ui_.setStatus(kWaitingText);
+  ui_.setStatus(Message(kMeterOperationTexts, kWaitingText));
   link_.resetReceiveBuffer();
   showProgress(kProgressTitle, length);
-  ui_.progressUpdate({kWaitingText});
+  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
   watchCancel();
 
   std::string problem;
@@ -154,7 +160,9 @@ FirmwareReport MainUpdate::run() {
     if (link_.portLost()) return end(false, interruption());
     sent += chunk.size();
     const uint64_t left = length - sent;
-    ui_.setStatus("Sending master firmware. " + std::to_string(left) + " bytes left.");
+    ui_.setStatus(Message(kMeterOperationTexts,
+                          QUILL_TRANSLATE_NOOP("MeterOperations", "Sending master firmware. %1 bytes left."))
+                      .arg(std::to_string(left)));
     ui_.progressUpdate({"", sent, length, link_.host().nowMs() - streamStart});
     link_.pumpOnce();
     if (interrupted(&problem)) return end(false, problem);
@@ -175,8 +183,8 @@ FirmwareReport MainUpdate::run() {
   }
 
   imageDone_ = true;
-  ui_.setStatus(kFlashingText);
-  ui_.progressUpdate({kFlashingText, sent});
+  ui_.setStatus(Message(kMeterOperationTexts, kFlashingText));
+  ui_.progressUpdate({Message(kMeterOperationTexts, kFlashingText), sent});
   link_.resetReceiveBuffer();
   if (!link_.WaitForText(kGreeting, kFlashGreetingWaitMs)) {
     if (interrupted(&problem)) return end(false, problem);

@@ -55,8 +55,8 @@ std::string MeterOperation::interruption() const {
 
 void MeterOperation::watchCancel() { watch_ = std::make_unique<CancelWatch>(link_, ui_); }
 
-void MeterOperation::showProgress(const std::string& title, uint64_t total) {
-  ui_.progressBegin(title, total);
+void MeterOperation::showProgress(const char* title, uint64_t total) {
+  ui_.progressBegin(operationText(title), total);
   progressShown_ = true;
 }
 
@@ -98,15 +98,18 @@ Message likelyCausesMessage(const std::string& port) {
       .arg(device);
 }
 
-void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more) {
+void tellNoPort(SerialLink& link, LinkUi& ui, const Message& moreCaption, const Message& more) {
   const std::string failure = link.takeOpenFailure();
   if (failure.empty()) {
     if (!more.empty()) ui.showMessage(moreCaption, more);
     return;
   }
-  std::string text = failure;
-  if (!more.empty()) text += "\n\n" + more;
-  ui.showMessage("", text + "\n\n" + likelyCausesText(link.deviceName()));
+  // The open failure was held in English; the paragraphs after it are ours.
+  Message text = more.empty() ? operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1\n\n%2"))
+                              : operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1\n\n%2\n\n%3"));
+  text.arg(Message::verbatim(failure));
+  if (!more.empty()) text.arg(more);
+  ui.showMessage("", text.arg(likelyCausesMessage(link.deviceName())));
 }
 
 std::string likelyCausesText(const std::string& port) { return likelyCausesMessage(port).english(); }

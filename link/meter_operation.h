@@ -35,7 +35,7 @@ constexpr const char* kCancelledProblem = "cancelled";
 constexpr const char* kNoPortProblem = "no port is open";
 constexpr const char* kNoContactProblem = "no contact with the instrument";
 
-constexpr const char* kContactingText = "Contacting Instrument.";
+constexpr const char* kContactingText = QUILL_TRANSLATE_NOOP("MeterOperations", "Contacting Instrument.");
 
 // What most often keeps the meter from answering on the menu's `port`, named
 // with the device it opens: said at the end of a run that could not reach it.
@@ -45,7 +45,7 @@ std::string likelyCausesText(const std::string& port);  // in English
 // The box for a port that did not open: the link's held words (see
 // SerialLink::holdOpenFailure) with `more` and the likely causes in one box;
 // when the link has shown its own, `more` alone (nothing if empty).
-void tellNoPort(SerialLink& link, LinkUi& ui, const std::string& moreCaption, const std::string& more);
+void tellNoPort(SerialLink& link, LinkUi& ui, const Message& moreCaption, const Message& more);
 
 // "1 entry", "12 entries".
 Message entryCountMessage(int count);
@@ -86,7 +86,7 @@ class MeterOperation {
   // than on its own; the first one held is the one told.
   void holdBox(const std::string& caption, const std::string& text);
   void watchCancel();
-  void showProgress(const std::string& title, uint64_t total);
+  void showProgress(const char* title, uint64_t total);  // title marked in MeterOperations
   // Stops the watch and closes the progress window.
   void quiet();
   // Drops what an earlier run left in the input, sends the shell escape and

@@ -8,6 +8,13 @@
 #include "serial_port.h"
 #include "serial_trace.h"
 
+namespace {
+
+// The port's texts a window shows, in their own context.
+quill::Message portText(const char* format) { return quill::Message("SerialPort", format); }
+
+}  // namespace
+
 namespace quill {
 
 SerialLink::SerialLink(EventHost& host, LinkUi& ui, PortFactory factory)
@@ -37,9 +44,12 @@ void SerialLink::OpenPort(const std::string& name) {
   ConfigurePort(deviceName_);
   if (!isOpen()) {
     timer1_->stop();
-    std::string text = "ERROR, Can't use comport '" + name + "'.";
-    if (!lastOpenError_.empty()) text += "\n" + lastOpenError_;
-    if (holdOpenFailure_) heldOpenFailure_ = text;
+    Message text = lastOpenError_.empty()
+                       ? portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't use comport '%1'.")).arg(name)
+                       : portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't use comport '%1'.\n%2"))
+                             .arg(name)
+                             .arg(Message::verbatim(lastOpenError_));
+    if (holdOpenFailure_) heldOpenFailure_ = text.english();
     else ui_.showMessage("", text);
     return;
   }
@@ -59,8 +69,10 @@ void SerialLink::ConfigurePort(const std::string& name) {
   }
   port_ = std::move(port);
   const ConfigureResult result = port_->configure(meter::kBaudRate);
-  if (!result.stateRead) ui_.showMessage("", "ERROR, Can't get commport state.");
-  if (!result.stateSet) ui_.showMessage("", "ERROR, Can't set commport state.");
+  if (!result.stateRead)
+    ui_.showMessage("", portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't get commport state.")));
+  if (!result.stateSet)
+    ui_.showMessage("", portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't set commport state.")));
 }
 
 void SerialLink::ClosePort() {
@@ -94,7 +106,7 @@ void SerialLink::watchInput() {
 
 bool SerialLink::SendBytes(const uint8_t* bytes, size_t count) {
   if (!isOpen()) {
-    ui_.showMessage("", "ERROR, No commport.");
+    ui_.showMessage("", portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, No commport.")));
     return false;
   }
   if (count == 0) return true;
@@ -241,7 +253,7 @@ void SerialLink::fail(const std::string& what, bool flood) {
   // The running wait sees its time-out now.
   cancelWait();
   if (failureReporter_) failureReporter_("", "ERROR, " + what);
-  else ui_.showMessage("", "ERROR, " + what);
+  else ui_.showMessage("", portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, %1")).arg(Message::verbatim(what)));
 }
 
 }  // namespace quill

@@ -16,23 +16,28 @@ namespace {
 
 using namespace quill::meter;
 
-std::string confirmText() {
-  return "1. Remove one battery from velmora quill.\n"
-         "2. Connect the charger.\n"
-         "3. Wait until the instrument has started.\n"
-         "4. Then press OK.\n\n"
-         "This operation will take less then " + minutesText(kSlaveFirmwareMostMs) + ". \n"
-         "Please don't use the computer when this is in progress.";
+// %2 is the chosen image's line.
+Message confirmText() {
+  return Message(kMeterOperationTexts,
+                 QUILL_TRANSLATE_NOOP("MeterOperations",
+                                      "1. Remove one battery from velmora quill.\n"
+                                      "2. Connect the charger.\n"
+                                      "3. Wait until the instrument has started.\n"
+                                      "4. Then press OK.\n\n"
+                                      "This operation will take less then %1. \n"
+                                      "Please don't use the computer when this is in progress.\n\n%2"))
+      .arg(minutesText(kSlaveFirmwareMostMs));
 }
-constexpr const char* kCheckText =
+constexpr const char* kCheckText = QUILL_TRANSLATE_NOOP("MeterOperations",
     "Please check the result.\r\n"
     "Disregard the warnings.\r\n"
     "Check the last row, it should state:\r\n"
-    "WRITE OK  at XX:XX,   time:X.XXX sec";
-constexpr const char* kRestartText =
+    "WRITE OK  at XX:XX,   time:X.XXX sec");
+constexpr const char* kRestartText = QUILL_TRANSLATE_NOOP("MeterOperations",
     "Please remove power from instrument, wait a few seconds\r\n"
-    "and then insert it again to restart.";
-constexpr const char* kWaitingText = "Waiting for the programmer to release the port...";
+    "and then insert it again to restart.");
+constexpr const char* kWaitingText =
+    QUILL_TRANSLATE_NOOP("MeterOperations", "Waiting for the programmer to release the port...");
 
 class SlaveUpdate : MeterOperation {
  public:
@@ -75,8 +80,8 @@ Message SlaveUpdate::outcome(bool ok, const std::string& problem) const {
 
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
-  showProgress("Update slave firmware", 0);
-  ui_.progressUpdate({kWaitingText});
+  showProgress(QUILL_TRANSLATE_NOOP("MeterOperations", "Update slave firmware"), 0);
+  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
   watchCancel();
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
@@ -106,9 +111,10 @@ FirmwareReport SlaveUpdate::run() {
     return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
   }
   FirmwareReport stopped;
-  const std::optional<std::string> chosen = chooseFirmwareImage(
-      link_, ui_, {".", "Open slave firmware.", "*.hex", "Main Firmware (*.hex)|*.HEX"}, confirmText(),
-      &stopped);
+  const OpenFileRequest request{
+      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open slave firmware.")), "*.hex",
+      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.hex)|*.HEX"))};
+  const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
   ui_.setMainWindowEnabled(false);
@@ -122,7 +128,7 @@ FirmwareReport SlaveUpdate::run() {
     return report;
   }
 
-  ui_.setStatus(kContactingText);
+  ui_.setStatus(Message(kMeterOperationTexts, kContactingText));
   if (std::string problem; !contactMeter(&problem)) return end(false, problem);
   link_.SendText(kExitCommand);
   link_.Pause(500);
@@ -150,7 +156,8 @@ FirmwareReport SlaveUpdate::run() {
   if (!process_.start(programmer_.command, {path}, &why))
     return end(false, "cannot start " + programmer_.command + ": " + why,
                "Failed starting external programmer.");
-  ui_.setStatus("Starting external programmer.");
+  ui_.setStatus(
+      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Starting external programmer.")));
   link_.Pause(1000);
 
   std::string problem;
@@ -158,11 +165,13 @@ FirmwareReport SlaveUpdate::run() {
   link_.startPoller();
   link_.resetReceiveBuffer();
 
-  ui_.showForegroundMessage("Check", kCheckText);
-  ui_.setStatus("Restarting instrument.");
+  ui_.showForegroundMessage(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Check")),
+                            Message(kMeterOperationTexts, kCheckText));
+  ui_.setStatus(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Restarting instrument.")));
   process_.terminate();
   link_.Pause(2000);
-  ui_.showForegroundMessage("Restart", kRestartText);
+  ui_.showForegroundMessage(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Restart")),
+                            Message(kMeterOperationTexts, kRestartText));
   return end(true, "");
 }
 

@@ -57,7 +57,7 @@ TEST_F(QtBindingsTest, TimersTickInsidePumpsAndHandlersMayStopThem) {
 
 TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
   QWidget window;
-  std::string status;
+  QString status;
   const QString startFolder = QDir::currentPath();
   QFileDialog* dialog = quill::app::makeOpenDialog(&window);
   int dialogAsked = 0;  // the window makes its dialog when first asked
@@ -66,7 +66,7 @@ TEST_F(QtBindingsTest, LinkUiReachesWindowStatusAndOpenDialog) {
                              ++dialogAsked;
                              return dialog;
                            },
-                           [&](const std::string& t) { status = t; }});
+                           [&](const QString& t) { status = t; }});
 
   ui.setStatus("Sending block 3");
   EXPECT_EQ(status, "Sending block 3");
@@ -105,7 +105,7 @@ TEST_F(QtBindingsTest, OutcomeIsATemporaryMessageOverTheStatusLine) {
   auto* line = new QLabel(window.statusBar());
   window.statusBar()->addWidget(line, 1);
   window.show();
-  quill::app::QtLinkUi ui({&window, nullptr, nullptr, [&](const std::string& t) { line->setText(QString::fromStdString(t)); }});
+  quill::app::QtLinkUi ui({&window, nullptr, nullptr, [&](const QString& t) { line->setText(t); }});
 
   ui.setStatus("Restarting instrument.");
   ui.setStatus("");

@@ -51,15 +51,17 @@ class RecordingUi : public quill::LinkUi {
   std::vector<std::pair<uint64_t, std::string>> progressUpdates;  // done, label
   std::vector<std::string> outcomes;  // how the runs ended, in order
 
-  void showMessage(const std::string& caption, const std::string& text) override {
+  void showMessage(const quill::Message& captionText, const quill::Message& boxText) override {
+    const std::string caption = captionText.english(), text = boxText.english();
     boxes.push_back({caption, text});
     record("message " + caption + "|" + text);
   }
-  void showForegroundMessage(const std::string& caption, const std::string& text) override {
-    foregroundCaptions.push_back(caption);
+  void showForegroundMessage(const quill::Message& caption, const quill::Message& text) override {
+    foregroundCaptions.push_back(caption.english());
     showMessage(caption, text);
   }
-  bool askOkCancel(const std::string& caption, const std::string& text) override {
+  bool askOkCancel(const quill::Message& captionText, const quill::Message& questionText) override {
+    const std::string caption = captionText.english(), text = questionText.english();
     questions.push_back({caption, text});
     record("ask " + caption + "|" + text);
     if (okCancelAnswers.empty()) return answerOk;
@@ -67,7 +69,8 @@ class RecordingUi : public quill::LinkUi {
     okCancelAnswers.pop_front();
     return answer;
   }
-  void setStatus(const std::string& text) override {
+  void setStatus(const quill::Message& statusText) override {
+    const std::string text = statusText.english();
     status = text;
     statuses.push_back(text);
     record("status " + text);
@@ -83,10 +86,11 @@ class RecordingUi : public quill::LinkUi {
   }
   std::optional<std::string> chooseOpenFile(const quill::OpenFileRequest& r) override {
     fileRequests.push_back(r);
-    record("choose " + r.initialDir + "|" + r.title + "|" + r.fileName + "|" + r.filter);
+    record("choose " + r.initialDir + "|" + r.title.english() + "|" + r.fileName + "|" + r.filter.english());
     return fileToChoose;
   }
-  void progressBegin(const std::string& title, uint64_t total) override {
+  void progressBegin(const quill::Message& titleText, uint64_t total) override {
+    const std::string title = titleText.english();
     cancel = false;
     progressOpen = true;
     progressTitle = title;
@@ -94,7 +98,7 @@ class RecordingUi : public quill::LinkUi {
     record("progressBegin " + title + "|" + std::to_string(total));
   }
   void progressUpdate(const quill::Progress& progress) override {
-    const std::string label = quill::progressLabel(progress);
+    const std::string label = quill::progressLabel(progress).english();
     progressUpdates.push_back({progress.done, label});
     record("progress " + std::to_string(progress.done) + "|" + label);
     if (onProgress) onProgress(progress.done);
