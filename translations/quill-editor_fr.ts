@@ -276,7 +276,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+4"/>
         <source>line %1: the column %2 appears twice</source>
-        <translation>ligne %1 : la colonne %2 figure deux fois</translation>
+        <translation>ligne %1&#xa0;: la colonne %2 figure deux fois</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -326,12 +326,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+97"/>
         <source>no %1 column: stored as %2 in every row</source>
-        <translation>aucune colonne %1 : valeur %2 enregistrée dans chaque ligne</translation>
+        <translation>aucune colonne %1&#xa0;: valeur %2 enregistrée dans chaque ligne</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
-        <translation>fichier lu en Latin-1 : la ligne %1 contient l&apos;octet %2, qui n&apos;est pas de l&apos;UTF-8</translation>
+        <translation>fichier lu en Latin-1&#xa0;: la ligne %1 contient l&apos;octet %2, qui n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -587,17 +587,17 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_reader.cpp" line="+92"/>
         <source>Only the first %1 entries were loaded; %2 more were left out.</source>
-        <translation>Seules les %1 premières entrées ont été chargées ; entrées en trop écartées : %2.</translation>
+        <translation>Seules les %1 premières entrées ont été chargées&#xa0;; entrées en trop écartées&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>line %1, memory %2: &quot;%3&quot;</source>
-        <translation>ligne %1, mémoire %2 : « %3 »</translation>
+        <translation>ligne %1, mémoire %2&#xa0;: «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>and %1 more: lines %2 to %3, memories %4 to %5</source>
-        <translation>et encore %1 : lignes %2 à %3, mémoires %4 à %5</translation>
+        <translation>et encore %1&#xa0;: lignes %2 à %3, mémoires %4 à %5</translation>
     </message>
 </context>
 <context>
@@ -623,7 +623,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+155"/>
+        <location filename="../link/channel_upload.cpp" line="+43"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <source>Restarting instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
         <translation>après l&apos;envoi de la liste des chaînes (la fin du transfert n&apos;a pas été acquittée, le mesureur l&apos;a donc peut-être enregistrée)&#xa0;; la commande sync et l&apos;ordre de redémarrage ont été envoyés sans attendre de réponse.</translation>
     </message>
@@ -679,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+145"/>
+        <location filename="../link/meter_operation.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -724,7 +730,54 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>La liste des chaînes n&apos;a pas été envoyée (%1)&#xa0;; le mesureur sur %2 garde son ancienne liste&#xa0;; aucun favori n&apos;a été envoyé, et %3</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+72"/>
+        <location line="+12"/>
+        <source>ERROR</source>
+        <translation type="unfinished">ERREUR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the comport that the<byte value="xd"/>
+Instrument is connected to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sending channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Update favourites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger when when you have closed this window.
+
+This operation will take %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connect or reconnect charger to Velmora Quill...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flashing the new firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update main firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
         <translation>Micrologiciel principal envoyé au mesureur sur %1 (%2 octets)&#xa0;; le mesureur utilise le nouveau micrologiciel.</translation>
     </message>
@@ -749,7 +802,22 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 après l&apos;envoi de toute l&apos;image&#xa0;; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-56"/>
+        <location line="+24"/>
+        <source>Open main firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.bin)|*.BIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Sending master firmware. %1 bytes left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="-59"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Causes probables&#xa0;: le mesureur de champ est éteint, il est relié à un autre port que %1, ou son câble est mal branché ou endommagé.</translation>
     </message>
@@ -759,7 +827,25 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>Causes probables&#xa0;: le mesureur de champ est éteint, il est relié à un autre port que %1 (%2), ou son câble est mal branché ou endommagé.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+15"/>
+        <source>%1
+
+%2</source>
+        <translation type="unfinished">%1 %2&#xa0;:
+%2 {1
+?}</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cancelled</source>
         <translation>Annulé</translation>
     </message>
@@ -784,7 +870,39 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="+63"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger.
+3. Wait until the instrument has started.
+4. Then press OK.
+
+This operation will take less then %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please check the result.<byte value="xd"/>
+Disregard the warnings.<byte value="xd"/>
+Check the last row, it should state:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
+and then insert it again to restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for the programmer to release the port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Mise à jour du micrologiciel esclave sur %1 terminée&#xa0;; le mesureur redémarrera une fois son alimentation rétablie.</translation>
     </message>
@@ -803,13 +921,83 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
         <translation>%1 après le renvoi de la ligne du mesureur vers le chargeur d&apos;amorçage de l&apos;esclave&#xa0;; redémarrez le mesureur en coupant son alimentation.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Update slave firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open slave firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.hex)|*.HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Starting external programmer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/channel_upload.h" line="+15"/>
+        <source>Send channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/firmware_image_choice.cpp" line="+18"/>
+        <source>Select file to program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/link_ui.cpp" line="+23"/>
+        <source>%1 of %2 bytes (%3%), about %4 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 bytes (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2 of %3 bytes (%4%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.h" line="+38"/>
+        <source>Contacting Instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>
     <message>
         <location filename="../app/send_check.cpp" line="+21"/>
         <source>the working file %1 cannot be read (%2), so no channel list would be sent</source>
-        <translation>le fichier de travail %1 est illisible (%2) : aucune liste des chaînes ne serait envoyée</translation>
+        <translation>le fichier de travail %1 est illisible (%2)&#xa0;: aucune liste des chaînes ne serait envoyée</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -825,6 +1013,40 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
         <translation>Vérification de la liste des chaînes</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <location filename="../link/serial_link.cpp" line="+48"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>ERROR, Can&apos;t get commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ERROR, Can&apos;t set commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>ERROR, No commport.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>ERROR, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1367,7 +1589,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+87"/>
         <source>refused: %1</source>
-        <translation>refusé : %1</translation>
+        <translation>refusé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1377,12 +1599,12 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location line="+2"/>
         <source>skipped: memory %1 holds it</source>
-        <translation>ignoré : déjà en mémoire %1</translation>
+        <translation>ignoré&#xa0;: déjà en mémoire %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: the same transponder as %1</source>
-        <translation>ignoré : même transpondeur que %1</translation>
+        <translation>ignoré&#xa0;: même transpondeur que %1</translation>
     </message>
 </context>
 <context>
@@ -1398,12 +1620,12 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../app/channel_table_model.cpp" line="+39"/>
         <source>%1: empty</source>
-        <translation>%1 : vide</translation>
+        <translation>%1&#xa0;: vide</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -623,7 +623,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+155"/>
+        <location filename="../link/channel_upload.cpp" line="+43"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <source>Restarting instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>after the channel list was sent (the end of its transfer was not acknowledged, so the meter may have stored it); sync and the restart were sent without waiting for answers.</source>
         <translation>dopo l&apos;invio della lista canali (la fine del trasferimento non è stata confermata, quindi il misuratore potrebbe averla memorizzata); il comando sync e il riavvio sono stati inviati senza attendere risposte.</translation>
     </message>
@@ -679,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+145"/>
+        <location filename="../link/meter_operation.cpp" line="+148"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -724,7 +730,54 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>La lista canali non è stata inviata (%1); il misuratore su %2 conserva la lista precedente; i preferiti non sono stati inviati e %3</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+72"/>
+        <location line="+12"/>
+        <source>ERROR</source>
+        <translation type="unfinished">ERRORE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select the comport that the<byte value="xd"/>
+Instrument is connected to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Sending channel list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Update favourites.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger when when you have closed this window.
+
+This operation will take %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Connect or reconnect charger to Velmora Quill...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flashing the new firmware...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update main firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Main firmware sent to the meter on %1 (%2 bytes); the meter runs the new firmware.</source>
         <translation>Firmware principale inviato al misuratore su %1 (%2 byte); il misuratore esegue il nuovo firmware.</translation>
     </message>
@@ -749,7 +802,22 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 dopo l&apos;invio dell&apos;intera immagine; il misuratore non ha segnalato di eseguire il nuovo firmware.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-56"/>
+        <location line="+24"/>
+        <source>Open main firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.bin)|*.BIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Sending master firmware. %1 bytes left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="-59"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Cause probabili: il misuratore di campo è spento, è collegato a una porta diversa da %1, oppure il cavo è allentato o danneggiato.</translation>
     </message>
@@ -759,7 +827,25 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>Cause probabili: il misuratore di campo è spento, è collegato a una porta diversa da %1 (%2), oppure il cavo è allentato o danneggiato.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+15"/>
+        <source>%1
+
+%2</source>
+        <translation type="unfinished">%1 %2:
+%2 {1
+?}</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1
+
+%2
+
+%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Cancelled</source>
         <translation>Annullato</translation>
     </message>
@@ -784,7 +870,39 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>%1 voci</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="+63"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <source>1. Remove one battery from velmora quill.
+2. Connect the charger.
+3. Wait until the instrument has started.
+4. Then press OK.
+
+This operation will take less then %1. 
+Please don&apos;t use the computer when this is in progress.
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please check the result.<byte value="xd"/>
+Disregard the warnings.<byte value="xd"/>
+Check the last row, it should state:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
+and then insert it again to restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for the programmer to release the port...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Aggiornamento del firmware slave su %1 completato; il misuratore si riavvia quando viene ridata l&apos;alimentazione.</translation>
     </message>
@@ -802,6 +920,76 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+1"/>
         <source>%1 after the meter&apos;s line was passed through to the slave&apos;s bootloader; restart the meter by removing its power.</source>
         <translation>%1 dopo che la linea del misuratore era stata inoltrata al bootloader dello slave; riavviare il misuratore togliendo l&apos;alimentazione.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update slave firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Open slave firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Main Firmware (*.hex)|*.HEX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Starting external programmer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/channel_upload.h" line="+15"/>
+        <source>Send channel list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/firmware_image_choice.cpp" line="+18"/>
+        <source>Select file to program...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/link_ui.cpp" line="+23"/>
+        <source>%1 of %2 bytes (%3%), about %4 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 bytes (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2 of %3 bytes (%4%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.h" line="+38"/>
+        <source>Contacting Instrument.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -825,6 +1013,40 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location filename="../app/send_check.h" line="+20"/>
         <source>Channel list check</source>
         <translation>Controllo lista canali</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPort</name>
+    <message>
+        <location filename="../link/serial_link.cpp" line="+48"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>ERROR, Can&apos;t get commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ERROR, Can&apos;t set commport state.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>ERROR, No commport.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+147"/>
+        <source>ERROR, %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
