@@ -626,7 +626,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location filename="../link/channel_upload.cpp" line="+43"/>
         <location filename="../link/slave_firmware_update.cpp" line="+170"/>
         <source>Restarting instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messgerät wird neu gestartet.</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -732,23 +732,24 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+12"/>
         <source>ERROR</source>
-        <translation type="unfinished">FEHLER</translation>
+        <translation>FEHLER</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Schnittstelle, an der das<byte value="xd"/>
+Messgerät angeschlossen ist...</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sending channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste wird gesendet.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update favourites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten werden aktualisiert.</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -759,22 +760,28 @@ This operation will take %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Nehmen Sie eine Batterie aus dem Velmora Quill.
+2. Schließen Sie das Ladegerät an, nachdem Sie dieses Fenster geschlossen haben.
+
+Dieser Vorgang dauert %1. 
+Bitte benutzen Sie den Computer nicht, solange er läuft.
+
+%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connect or reconnect charger to Velmora Quill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladegerät an das Velmora Quill anschließen oder neu anschließen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flashing the new firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Firmware wird geschrieben...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update main firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-Firmware aktualisieren</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -804,17 +811,17 @@ Please don&apos;t use the computer when this is in progress.
     <message>
         <location line="+24"/>
         <source>Open main firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-Firmware öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-Firmware (*.bin)|*.BIN</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Sending master firmware. %1 bytes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haupt-Firmware wird gesendet. Verbleibende Bytes: %1.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-59"/>
@@ -831,9 +838,9 @@ Please don&apos;t use the computer when this is in progress.
         <source>%1
 
 %2</source>
-        <translation type="unfinished">%1 %2:
-%2 {1
-?}</translation>
+        <translation>%1
+
+%2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -842,7 +849,11 @@ Please don&apos;t use the computer when this is in progress.
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -880,7 +891,15 @@ This operation will take less then %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Nehmen Sie eine Batterie aus dem Velmora Quill.
+2. Schließen Sie das Ladegerät an.
+3. Warten Sie, bis das Messgerät gestartet ist.
+4. Klicken Sie dann auf OK.
+
+Dieser Vorgang dauert weniger als %1. 
+Bitte benutzen Sie den Computer nicht, solange er läuft.
+
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -888,18 +907,22 @@ Please don&apos;t use the computer when this is in progress.
 Disregard the warnings.<byte value="xd"/>
 Check the last row, it should state:<byte value="xd"/>
 WRITE OK  at XX:XX,   time:X.XXX sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie das Ergebnis.<byte value="xd"/>
+Ignorieren Sie die Warnungen.<byte value="xd"/>
+Prüfen Sie die letzte Zeile, sie sollte lauten:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
 and then insert it again to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte trennen Sie das Messgerät von der Stromversorgung, warten Sie einige Sekunden<byte value="xd"/>
+und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Waiting for the programmer to release the port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis der Programmer die Schnittstelle freigibt...</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -924,72 +947,72 @@ and then insert it again to restart.</source>
     <message>
         <location line="+8"/>
         <source>Update slave firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Firmware aktualisieren</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Open slave firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Firmware öffnen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Slave-Firmware (*.hex)|*.HEX</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Starting external programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Externer Programmer wird gestartet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <location filename="../link/channel_upload.h" line="+15"/>
         <source>Send channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalliste senden</translation>
     </message>
     <message>
         <location filename="../link/firmware_image_choice.cpp" line="+18"/>
         <source>Select file to program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu programmierende Datei wählen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>HINWEIS</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
         <source>%1 of %2 bytes (%3%), about %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes (%3%), noch etwa %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes (%3%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3 Bytes (%4%), noch etwa %5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 of %3 bytes (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 von %3 Bytes (%4%)</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.h" line="+38"/>
         <source>Contacting Instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Messgerät wird hergestellt.</translation>
     </message>
 </context>
 <context>
@@ -1020,33 +1043,34 @@ and then insert it again to restart.</source>
     <message>
         <location filename="../link/serial_link.cpp" line="+48"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, Schnittstelle „%1“ kann nicht verwendet werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, Schnittstelle „%1“ kann nicht verwendet werden.
+%2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ERROR, Can&apos;t get commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, Zustand der Schnittstelle kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ERROR, Can&apos;t set commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, Zustand der Schnittstelle kann nicht gesetzt werden.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>ERROR, No commport.</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, keine Schnittstelle.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>ERROR, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER, %1</translation>
     </message>
 </context>
 <context>
