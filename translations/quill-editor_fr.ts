@@ -626,7 +626,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location filename="../link/channel_upload.cpp" line="+43"/>
         <location filename="../link/slave_firmware_update.cpp" line="+170"/>
         <source>Restarting instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage du mesureur.</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -732,23 +732,24 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+12"/>
         <source>ERROR</source>
-        <translation type="unfinished">ERREUR</translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le port série auquel le<byte value="xd"/>
+mesureur est relié...</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sending channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la liste des chaînes.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update favourites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour des favoris.</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -759,22 +760,28 @@ This operation will take %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Retirez une batterie du Velmora Quill.
+2. Branchez le chargeur une fois cette fenêtre fermée.
+
+Cette opération durera %1. 
+Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
+
+%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connect or reconnect charger to Velmora Quill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Branchez ou rebranchez le chargeur sur le Velmora Quill...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flashing the new firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du nouveau micrologiciel...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update main firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel principal</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -804,17 +811,17 @@ Please don&apos;t use the computer when this is in progress.
     <message>
         <location line="+24"/>
         <source>Open main firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le micrologiciel principal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel principal (*.bin)|*.BIN</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Sending master firmware. %1 bytes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du micrologiciel principal. Octets restants&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-59"/>
@@ -831,9 +838,9 @@ Please don&apos;t use the computer when this is in progress.
         <source>%1
 
 %2</source>
-        <translation type="unfinished">%1 %2&#xa0;:
-%2 {1
-?}</translation>
+        <translation>%1
+
+%2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -842,7 +849,11 @@ Please don&apos;t use the computer when this is in progress.
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -880,7 +891,15 @@ This operation will take less then %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Retirez une batterie du Velmora Quill.
+2. Branchez le chargeur.
+3. Attendez que le mesureur ait démarré.
+4. Appuyez ensuite sur OK.
+
+Cette opération durera moins de %1. 
+Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
+
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -888,18 +907,22 @@ Please don&apos;t use the computer when this is in progress.
 Disregard the warnings.<byte value="xd"/>
 Check the last row, it should state:<byte value="xd"/>
 WRITE OK  at XX:XX,   time:X.XXX sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier le résultat.<byte value="xd"/>
+Ne tenez pas compte des avertissements.<byte value="xd"/>
+Vérifiez la dernière ligne, elle doit indiquer&#xa0;:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
 and then insert it again to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez couper l&apos;alimentation du mesureur, attendre quelques secondes<byte value="xd"/>
+puis la rétablir pour le redémarrer.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Waiting for the programmer to release the port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attente de la libération du port par le programmateur...</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -924,72 +947,72 @@ and then insert it again to restart.</source>
     <message>
         <location line="+8"/>
         <source>Update slave firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour du micrologiciel esclave</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Open slave firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le micrologiciel esclave.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel principal (*.hex)|*.HEX</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Starting external programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage du programmateur externe.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage</translation>
     </message>
     <message>
         <location filename="../link/channel_upload.h" line="+15"/>
         <source>Send channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de la liste des chaînes</translation>
     </message>
     <message>
         <location filename="../link/firmware_image_choice.cpp" line="+18"/>
         <source>Select file to program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le fichier à programmer...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMATION</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
         <source>%1 of %2 bytes (%3%), about %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets sur %2 (%3&#xa0;%), encore %4 environ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 octets sur %3 (%4&#xa0;%), encore %5 environ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 of %3 bytes (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 octets sur %3 (%4&#xa0;%)</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.h" line="+38"/>
         <source>Contacting Instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au mesureur.</translation>
     </message>
 </context>
 <context>
@@ -1020,33 +1043,34 @@ and then insert it again to restart.</source>
     <message>
         <location filename="../link/serial_link.cpp" line="+48"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, impossible d&apos;utiliser le port série «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, impossible d&apos;utiliser le port série «&#xa0;%1&#xa0;».
+%2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ERROR, Can&apos;t get commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, impossible de lire l&apos;état du port série.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ERROR, Can&apos;t set commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, impossible de régler l&apos;état du port série.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>ERROR, No commport.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, aucun port série.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>ERROR, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR, %1</translation>
     </message>
 </context>
 <context>
