@@ -626,7 +626,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location filename="../link/channel_upload.cpp" line="+43"/>
         <location filename="../link/slave_firmware_update.cpp" line="+170"/>
         <source>Restarting instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciando el medidor.</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -732,23 +732,24 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+12"/>
         <source>ERROR</source>
-        <translation type="unfinished">ERROR</translation>
+        <translation>ERROR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el puerto serie al que<byte value="xd"/>
+está conectado el medidor...</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sending channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando la lista de canales.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update favourites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando los favoritos.</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -759,22 +760,28 @@ This operation will take %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Retire una batería del Velmora Quill.
+2. Conecte el cargador cuando haya cerrado esta ventana.
+
+Esta operación tardará %1. 
+No use el ordenador mientras esté en curso.
+
+%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connect or reconnect charger to Velmora Quill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte o vuelva a conectar el cargador al Velmora Quill...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flashing the new firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabando el nuevo firmware...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update main firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware principal</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -804,17 +811,17 @@ Please don&apos;t use the computer when this is in progress.
     <message>
         <location line="+24"/>
         <source>Open main firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir firmware principal.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware principal (*.bin)|*.BIN</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Sending master firmware. %1 bytes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el firmware principal. Bytes restantes: %1.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-59"/>
@@ -831,9 +838,9 @@ Please don&apos;t use the computer when this is in progress.
         <source>%1
 
 %2</source>
-        <translation type="unfinished">%1 %2:
-%2 {1
-?}</translation>
+        <translation>%1
+
+%2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -842,7 +849,11 @@ Please don&apos;t use the computer when this is in progress.
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -880,7 +891,15 @@ This operation will take less then %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Retire una batería del Velmora Quill.
+2. Conecte el cargador.
+3. Espere hasta que el medidor se haya iniciado.
+4. Después pulse Aceptar.
+
+Esta operación tardará menos de %1. 
+No use el ordenador mientras esté en curso.
+
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -888,18 +907,22 @@ Please don&apos;t use the computer when this is in progress.
 Disregard the warnings.<byte value="xd"/>
 Check the last row, it should state:<byte value="xd"/>
 WRITE OK  at XX:XX,   time:X.XXX sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el resultado.<byte value="xd"/>
+No haga caso de las advertencias.<byte value="xd"/>
+Revise la última línea; debe decir:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
 and then insert it again to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconecte la alimentación del medidor, espere unos segundos<byte value="xd"/>
+y vuelva a conectarla para reiniciarlo.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Waiting for the programmer to release the port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que el programador libere el puerto...</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -924,72 +947,72 @@ and then insert it again to restart.</source>
     <message>
         <location line="+8"/>
         <source>Update slave firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware esclavo</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Open slave firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir firmware esclavo.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware esclavo (*.hex)|*.HEX</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Starting external programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el programador externo.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobación</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio</translation>
     </message>
     <message>
         <location filename="../link/channel_upload.h" line="+15"/>
         <source>Send channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar lista de canales</translation>
     </message>
     <message>
         <location filename="../link/firmware_image_choice.cpp" line="+18"/>
         <source>Select file to program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el archivo que desea grabar...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACIÓN</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
         <source>%1 of %2 bytes (%3%), about %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 bytes (%3%), quedan aprox. %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 bytes (%3%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3 bytes (%4%), quedan aprox. %5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 of %3 bytes (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 de %3 bytes (%4%)</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.h" line="+38"/>
         <source>Contacting Instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactando con el medidor.</translation>
     </message>
 </context>
 <context>
@@ -1020,33 +1043,34 @@ and then insert it again to restart.</source>
     <message>
         <location filename="../link/serial_link.cpp" line="+48"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, no se puede usar el puerto &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, no se puede usar el puerto &apos;%1&apos;.
+%2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ERROR, Can&apos;t get commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, no se puede leer el estado del puerto.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ERROR, Can&apos;t set commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, no se puede ajustar el estado del puerto.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>ERROR, No commport.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, no hay puerto.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>ERROR, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR, %1</translation>
     </message>
 </context>
 <context>
