@@ -626,7 +626,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
         <location filename="../link/channel_upload.cpp" line="+43"/>
         <location filename="../link/slave_firmware_update.cpp" line="+170"/>
         <source>Restarting instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne uruchamianie miernika.</translation>
     </message>
     <message>
         <location line="+113"/>
@@ -732,23 +732,24 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <message>
         <location line="+12"/>
         <source>ERROR</source>
-        <translation type="unfinished">BŁĄD</translation>
+        <translation>BŁĄD</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz port COM, do którego<byte value="xd"/>
+jest podłączony miernik...</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Sending channel list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie listy kanałów.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update favourites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja listy ulubionych.</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -759,22 +760,28 @@ This operation will take %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wyjmij jedną baterię z miernika Velmora Quill.
+2. Po zamknięciu tego okna podłącz ładowarkę.
+
+Operacja potrwa %1. 
+Nie używaj komputera w trakcie jej trwania.
+
+%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connect or reconnect charger to Velmora Quill...</source>
-        <translation type="unfinished"></translation>
+        <translation>Podłącz (ponownie) ładowarkę do miernika Velmora Quill...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flashing the new firmware...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie nowego oprogramowania...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update main firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie główne</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -804,17 +811,17 @@ Please don&apos;t use the computer when this is in progress.
     <message>
         <location line="+24"/>
         <source>Open main firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz oprogramowanie główne.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie główne (*.bin)|*.BIN</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Sending master firmware. %1 bytes left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie oprogramowania głównego. Pozostało: %1 B.</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.cpp" line="-59"/>
@@ -831,9 +838,9 @@ Please don&apos;t use the computer when this is in progress.
         <source>%1
 
 %2</source>
-        <translation type="unfinished">%1 %2:
-%2 {1
-?}</translation>
+        <translation>%1
+
+%2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -842,7 +849,11 @@ Please don&apos;t use the computer when this is in progress.
 %2
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+
+%2
+
+%3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -880,7 +891,15 @@ This operation will take less then %1.
 Please don&apos;t use the computer when this is in progress.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Wyjmij jedną baterię z miernika Velmora Quill.
+2. Podłącz ładowarkę.
+3. Zaczekaj, aż miernik się uruchomi.
+4. Następnie naciśnij OK.
+
+Operacja potrwa krócej niż %1. 
+Nie używaj komputera w trakcie jej trwania.
+
+%2</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -888,18 +907,22 @@ Please don&apos;t use the computer when this is in progress.
 Disregard the warnings.<byte value="xd"/>
 Check the last row, it should state:<byte value="xd"/>
 WRITE OK  at XX:XX,   time:X.XXX sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź wynik.<byte value="xd"/>
+Ostrzeżenia można zignorować.<byte value="xd"/>
+Ostatni wiersz powinien brzmieć:<byte value="xd"/>
+WRITE OK  at XX:XX,   time:X.XXX sec</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please remove power from instrument, wait a few seconds<byte value="xd"/>
 and then insert it again to restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłącz zasilanie miernika, zaczekaj kilka sekund<byte value="xd"/>
+i podłącz je ponownie, aby uruchomić miernik.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Waiting for the programmer to release the port...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na zwolnienie portu przez programator...</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -924,72 +947,72 @@ and then insert it again to restart.</source>
     <message>
         <location line="+8"/>
         <source>Update slave firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizuj oprogramowanie podrzędne</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Open slave firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz oprogramowanie podrzędne.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie podrzędne (*.hex)|*.HEX</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Starting external programmer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamianie zewnętrznego programatora.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzenie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne uruchomienie</translation>
     </message>
     <message>
         <location filename="../link/channel_upload.h" line="+15"/>
         <source>Send channel list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij listę kanałów</translation>
     </message>
     <message>
         <location filename="../link/firmware_image_choice.cpp" line="+18"/>
         <source>Select file to program...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz plik do zaprogramowania...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>INFO</source>
-        <translation type="unfinished"></translation>
+        <translation>INFORMACJA</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
         <source>%1 of %2 bytes (%3%), about %4 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 B (%3%), pozostało ok. %4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 bytes (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 B (%3%)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2 of %3 bytes (%4%), about %5 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 z %3 B (%4%), pozostało ok. %5</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 of %3 bytes (%4%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 z %3 B (%4%)</translation>
     </message>
     <message>
         <location filename="../link/meter_operation.h" line="+38"/>
         <source>Contacting Instrument.</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z miernikiem.</translation>
     </message>
 </context>
 <context>
@@ -1020,33 +1043,34 @@ and then insert it again to restart.</source>
     <message>
         <location filename="../link/serial_link.cpp" line="+48"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, nie można użyć portu „%1”.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, nie można użyć portu „%1”.
+%2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>ERROR, Can&apos;t get commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, nie można odczytać stanu portu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ERROR, Can&apos;t set commport state.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, nie można ustawić stanu portu.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>ERROR, No commport.</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, brak portu.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>ERROR, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD, %1</translation>
     </message>
 </context>
 <context>
