@@ -4,9 +4,19 @@
 
 namespace quill {
 
-std::string minutesText(int64_t ms) {
+std::string minutesText(int64_t ms) { return minutesMessage(ms).english(); }
+
+Message minutesMessage(int64_t ms) {
   const int64_t minutes = ms / 60000;
-  return std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes");
+  if (minutes == 1) return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "1 minute"));
+  return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "%1 minutes"))
+      .arg(std::to_string(minutes));
+}
+
+Message mainFirmwareDurationMessage() {
+  return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "%1-%2 minutes"))
+      .arg(std::to_string(meter::kMainFirmwareLeastMs / 60000))
+      .arg(std::to_string(meter::kMainFirmwareMostMs / 60000));
 }
 
 std::string mainFirmwareDurationText(const char* between) {

@@ -25,7 +25,7 @@ Message confirmText() {
                                       "2. Connect the charger when when you have closed this window.\n\n"
                                       "This operation will take %1. \n"
                                       "Please don't use the computer when this is in progress.\n\n%2"))
-      .arg(mainFirmwareDurationText("-"));
+      .arg(mainFirmwareDurationMessage());
 }
 constexpr const char* kWaitingText =
     QUILL_TRANSLATE_NOOP("MeterOperations", "Connect or reconnect charger to Velmora Quill...");

@@ -26,7 +26,7 @@ Message confirmText() {
                                       "4. Then press OK.\n\n"
                                       "This operation will take less then %1. \n"
                                       "Please don't use the computer when this is in progress.\n\n%2"))
-      .arg(minutesText(kSlaveFirmwareMostMs));
+      .arg(minutesMessage(kSlaveFirmwareMostMs));
 }
 constexpr const char* kCheckText = QUILL_TRANSLATE_NOOP("MeterOperations",
     "Please check the result.\r\n"

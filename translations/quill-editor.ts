@@ -974,6 +974,21 @@ and then insert it again to restart.</source>
         <source>%1 %2 of %3 bytes (%4%)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>

@@ -1014,6 +1014,21 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <source>Contacting Instrument.</source>
         <translation>Verbindung zum Messgerät wird hergestellt.</translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation>1 Minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation>%1-%2 Minuten</translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>

@@ -1014,6 +1014,21 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <source>Contacting Instrument.</source>
         <translation>Contactando con el medidor.</translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation>%1-%2 minutos</translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>

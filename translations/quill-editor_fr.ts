@@ -1014,6 +1014,21 @@ puis la rétablir pour le redémarrer.</translation>
         <source>Contacting Instrument.</source>
         <translation>Connexion au mesureur.</translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation>1 minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 minutes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation>%1 à %2 minutes</translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>

@@ -1014,6 +1014,21 @@ e poi ridarla per riavviarlo.</translation>
         <source>Contacting Instrument.</source>
         <translation>Connessione al misuratore.</translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 minuti</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation>%1-%2 minuti</translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>

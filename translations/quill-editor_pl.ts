@@ -1014,6 +1014,21 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <source>Contacting Instrument.</source>
         <translation>Łączenie z miernikiem.</translation>
     </message>
+    <message>
+        <location filename="../link/duration_text.cpp" line="+11"/>
+        <source>1 minute</source>
+        <translation>1 minuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 minutes</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1-%2 minutes</source>
+        <translation>%1-%2 min</translation>
+    </message>
 </context>
 <context>
     <name>SendCheck</name>
