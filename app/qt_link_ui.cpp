@@ -60,12 +60,12 @@ void QtLinkUi::showOutcome(const quill::Message& text) {
   if (QStatusBar* bar = statusBar()) bar->showMessage(shown(text), kOutcomeShownMs);
 }
 
-void QtLinkUi::showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) {
-  const QString boxText = messageText(box);
+void QtLinkUi::showEnding(const quill::Message& caption, const quill::Message& box, const quill::Message& outcome) {
+  const QString boxText = shown(box);
   const QString text = box.empty()       ? shown(outcome)
                        : outcome.empty() ? boxText
                                          : boxText + QStringLiteral("\n\n") + shown(outcome);
-  showMessageBox(messageText(caption), text, BoxButtons::Ok);
+  showMessageBox(shown(caption), text, BoxButtons::Ok);
 }
 
 void QtLinkUi::setMainWindowEnabled(bool enabled) {

@@ -43,7 +43,7 @@ class QtLinkUi final : public quill::LinkUi {
   void showOutcome(const quill::Message& text) override;
   // A failure or a cancel stays until the user has read it: one box with
   // the run's last words and the outcome below them.
-  void showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) override;
+  void showEnding(const quill::Message& caption, const quill::Message& box, const quill::Message& outcome) override;
 
   static constexpr int kOutcomeShownMs = 10000;
 

@@ -37,7 +37,7 @@ class StoppableLinkUi final : public quill::LinkUi {
   void progressEnd() override { inner_.progressEnd(); }
   bool cancelRequested() const override { return stop_ || inner_.cancelRequested(); }
   void showOutcome(const quill::Message& text) override { inner_.showOutcome(text); }
-  void showEnding(const std::string& caption, const std::string& box, const quill::Message& outcome) override {
+  void showEnding(const quill::Message& caption, const quill::Message& box, const quill::Message& outcome) override {
     inner_.showEnding(caption, box, outcome);
   }
 

@@ -38,14 +38,22 @@ FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb)
   FirmwareImage image;
   const FileResult opened = image.file.open(path);
   if (!opened.ok) {
-    std::string text = "Can't open the firmware file '" + path + "': " + opened.reason;
-    if (text.back() != '.') text += '.';
-    image.box = text;
+    // The system's words may end in their own full stop.
+    const bool stopped = !opened.reason.empty() && opened.reason.back() == '.';
+    image.box = Message(kMeterOperationTexts, stopped ? QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                            "Can't open the firmware file '%1': %2")
+                                                      : QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                            "Can't open the firmware file '%1': %2."))
+                    .arg(Message::verbatim(path))
+                    .arg(Message::verbatim(opened.reason));
     image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
   } else if (image.file.size() == 0) {
     // Nothing to flash: the meter is not touched.
     image.file.close();
-    image.box = "The firmware file '" + path + "' is empty. Nothing was sent to the instrument.";
+    image.box = Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                   "The firmware file '%1' is empty. Nothing was sent "
+                                                                   "to the instrument."))
+                    .arg(Message::verbatim(path));
     image.problem = path + " is empty";
   }
   return image;

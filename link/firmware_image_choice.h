@@ -28,7 +28,7 @@ std::string imageLine(const std::string& path, const std::string& port);
 struct FirmwareImage {
   ReadOnlyFile file;    // open when ok; closes itself
   std::string problem;  // the report's words when not ok
-  std::string box;      // what the user is to be told when not ok
+  Message box;          // what the user is to be told when not ok
   bool ok() const { return problem.empty(); }
 };
 

@@ -71,7 +71,7 @@ class LinkUi {
   // at its end (caption and text; the text may be empty), and the outcome
   // with what the meter now holds. Here the box, then the outcome as above;
   // a window may put both into one box, so that the ending does not fade.
-  virtual void showEnding(const std::string& caption, const std::string& box, const Message& outcome) {
+  virtual void showEnding(const Message& caption, const Message& box, const Message& outcome) {
     if (!box.empty()) showMessage(caption, box);
     if (!outcome.empty()) showOutcome(outcome);
   }

@@ -104,7 +104,10 @@ bool MainUpdate::waitForLoader(std::string* problem) {
     if (interrupted(problem)) return false;
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      holdBox("ERROR", "The instrument's loader did not answer within " + limitText + ".");
+      holdBox(errorCaption(), Message(kMeterOperationTexts,
+                                      QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                           "The instrument's loader did not answer within %1."))
+                                  .arg(minutesMessage(kMeterWaitLimitMs)));
       *problem = "the instrument's loader did not answer within " + limitText;
       return false;
     }
@@ -125,7 +128,7 @@ FirmwareReport MainUpdate::run() {
 
   FirmwareImage opened = openFirmwareImage(path, "read");
   if (!opened.ok()) {
-    holdBox("ERROR", opened.box);
+    holdBox(errorCaption(), opened.box);
     return fileEnd(opened.problem);
   }
   image_ = std::move(opened.file);
@@ -169,7 +172,9 @@ FirmwareReport MainUpdate::run() {
     if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
     if (interrupted(&problem)) return end(false, problem);
     if (!link_.plusFlag()) {
-      holdBox("ERROR", "Transmission failed.\n\nHave you removed a battery?");
+      holdBox(errorCaption(), Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                                "Transmission failed.\n\nHave you "
+                                                                                "removed a battery?")));
       return end(false, "transmission failed: the loader stopped answering");
     }
     link_.setPlusFlag(false);
@@ -197,7 +202,9 @@ FirmwareReport MainUpdate::run() {
 bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
   if (image_.readExactly(chunk.data(), count)) return true;
   // The file shrank or failed under us: stop rather than send what is not the image.
-  holdBox("ERROR", "Can't read the firmware file '" + path + "'.");
+  holdBox(errorCaption(),
+          Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Can't read the firmware file '%1'."))
+              .arg(Message::verbatim(path)));
   return false;
 }
 

@@ -31,7 +31,7 @@ CancelWatch::~CancelWatch() { timer_->stop(); }
 bool CancelWatch::cancelled() const { return ui_.cancelRequested(); }
 
 MeterOperation::MeterOperation(SerialLink& link, LinkUi& ui) : link_(link), ui_(ui) {
-  link_.setFailureReporter([this](const std::string& caption, const std::string& text) { holdBox(caption, text); });
+  link_.setFailureReporter([this](const Message& caption, const Message& text) { holdBox(caption, text); });
 }
 
 MeterOperation::~MeterOperation() {
@@ -40,7 +40,9 @@ MeterOperation::~MeterOperation() {
   if (boxHeld_) ui_.showMessage(heldCaption_, heldBox_);
 }
 
-void MeterOperation::holdBox(const std::string& caption, const std::string& text) {
+Message MeterOperation::errorCaption() { return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "ERROR")); }
+
+void MeterOperation::holdBox(const Message& caption, const Message& text) {
   if (boxHeld_) return;
   boxHeld_ = true;
   heldCaption_ = caption;
@@ -79,7 +81,7 @@ bool MeterOperation::contactMeter(std::string* problem) {
   *problem = interruption();
   if (!problem->empty()) return false;
   quiet();
-  holdBox("ERROR", "No contact with instrument.");
+  holdBox(errorCaption(), operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "No contact with instrument.")));
   *problem = kNoContactProblem;
   return false;
 }
@@ -148,8 +150,10 @@ OperationReport MeterOperation::finish(OperationReport report, const std::string
                             : operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2"))
                                   .arg(outcome)
                                   .arg(likelyCausesMessage(link_.deviceName()));
-  const std::string caption = boxHeld_ ? heldCaption_ : report.problem == kCancelledProblem ? "INFO" : "ERROR";
-  const std::string box = std::exchange(heldBox_, {});
+  const Message caption = boxHeld_                               ? heldCaption_
+                          : report.problem == kCancelledProblem ? operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "INFO"))
+                                                                : errorCaption();
+  const Message box = std::exchange(heldBox_, {});
   boxHeld_ = false;
   if (!box.empty() || !ending.empty()) ui_.showEnding(caption, box, ending);
   return report;

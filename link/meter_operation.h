@@ -84,7 +84,9 @@ class MeterOperation {
   std::string interruption() const;
   // The box that tells why the run is ending, shown with its ending rather
   // than on its own; the first one held is the one told.
-  void holdBox(const std::string& caption, const std::string& text);
+  void holdBox(const Message& caption, const Message& text);
+  // The caption of the box that tells why a run failed.
+  static Message errorCaption();
   void watchCancel();
   void showProgress(const char* title, uint64_t total);  // title marked in MeterOperations
   // Stops the watch and closes the progress window.
@@ -109,8 +111,8 @@ class MeterOperation {
 
  private:
   bool boxHeld_ = false;
-  std::string heldCaption_;
-  std::string heldBox_;
+  Message heldCaption_;
+  Message heldBox_;
 };
 
 }  // namespace quill

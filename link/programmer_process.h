@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "message.h"
+
 namespace quill {
 
 // Where start() would find `program`: itself when it holds a '/', otherwise
@@ -18,7 +20,7 @@ namespace quill {
 std::optional<std::string> findProgram(const std::string& program);
 
 // Said when findProgram() finds nothing.
-std::string programmerNotFoundText(const std::string& program);
+Message programmerNotFoundText(const std::string& program);
 
 class ProgrammerProcess {
  public:

@@ -12,6 +12,7 @@
 #include <signal.h>
 
 #include "file_io.h"
+#include "link_ui.h"
 
 extern char** environ;
 
@@ -56,9 +57,12 @@ std::optional<std::string> findProgram(const std::string& program) {
   }
 }
 
-std::string programmerNotFoundText(const std::string& program) {
-  return "The outside programmer '" + program + "' was not found" +
-         (program.find('/') == std::string::npos ? " on PATH." : ".");
+Message programmerNotFoundText(const std::string& program) {
+  return Message(kMeterOperationTexts,
+                 program.find('/') == std::string::npos
+                     ? QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found on PATH.")
+                     : QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found."))
+      .arg(Message::verbatim(program));
 }
 
 ProgrammerProcess::~ProgrammerProcess() { terminate(); }

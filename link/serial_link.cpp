@@ -252,8 +252,9 @@ void SerialLink::fail(const std::string& what, bool flood) {
   resetReceiveBuffer();
   // The running wait sees its time-out now.
   cancelWait();
-  if (failureReporter_) failureReporter_("", "ERROR, " + what);
-  else ui_.showMessage("", portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, %1")).arg(Message::verbatim(what)));
+  const Message text = portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, %1")).arg(Message::verbatim(what));
+  if (failureReporter_) failureReporter_(Message(), text);
+  else ui_.showMessage(Message(), text);
 }
 
 }  // namespace quill

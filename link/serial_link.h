@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "message.h"
 #include "event_host.h"
 #include "receive_buffer.h"
 
@@ -104,7 +105,7 @@ class SerialLink {
   bool flooded() const { return flooded_; }
   // While set, the loss's box goes here instead of to the user (an operation
   // tells it with its ending); empty: shown at once.
-  using FailureReporter = std::function<void(const std::string& caption, const std::string& text)>;
+  using FailureReporter = std::function<void(const Message& caption, const Message& text)>;
   void setFailureReporter(FailureReporter reporter) { failureReporter_ = std::move(reporter); }
 
   // Receive buffer, for the XMODEM sender's ReadByte.

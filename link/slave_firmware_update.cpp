@@ -87,8 +87,12 @@ bool SlaveUpdate::waitForPort(std::string* problem) {
   while (!link_.isOpen()) {
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      holdBox("ERROR", "The programmer did not release the port '" + link_.deviceName() + "' within " +
-                           limitText + ".");
+      holdBox(errorCaption(),
+              Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                 "The programmer did not release the port '%1' "
+                                                                 "within %2."))
+                  .arg(Message::verbatim(link_.deviceName()))
+                  .arg(minutesMessage(kMeterWaitLimitMs)));
       *problem = "the programmer did not release the port within " + limitText;
       return false;
     }
@@ -107,7 +111,7 @@ FirmwareReport SlaveUpdate::run() {
   // Found missing only after the meter was switched to pass-through, it would
   // leave the meter waiting for a programmer that never comes.
   if (link_.isOpen() && !findProgram(programmer_.command)) {
-    holdBox("ERROR", programmerNotFoundText(programmer_.command));
+    holdBox(errorCaption(), programmerNotFoundText(programmer_.command));
     return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
   }
   FirmwareReport stopped;
@@ -122,7 +126,7 @@ FirmwareReport SlaveUpdate::run() {
   // The programmer reads the image; here it only has to be there. Saying so
   // beats a run that silently ends.
   if (const FirmwareImage image = openFirmwareImage(path, "open"); !image.ok()) {
-    holdBox("ERROR", image.box);
+    holdBox(errorCaption(), image.box);
     FirmwareReport report = end(false, image.problem);
     report.fileProblem = true;
     return report;
@@ -148,7 +152,10 @@ FirmwareReport SlaveUpdate::run() {
   // programmer or a wrapper that has to open the device itself.
   if (!writeIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
       !writeIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
-    holdBox("ERROR", "Can't write the settings file '" + programmer_.settingsFile + "': " + why + ".");
+    holdBox(errorCaption(), Message(kMeterOperationTexts,
+                                    QUILL_TRANSLATE_NOOP("MeterOperations", "Can't write the settings file '%1': %2."))
+                                .arg(Message::verbatim(programmer_.settingsFile))
+                                .arg(Message::verbatim(why)));
     return end(false, "cannot write " + programmer_.settingsFile + ": " + why);
   }
   link_.Pause(1000);

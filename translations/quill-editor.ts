@@ -609,7 +609,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -670,7 +670,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -716,6 +716,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
@@ -787,7 +788,12 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -802,7 +808,24 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -853,7 +876,7 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -910,7 +933,12 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -920,7 +948,12 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -946,7 +979,23 @@ and then insert it again to restart.</source>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -987,6 +1036,16 @@ and then insert it again to restart.</source>
     <message>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1042,7 +1101,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation type="unfinished"></translation>
     </message>
