@@ -624,7 +624,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Messgerät wird neu gestartet.</translation>
     </message>
@@ -685,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,6 +731,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
@@ -809,7 +810,12 @@ Bitte benutzen Sie den Computer nicht, solange er läuft.
         <translation>%1, nachdem das ganze Image gesendet war; das Messgerät hat nicht gemeldet, dass es mit der neuen Firmware läuft.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation>Der Loader des Messgeräts hat nicht innerhalb von %1 geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation>Haupt-Firmware öffnen.</translation>
     </message>
@@ -824,7 +830,26 @@ Bitte benutzen Sie den Computer nicht, solange er läuft.
         <translation>Haupt-Firmware wird gesendet. Verbleibende Bytes: %1.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation>Übertragung fehlgeschlagen.
+
+Haben Sie einen Akku herausgenommen?</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation>Die Firmware-Datei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation>Keine Verbindung zum Messgerät.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Mögliche Ursachen: Das Messgerät ist ausgeschaltet, es ist an einer anderen Schnittstelle als %1 angeschlossen, oder sein Kabel ist lose oder defekt.</translation>
     </message>
@@ -881,7 +906,7 @@ Bitte benutzen Sie den Computer nicht, solange er läuft.
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -950,7 +975,12 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Slave-Firmware aktualisieren</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation>Der Programmer hat die Schnittstelle „%1“ nicht innerhalb von %2 freigegeben.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation>Slave-Firmware öffnen.</translation>
     </message>
@@ -960,7 +990,12 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Slave-Firmware (*.hex)|*.HEX</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Externer Programmer wird gestartet.</translation>
     </message>
@@ -986,8 +1021,24 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
         <translation>HINWEIS</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation>Die Firmware-Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation>Die Firmware-Datei „%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
+        <translation>Die Firmware-Datei „%1“ ist leer. Es wurde nichts an das Messgerät gesendet.</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
@@ -1028,6 +1079,16 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 Minuten</translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation>Der externe Programmer „%1“ wurde im PATH nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
+        <translation>Der externe Programmer „%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1144,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>FEHLER, keine Schnittstelle.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation>FEHLER, %1</translation>
     </message>

@@ -624,7 +624,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Reiniciando el medidor.</translation>
     </message>
@@ -685,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,6 +731,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation>ERROR</translation>
     </message>
@@ -809,7 +810,12 @@ No use el ordenador mientras esté en curso.
         <translation>%1 después de enviar la imagen completa; el medidor no indicó que funcione con el nuevo firmware.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation>El cargador del medidor no respondió en %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation>Abrir firmware principal.</translation>
     </message>
@@ -824,7 +830,26 @@ No use el ordenador mientras esté en curso.
         <translation>Enviando el firmware principal. Bytes restantes: %1.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation>La transmisión ha fallado.
+
+¿Ha quitado una batería?</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation>No se puede leer el archivo de firmware «%1».</translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation>No hay contacto con el medidor.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Causas probables: el medidor está apagado, está conectado a un puerto distinto de %1, o su cable está suelto o roto.</translation>
     </message>
@@ -881,7 +906,7 @@ No use el ordenador mientras esté en curso.
         <translation>%1 entradas</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -950,7 +975,12 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Actualizar firmware esclavo</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation>El programador no liberó el puerto «%1» en %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation>Abrir firmware esclavo.</translation>
     </message>
@@ -960,7 +990,12 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Firmware esclavo (*.hex)|*.HEX</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation>No se puede escribir el archivo de ajustes «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Iniciando el programador externo.</translation>
     </message>
@@ -986,8 +1021,24 @@ y vuelva a conectarla para reiniciarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
         <translation>INFORMACIÓN</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation>No se puede abrir el archivo de firmware «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation>No se puede abrir el archivo de firmware «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
+        <translation>El archivo de firmware «%1» está vacío. No se ha enviado nada al medidor.</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
@@ -1028,6 +1079,16 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 minutos</translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation>No se encontró el programador externo «%1» en el PATH.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
+        <translation>No se encontró el programador externo «%1».</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1144,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>ERROR, no hay puerto.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation>ERROR, %1</translation>
     </message>

@@ -624,7 +624,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Redémarrage du mesureur.</translation>
     </message>
@@ -685,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,6 +731,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
@@ -809,7 +810,12 @@ Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
         <translation>%1 après l&apos;envoi de toute l&apos;image&#xa0;; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation>Le chargeur d'amorçage du mesureur n'a pas répondu en %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation>Ouvrir le micrologiciel principal.</translation>
     </message>
@@ -824,7 +830,26 @@ Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
         <translation>Envoi du micrologiciel principal. Octets restants&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation>Échec de la transmission.
+
+Avez-vous retiré une batterie ?</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation>Impossible de lire le fichier de micrologiciel « %1 ».</translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation>Aucun contact avec le mesureur.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Causes probables&#xa0;: le mesureur de champ est éteint, il est relié à un autre port que %1, ou son câble est mal branché ou endommagé.</translation>
     </message>
@@ -881,7 +906,7 @@ Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -950,7 +975,12 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Mise à jour du micrologiciel esclave</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation>Le programmateur n'a pas libéré le port « %1 » en %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation>Ouvrir le micrologiciel esclave.</translation>
     </message>
@@ -960,7 +990,12 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Micrologiciel principal (*.hex)|*.HEX</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation>Impossible d'écrire le fichier de réglages « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Démarrage du programmateur externe.</translation>
     </message>
@@ -986,8 +1021,24 @@ puis la rétablir pour le redémarrer.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
         <translation>INFORMATION</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation>Impossible d'ouvrir le fichier de micrologiciel « %1 » : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation>Impossible d'ouvrir le fichier de micrologiciel « %1 » : %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
+        <translation>Le fichier de micrologiciel « %1 » est vide. Rien n'a été envoyé au mesureur.</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
@@ -1028,6 +1079,16 @@ puis la rétablir pour le redémarrer.</translation>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
         <translation>%1 à %2 minutes</translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation>Le programmateur externe « %1 » est introuvable dans le PATH.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
+        <translation>Le programmateur externe « %1 » est introuvable.</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1144,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>ERREUR, aucun port série.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation>ERREUR, %1</translation>
     </message>

@@ -624,7 +624,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Riavvio del misuratore.</translation>
     </message>
@@ -685,7 +685,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,6 +731,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation>ERRORE</translation>
     </message>
@@ -809,7 +810,12 @@ Non utilizzare il computer mentre l&apos;operazione è in corso.
         <translation>%1 dopo l&apos;invio dell&apos;intera immagine; il misuratore non ha segnalato di eseguire il nuovo firmware.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation>Il bootloader del misuratore non ha risposto entro %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation>Apri firmware principale.</translation>
     </message>
@@ -824,7 +830,26 @@ Non utilizzare il computer mentre l&apos;operazione è in corso.
         <translation>Invio del firmware principale. Byte rimanenti: %1.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation>Trasmissione non riuscita.
+
+È stata tolta una batteria?</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation>Impossibile leggere il file del firmware «%1».</translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation>Nessun contatto con il misuratore.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Cause probabili: il misuratore di campo è spento, è collegato a una porta diversa da %1, oppure il cavo è allentato o danneggiato.</translation>
     </message>
@@ -881,7 +906,7 @@ Non utilizzare il computer mentre l&apos;operazione è in corso.
         <translation>%1 voci</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -950,7 +975,12 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Aggiorna firmware slave</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation>Il programmatore non ha rilasciato la porta «%1» entro %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation>Apri firmware slave.</translation>
     </message>
@@ -960,7 +990,12 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Firmware slave (*.hex)|*.HEX</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation>Impossibile scrivere il file delle impostazioni «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Avvio del programmatore esterno.</translation>
     </message>
@@ -986,8 +1021,24 @@ e poi ridarla per riavviarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
         <translation>INFO</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation>Impossibile aprire il file del firmware «%1»: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation>Impossibile aprire il file del firmware «%1»: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
+        <translation>Il file del firmware «%1» è vuoto. Non è stato inviato nulla al misuratore.</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
@@ -1028,6 +1079,16 @@ e poi ridarla per riavviarlo.</translation>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 minuti</translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation>Il programmatore esterno «%1» non è stato trovato nel PATH.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
+        <translation>Il programmatore esterno «%1» non è stato trovato.</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1144,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>ERRORE, nessuna porta.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation>ERRORE, %1</translation>
     </message>

@@ -624,7 +624,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+170"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Ponowne uruchamianie miernika.</translation>
     </message>
@@ -685,7 +685,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+148"/>
+        <location filename="../link/meter_operation.cpp" line="+150"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,6 +731,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     </message>
     <message>
         <location line="+12"/>
+        <location filename="../link/meter_operation.cpp" line="-107"/>
         <source>ERROR</source>
         <translation>BŁĄD</translation>
     </message>
@@ -809,7 +810,12 @@ Nie używaj komputera w trakcie jej trwania.
         <translation>%1 po wysłaniu całego obrazu; miernik nie potwierdził, że działa z nowym oprogramowaniem.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+14"/>
+        <source>The instrument&apos;s loader did not answer within %1.</source>
+        <translation>Program ładujący miernika nie odpowiedział w ciągu %1.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Open main firmware.</source>
         <translation>Otwórz oprogramowanie główne.</translation>
     </message>
@@ -824,7 +830,26 @@ Nie używaj komputera w trakcie jej trwania.
         <translation>Wysyłanie oprogramowania głównego. Pozostało: %1 B.</translation>
     </message>
     <message>
-        <location filename="../link/meter_operation.cpp" line="-59"/>
+        <location line="+8"/>
+        <source>Transmission failed.
+
+Have you removed a battery?</source>
+        <translation>Transmisja nie powiodła się.
+
+Czy wyjęto akumulator?</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
+        <translation>Nie można odczytać pliku oprogramowania „%1”.</translation>
+    </message>
+    <message>
+        <location filename="../link/meter_operation.cpp" line="+41"/>
+        <source>No contact with instrument.</source>
+        <translation>Brak połączenia z miernikiem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Likely causes: the meter is switched off, it is connected to another port than %1, or its cable is loose or broken.</source>
         <translation>Prawdopodobne przyczyny: miernik jest wyłączony, jest podłączony do innego portu niż %1 albo jego kabel jest poluzowany lub uszkodzony.</translation>
     </message>
@@ -881,7 +906,7 @@ Nie używaj komputera w trakcie jej trwania.
         <translation>liczba wpisów: %1</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-148"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -950,7 +975,12 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Aktualizuj oprogramowanie podrzędne</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+8"/>
+        <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
+        <translation>Programator nie zwolnił portu „%1” w ciągu %2.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Open slave firmware.</source>
         <translation>Otwórz oprogramowanie podrzędne.</translation>
     </message>
@@ -960,7 +990,12 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Oprogramowanie podrzędne (*.hex)|*.HEX</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+36"/>
+        <source>Can&apos;t write the settings file &apos;%1&apos;: %2.</source>
+        <translation>Nie można zapisać pliku ustawień „%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Uruchamianie zewnętrznego programatora.</translation>
     </message>
@@ -986,8 +1021,24 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../link/meter_operation.cpp" line="+23"/>
         <source>INFO</source>
         <translation>INFORMACJA</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
+        <translation>Nie można otworzyć pliku oprogramowania „%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
+        <translation>Nie można otworzyć pliku oprogramowania „%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
+        <translation>Plik oprogramowania „%1” jest pusty. Nic nie wysłano do miernika.</translation>
     </message>
     <message>
         <location filename="../link/link_ui.cpp" line="+23"/>
@@ -1028,6 +1079,16 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <location line="+5"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 min</translation>
+    </message>
+    <message>
+        <location filename="../link/programmer_process_posix.cpp" line="+63"/>
+        <source>The outside programmer &apos;%1&apos; was not found on PATH.</source>
+        <translation>Nie znaleziono zewnętrznego programatora „%1” w PATH.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The outside programmer &apos;%1&apos; was not found.</source>
+        <translation>Nie znaleziono zewnętrznego programatora „%1”.</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1144,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>BŁĄD, brak portu.</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+146"/>
         <source>ERROR, %1</source>
         <translation>BŁĄD, %1</translation>
     </message>
