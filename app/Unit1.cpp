@@ -96,8 +96,8 @@ void TForm1::buildComponents() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   const QRect available = screen ? screen->availableGeometry() : QRect();
   resize(quill::app::firstMainWindowSize(scale_, available));
-  setMinimumSize(kMinWidth, kMinHeight);
-  setMaximumWidth(kMaxWidth);
+  setMinimumSize(quill::app::kMainMinWidth, quill::app::kMainMinHeight);
+  setMaximumWidth(quill::app::kMainMaxWidth);
   if (screen) move(available.center() - rect().center());
   quill::app::keepOnScreen(*this);
 

@@ -44,11 +44,6 @@ class TForm1 : public QMainWindow,
  public:
   static constexpr const char* kStartCaption = QT_TR_NOOP("Channel list editor for Velmora Quill.   ");
   static constexpr const char* kListCaption = quill::app::kListCaption;
-  static constexpr int kDesignWidth = quill::app::kMainDesignWidth;
-  static constexpr int kDesignHeight = quill::app::kMainDesignHeight;
-  static constexpr int kMinWidth = quill::app::kMainMinWidth;  // logical pixels
-  static constexpr int kMaxWidth = quill::app::kMainMaxWidth;
-  static constexpr int kMinHeight = quill::app::kMainMinHeight;
   static constexpr const char* kUnsavedQuestion =
       QT_TR_NOOP("The grid holds changes that are not in the working file. Write them first?");
   // %1 the chosen file, %2 why it is no list.

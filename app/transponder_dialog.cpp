@@ -388,8 +388,7 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
 }
 
 void TransponderDialog::refreshOutcomes() {
-  quill::ChannelTable list = table_;
-  list.setChangeListener({});  // a scratch copy: the grid must not hear of it
+  quill::ChannelTable list = table_;  // a copy hears nothing of the grid, nor the grid of it
   const std::vector<quill::AddOutcome> outcomes = addAsSaved(list, checkedTransponders());
 
   const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
