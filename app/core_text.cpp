@@ -32,9 +32,9 @@ QString shown(const quill::Message& message) {
 namespace quill::app {
 
 QString columnHeader(int column) {
-  return QCoreApplication::translate("Columns", quill::kColumnHeaders[static_cast<size_t>(column)]);
+  return QCoreApplication::translate(quill::kColumnTexts, quill::kColumnHeaders[static_cast<size_t>(column)]);
 }
 
-QString columnCaption(int column) { return QCoreApplication::translate("Columns", quill::editCaption(column)); }
+QString columnCaption(int column) { return QCoreApplication::translate(quill::kColumnTexts, quill::editCaption(column)); }
 
 }  // namespace quill::app

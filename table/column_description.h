@@ -71,6 +71,9 @@ enum class CsvForm {
   Rate,    // a FEC rate, which a spreadsheet may have made a date
 };
 
+// The context of the headers and captions in the translation template.
+inline constexpr const char* kColumnTexts = "Columns";
+
 struct ColumnDescription {
   const char* header;  // the grid's, the CSV's and the findings' name for it
   int designWidth;     // at 120 pixels per inch

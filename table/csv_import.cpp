@@ -62,7 +62,8 @@ std::vector<FieldChange> readSpreadsheetForms(EntryCells& cells) {
         if (std::find(d.words.begin(), d.words.end(), cell) != d.words.end()) break;
         if (const std::optional<std::string> rate = fecFromDate(cell)) {
           cell = *rate;
-          datesRead.push_back({c, "read as " + *rate + "; a spreadsheet had made it a date"});
+          datesRead.push_back(
+              {c, reportText(QUILL_TRANSLATE_NOOP("CsvImport", "read as %1; a spreadsheet had made it a date")).arg(*rate)});
         }
         break;
       case CsvForm::Cell:
@@ -213,7 +214,7 @@ class Importer {
         std::string why;
         EntryCells cells;
         cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(freqCell) : freqCell;
-        return Message(reviewEntry(cells).changes.front().reason);
+        return reviewEntry(cells).changes.front().reason;
       });
       return true;
     }

@@ -3,13 +3,9 @@
 
 #include <algorithm>
 
+#include "csv_list.h"
+
 namespace quill {
-
-namespace {
-
-std::string linesText(int n) { return std::to_string(n) + (n == 1 ? " line" : " lines"); }
-
-}  // namespace
 
 bool CsvRecord::blank() const {
   return !textBeyond && longField < 0 &&
@@ -25,7 +21,7 @@ bool CsvRecordReader::next(CsvRecord& record) {
   record.fieldCount = 0;
   record.textBeyond = false;
   record.longField = -1;
-  record.error.clear();
+  record.error = Message();
   std::string scratch;
   for (;;) {
     const bool kept = record.fields.size() < maxFields_;
@@ -58,13 +54,22 @@ bool CsvRecordReader::next(CsvRecord& record) {
       }
       if (!closed && record.error.empty()) {
         const int last = n > 0 && (text_[n - 1] == '\n' || text_[n - 1] == '\r') ? line_ - 1 : line_;
-        record.error = "a quoted field is not closed: from line " + std::to_string(record.line) +
-                       " to the end of the file (" + linesText(last - record.line + 1) + ")";
+        const int lines = last - record.line + 1;
+        record.error = Message(kCsvReportTexts,
+                               lines == 1 ? QUILL_TRANSLATE_NOOP("CsvImport",
+                                                                 "a quoted field is not closed: from line %1 to "
+                                                                 "the end of the file (%2 line)")
+                                          : QUILL_TRANSLATE_NOOP("CsvImport",
+                                                                 "a quoted field is not closed: from line %1 to "
+                                                                 "the end of the file (%2 lines)"))
+                           .arg(std::to_string(record.line))
+                           .arg(std::to_string(lines));
       }
       // Text after the closing quote belongs to a broken field.
       if (i_ < n && text_[i_] != sep_ && !lineEnd(i_)) {
         if (record.error.empty())
-          record.error = "a quotation mark inside a quoted field must be doubled";
+          record.error = Message(kCsvReportTexts, QUILL_TRANSLATE_NOOP("CsvImport", "a quotation mark inside a "
+                                                                                 "quoted field must be doubled"));
         while (i_ < n && text_[i_] != sep_ && !lineEnd(i_)) add(text_[i_++]);
       }
     } else {

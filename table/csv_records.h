@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "message.h"
+
 namespace quill {
 
 // A cell longer than this is no value of a list (the longest, the
@@ -20,7 +22,7 @@ struct CsvRecord {
   std::size_t fieldCount = 0;       // all fields of the row
   bool textBeyond = false;          // a field past the kept ones holds text
   int longField = -1;               // index of a field over kCsvMaxCellBytes
-  std::string error;
+  Message error;  // the row cannot be read as written
   bool blank() const;
 };
 

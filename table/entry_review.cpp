@@ -9,7 +9,10 @@ namespace quill {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+Message ruleText(const char* format) { return Message(kEntryRuleTexts, format); }
+
+// A grid header inside a reason reads as the grid shows it.
+Message headerText(int column) { return Message(kColumnTexts, kColumns[column].header); }
 
 // Whether the text starts with a number as leadingInt reads it.
 bool hasNumber(const std::string& text) {
@@ -18,51 +21,72 @@ bool hasNumber(const std::string& text) {
   return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
-std::string numberReason(const std::string& raw, int32_t limit, const char* what) {
-  if (!hasNumber(raw)) return quoted(raw) + " is no number";
-  if (leadingInt(raw) > limit)
-    return std::string(what) + " " + std::to_string(leadingInt(raw)) + " is above " +
-           std::to_string(limit);
-  return quoted(raw) + " is not a plain whole number";
+Message noNumber(const std::string& raw) {
+  return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is no number")).arg(raw);
 }
 
-std::string reasonFor(int col, const std::string& raw, const std::string& stored) {
+Message notWholeNumber(const std::string& raw) {
+  return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is not a plain whole number")).arg(raw);
+}
+
+Message numberReason(int col, const std::string& raw, int32_t limit) {
+  if (!hasNumber(raw)) return noNumber(raw);
+  if (leadingInt(raw) <= limit) return notWholeNumber(raw);
+  const std::string value = std::to_string(leadingInt(raw));
+  if (kColumns[col].rule == EntryRule::SymbolRate)
+    return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "symbol rate %1 is above %2")).arg(value).arg(std::to_string(limit));
+  return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "%1 %2 is above %3"))
+      .arg(headerText(col))
+      .arg(value)
+      .arg(std::to_string(limit));
+}
+
+Message reasonFor(int col, const std::string& raw, const std::string& stored) {
   const EntryRule rule = kColumns[col].rule;
-  if (raw.empty() && rule != EntryRule::Frequency) return "empty, stored as " + quoted(stored);
+  if (raw.empty() && rule != EntryRule::Frequency)
+    return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "empty, stored as '%1'")).arg(stored);
   switch (rule) {
     case EntryRule::Frequency:
-      if (!hasNumber(raw)) return raw.empty() ? "no frequency" : quoted(raw) + " is no number";
+      if (raw.empty()) return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "no frequency"));
+      if (!hasNumber(raw)) return noNumber(raw);
       if (leadingInt(raw) < kMinFrequency)
-        return std::to_string(leadingInt(raw)) + " MHz is below " + std::to_string(kMinFrequency);
-      return quoted(raw) + " is not a plain whole number";
+        return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "%1 MHz is below %2"))
+            .arg(std::to_string(leadingInt(raw)))
+            .arg(std::to_string(kMinFrequency));
+      return notWholeNumber(raw);
     case EntryRule::Name:
       if (raw.size() > kNameChars)
-        return "longer than " + std::to_string(kNameChars) + " characters, cut to " +
-               quoted(stored);
+        return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "longer than %1 characters, cut to '%2'"))
+            .arg(std::to_string(kNameChars))
+            .arg(stored);
       break;
     case EntryRule::SymbolRate:
-      return numberReason(raw, kMaxSymbolRate, "symbol rate");
+      return numberReason(col, raw, kMaxSymbolRate);
     case EntryRule::StreamId:
-      return numberReason(raw, kMaxStreamId, kColumns[col].header);
+      return numberReason(col, raw, kMaxStreamId);
     case EntryRule::Position:
-      if (leadingFloat(raw) > kMaxPosition) return "position " + quoted(raw) + " is above 200.0";
-      return "position " + quoted(raw) + " is out of range";
+      if (leadingFloat(raw) > kMaxPosition)
+        return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "position '%1' is above 200.0")).arg(raw);
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "position '%1' is out of range")).arg(raw);
     case EntryRule::Polarisation:
-      return quoted(raw) + " is no polarisation (V, H, R, L, V21, H21, R21, L21)";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is no polarisation (V, H, R, L, V21, H21, R21, L21)"))
+          .arg(raw);
     case EntryRule::Fec:
-      return quoted(raw) + " is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)")).arg(raw);
     case EntryRule::EastWest:
-      return quoted(raw) + " is neither E nor W";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is neither E nor W")).arg(raw);
     case EntryRule::Diseqc:
-      return quoted(raw) + " is no DiSEqC input (No, 1 to 4)";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is no DiSEqC input (No, 1 to 4)")).arg(raw);
     case EntryRule::Tone:
-      return quoted(raw) + " is not LNB, Off or On";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is not LNB, Off or On")).arg(raw);
     case EntryRule::LnbType:
-      return quoted(raw) + " is no LNB type (0 to " + std::to_string(kLnbTypeCount - 1) + ")";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is no LNB type (0 to %2)"))
+          .arg(raw)
+          .arg(std::to_string(kLnbTypeCount - 1));
     case EntryRule::System:
-      return quoted(raw) + " is neither DVB nor DSS";
+      return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is neither DVB nor DSS")).arg(raw);
   }
-  return quoted(raw) + " is stored as " + quoted(stored);
+  return ruleText(QUILL_TRANSLATE_NOOP("EntryRules", "'%1' is stored as '%2'")).arg(raw).arg(stored);
 }
 
 void putMemory(ChannelTable& table, int memory, const EntryCells& cells) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "channel_table.h"
+#include "message.h"
 
 namespace quill {
 
@@ -15,8 +16,11 @@ using EntryCells = std::array<std::string, kColumnCount>;
 
 struct FieldChange {
   int column;
-  std::string reason;
+  Message reason;
 };
+
+// The context of the entry rules' reasons in the translation template.
+inline constexpr const char* kEntryRuleTexts = "EntryRules";
 
 struct EntryReview {
   bool kept = false;  // false: the commit clears the entry (the one change names Freq)

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "column_description.h"
 #include "entry_review.h"
 #include "list_layout.h"
 #include "list_reader.h"
@@ -109,9 +110,10 @@ Message findingMessage(const ListFinding& f) {
   if (f.memory < 0) return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "list: %1")).arg(f.reason);
   if (f.field.empty())
     return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "memory %1: %2")).arg(std::to_string(f.memory)).arg(f.reason);
+  // The field is a grid header: the finding names it as the grid shows it.
   return checkText(QUILL_TRANSLATE_NOOP("ListCheck", "memory %1, %2: %3"))
       .arg(std::to_string(f.memory))
-      .arg(f.field)
+      .arg(Message(kColumnTexts, f.field.c_str()))
       .arg(f.reason);
 }
 

@@ -257,7 +257,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+25"/>
+        <source>read as %1; a spreadsheet had made it a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>not a column of the list; not read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -341,6 +346,21 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <source>line %1, %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../table/csv_records.cpp" line="+59"/>
+        <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a quotation mark inside a quoted field must be doubled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorApplication</name>
@@ -365,6 +385,99 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EntryRules</name>
+    <message>
+        <location filename="../table/entry_review.cpp" line="+25"/>
+        <source>&apos;%1&apos; is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; is not a plain whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>symbol rate %1 is above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2 is above %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>empty, stored as &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 MHz is below %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>longer than %1 characters, cut to &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>position &apos;%1&apos; is above 200.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>position &apos;%1&apos; is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is neither E nor W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is not LNB, Off or On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; is neither DVB nor DSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -450,7 +563,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>ListCheck</name>
     <message>
-        <location filename="../table/list_check.cpp" line="+60"/>
+        <location filename="../table/list_check.cpp" line="+61"/>
         <source>the line has %1 fields, not %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -480,7 +593,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>memory %1, %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1385,7 +1498,7 @@ Start the program again from an existing folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1965,12 +2078,12 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+263"/>
         <source>Pick a satellite, or a file with “From file…”.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-261"/>
+        <location line="-260"/>
         <source>For all of them</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2021,7 +2134,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>left out</source>
         <translation type="unfinished"></translation>
     </message>

@@ -12,6 +12,7 @@
 #include "csv_list.h"
 #include "file_dialogs.h"
 #include "left_out_report.h"
+#include "list_check.h"
 #include "list_reader.h"
 #include "message_box.h"
 #include "qt_link_ui.h"
@@ -84,7 +85,8 @@ TEST(CoreText, AnOperationsOutcomeIsShownTranslated) {
 class WindowContextsTranslator : public QTranslator {
  public:
   QString translate(const char* context, const char* source, const char*, int) const override {
-    static const QStringList contexts = {"CsvImport", "ListReader", "TransponderImport", "FileDialogs", "TForm1"};
+    static const QStringList contexts = {"CsvImport", "ListReader", "TransponderImport", "FileDialogs",
+                                         "TForm1",    "EntryRules", "ListCheck",         "Columns"};
     if (!contexts.contains(QLatin1String(context))) return {};
     return '<' + QString::fromUtf8(source) + '>';
   }
@@ -100,9 +102,25 @@ TEST(CoreText, TheWindowsShowTheCoresTextsTranslated) {
   const quill::CsvImport import = quill::importCsv(
       "Memory,Name,Freq,SR,H/V,FEC,Pos,E/W,ONID\r\n"
       "0,A,11778,27500,V,3/4,19.2,E,1\r\n"
-      "1,B,500,27500,V,3/4,19.2,E,1\r\n");
+      "1,B,500,27500,V,3/4,19.2,E,1\r\n"
+      "2,C,11778,27500,X,3/4,19.2,E,1\r\n"
+      "3,\"D,11778\r\n");
   const QStringList details = quill::app::importDetails(import);
-  EXPECT_TRUE(details.contains("  <no TSID column: stored as 0 in every row>")) << details.join('\n').toStdString();
+  const std::string all = details.join('\n').toStdString();
+  EXPECT_TRUE(details.contains("  <no TSID column: stored as 0 in every row>")) << all;
+  // The entry rules' reasons and the record reader's errors inside the report.
+  for (const char* line : {"  <line 3, Freq: <500 MHz is below 800>>",
+                           "  <line 4, H/V: <'X' is no polarisation (V, H, R, L, V21, H21, R21, L21)>>",
+                           "  <line 5: <a quoted field is not closed: from line 5 to the end of the file (1 line)>>"})
+    EXPECT_TRUE(details.contains(QString::fromUtf8(line))) << line << "\n" << all;
+
+  quill::ChannelTable table;
+  table.setText(0, quill::ColFreq, "11778");
+  table.setText(0, quill::ColHV, "X");
+  const quill::ListCheck check = quill::checkTable(table);
+  ASSERT_FALSE(check.findings.empty());
+  // The finding names its column as the grid's header does.
+  EXPECT_EQ(shown(quill::findingMessage(check.findings.front())), "<memory 0, <SR>: <empty, stored as '0'>>");
 
   quill::AddOutcome full;
   full.kind = quill::AddKind::Full;

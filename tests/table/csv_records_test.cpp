@@ -67,7 +67,7 @@ TEST(CsvRecords, TableOfCases) {
       EXPECT_EQ(got[i].fieldCount, want.fieldCount);
       EXPECT_EQ(got[i].textBeyond, want.textBeyond);
       EXPECT_EQ(got[i].longField, want.longField);
-      EXPECT_EQ(got[i].error, want.error);
+      EXPECT_EQ(got[i].error.english(), want.error);
     }
   }
 }
