@@ -75,7 +75,7 @@ int openPort(SerialLink& link, TerminalUi& ui, const std::string& command, const
     return usageError(command, notSerialText(given, device));
   }
   std::fprintf(stderr, "quill-list: %s: cannot open %s: %s\n", command.c_str(), portDescription(given).c_str(),
-               link.lastOpenError().c_str());
+               link.lastOpenError().english().c_str());
   return kExitFailed;
 }
 

@@ -77,7 +77,7 @@ class FuzzPort : public SerialPort {
     return true;
   }
   bool drain() override { return true; }
-  std::string lastError() const override { return {}; }
+  Message lastError() const override { return {}; }
 
  private:
   FarEnd& end_;

@@ -101,15 +101,14 @@ Message likelyCausesMessage(const std::string& port) {
 }
 
 void tellNoPort(SerialLink& link, LinkUi& ui, const Message& moreCaption, const Message& more) {
-  const std::string failure = link.takeOpenFailure();
+  const Message failure = link.takeOpenFailure();
   if (failure.empty()) {
     if (!more.empty()) ui.showMessage(moreCaption, more);
     return;
   }
-  // The open failure was held in English; the paragraphs after it are ours.
   Message text = more.empty() ? operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1\n\n%2"))
                               : operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1\n\n%2\n\n%3"));
-  text.arg(Message::verbatim(failure));
+  text.arg(failure);
   if (!more.empty()) text.arg(more);
   ui.showMessage("", text.arg(likelyCausesMessage(link.deviceName())));
 }

@@ -181,7 +181,7 @@ std::optional<PortHolder> findPortHolder(const std::string& devicePath,
   return findLockFile(devicePath, lockFolders);
 }
 
-std::string portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder) {
+Message portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder) {
   std::ostringstream who;
   if (holder) {
     if (!holder->program.empty()) who << holder->program << ", ";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "message.h"
+
 namespace quill {
 
 struct PortHolder {
@@ -27,7 +29,7 @@ std::optional<PortHolder> findPortHolder(const std::string& devicePath,
                                          const std::vector<std::string>& lockFolders);
 
 // The cause line for a port held by `holder`.
-std::string portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder);
+Message portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder);
 
 // The lock file names a device goes by: "LCK..ttyUSB0", and for a device in
 // a folder under /dev "LCK..pts_3".

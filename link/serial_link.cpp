@@ -11,7 +11,7 @@
 namespace {
 
 // The port's texts a window shows, in their own context.
-quill::Message portText(const char* format) { return quill::Message("SerialPort", format); }
+quill::Message portText(const char* format) { return quill::Message(quill::kSerialPortTexts, format); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool SerialLink::isOpen() const { return port_ && port_->isOpen(); }
 
 void SerialLink::OpenPort(const std::string& name) {
   deviceName_ = name;
-  heldOpenFailure_.clear();
+  heldOpenFailure_ = Message();
   if (isOpen()) ClosePort();
   pumpOnce();
   ConfigurePort(deviceName_);
@@ -48,8 +48,8 @@ void SerialLink::OpenPort(const std::string& name) {
                        ? portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't use comport '%1'.")).arg(name)
                        : portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, Can't use comport '%1'.\n%2"))
                              .arg(name)
-                             .arg(Message::verbatim(lastOpenError_));
-    if (holdOpenFailure_) heldOpenFailure_ = text.english();
+                             .arg(lastOpenError_);
+    if (holdOpenFailure_) heldOpenFailure_ = text;
     else ui_.showMessage("", text);
     return;
   }
@@ -61,7 +61,7 @@ void SerialLink::ConfigurePort(const std::string& name) {
   closeQuietly();
   portLost_ = false;
   flooded_ = false;
-  lastOpenError_.clear();
+  lastOpenError_ = Message();
   auto port = factory_();
   if (!port->open(portDevicePath(name))) {
     lastOpenError_ = port->lastError();
@@ -203,8 +203,10 @@ bool SerialLink::poll() {
     }
     if (waiting == 0) return readAny;
     if (receivedThisInterval_ + waiting > kMaxBytesPerPoll) {
-      fail("Too much data arrived at once on '" + deviceName_ + "' (" +
-               std::to_string(receivedThisInterval_ + waiting) + " bytes); the port was closed.",
+      fail(portText(QUILL_TRANSLATE_NOOP("SerialPort",
+                                         "Too much data arrived at once on '%1' (%2 bytes); the port was closed."))
+               .arg(deviceName_)
+               .arg(std::to_string(receivedThisInterval_ + waiting)),
            true);
       return readAny;
     }
@@ -241,9 +243,13 @@ void SerialLink::Timer2Timer() {
   timer2_->stop();
 }
 
-void SerialLink::lostConnection() { fail("Lost the connection on '" + deviceName_ + "': " + port_->lastError() + "."); }
+void SerialLink::lostConnection() {
+  fail(portText(QUILL_TRANSLATE_NOOP("SerialPort", "Lost the connection on '%1': %2."))
+           .arg(deviceName_)
+           .arg(port_->lastError()));
+}
 
-void SerialLink::fail(const std::string& what, bool flood) {
+void SerialLink::fail(const Message& what, bool flood) {
   if (portLost_) return;  // the first cause is the one to tell
   portLost_ = true;
   flooded_ = flood;
@@ -252,7 +258,7 @@ void SerialLink::fail(const std::string& what, bool flood) {
   resetReceiveBuffer();
   // The running wait sees its time-out now.
   cancelWait();
-  const Message text = portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, %1")).arg(Message::verbatim(what));
+  const Message text = portText(QUILL_TRANSLATE_NOOP("SerialPort", "ERROR, %1")).arg(what);
   if (failureReporter_) failureReporter_(Message(), text);
   else ui_.showMessage(Message(), text);
 }

@@ -55,7 +55,7 @@ class SerialLink {
   void holdOpenFailure(bool hold) { holdOpenFailure_ = hold; }
   // The held box's text, once; empty when the last OpenPort showed its own
   // or did not fail.
-  std::string takeOpenFailure() { return std::exchange(heldOpenFailure_, {}); }
+  Message takeOpenFailure() { return std::exchange(heldOpenFailure_, Message()); }
 
   // Reads and drops whatever waits in the input now (an answer left over from
   // an earlier run), so that the next wait sees only what comes after it.
@@ -117,8 +117,8 @@ class SerialLink {
   void beginReading(size_t index) { buffer_.beginReading(index); }
   void endReading() { buffer_.endReading(); }
 
-  // Why the last ConfigurePort could not open the port, in plain words.
-  const std::string& lastOpenError() const { return lastOpenError_; }
+  // Why the last ConfigurePort could not open the port, in the port's words.
+  const Message& lastOpenError() const { return lastOpenError_; }
 
   // The poller; public for tests that tick it themselves.
   // A tick starts a new poll interval, then polls.
@@ -134,7 +134,7 @@ class SerialLink {
   void WatchIncoming(uint8_t byte);
   // The port failed under us: closes it and tells the user why, in its words.
   void lostConnection();
-  void fail(const std::string& what, bool flood = false);
+  void fail(const Message& what, bool flood = false);
   void closeQuietly();
   // Moves everything waiting into the receive buffer; false when nothing was.
   bool poll();
@@ -153,7 +153,7 @@ class SerialLink {
   // maximum on top they still fit.
   ReceiveBuffer buffer_{kReceiveBufferSize, kReceiveBufferSize - kMaxBytesPerPoll};
   size_t receivedThisInterval_ = 0;
-  std::string lastOpenError_;
+  Message lastOpenError_;
 
   std::string pattern_;
   int matchIndex_ = 0;
@@ -163,7 +163,7 @@ class SerialLink {
   bool flooded_ = false;
   FailureReporter failureReporter_;
   bool holdOpenFailure_ = false;
-  std::string heldOpenFailure_;
+  Message heldOpenFailure_;
 };
 
 }  // namespace quill

@@ -11,7 +11,8 @@
 //   it (in this or another program) fails with OpenError::InUse.
 // - After any failure lastError() says what went wrong in plain words, naming
 //   the device, ready to be shown to the user as a second line; the words
-//   are those of serial_port_texts.h.
+//   are those of serial_port_texts.h, translatable, with the system's own
+//   words as they are.
 // - A failure of read, write, drain or bytesWaiting leaves the port open; the
 //   caller decides (the link closes it and reports the lost connection).
 #pragma once
@@ -64,7 +65,7 @@ class SerialPort {
   virtual bool write(const uint8_t* bytes, size_t count) = 0;
   virtual bool drain() = 0;
 
-  virtual std::string lastError() const = 0;
+  virtual Message lastError() const = 0;
 
   // What open() got of the low-latency mode; meaningful while open.
   virtual LowLatency lowLatency() const { return LowLatency::Unsupported; }

@@ -60,7 +60,7 @@ OpenError classifyOpenErrno(int err) {
   }
 }
 
-std::string describeOpenFailure(int err, const std::string& devicePath) {
+Message describeOpenFailure(int err, const std::string& devicePath) {
   switch (classifyOpenErrno(err)) {
     case OpenError::NoSuchDevice:
       return noSuchDeviceText(devicePath);
@@ -85,7 +85,7 @@ bool PosixSerialPort::open(const std::string& devicePath) {
   close();
   path_ = devicePath;
   openError_ = OpenError::None;
-  lastError_.clear();
+  lastError_ = Message();
   // A list file or a FIFO named as the port must never be written to: only a
   // character device is opened at all, and kept only if it is a terminal.
   struct stat info {};
@@ -282,7 +282,7 @@ bool PosixSerialPort::failed(PortStep step, int err) {
 }
 
 bool PosixSerialPort::notOpen() {
-  lastError_ = portNotOpenText(path_) + " (" + std::strerror(EBADF) + ")";
+  lastError_ = portNotOpenText(path_, std::strerror(EBADF));
   return false;
 }
 

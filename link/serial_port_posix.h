@@ -36,7 +36,7 @@ class PosixSerialPort : public SerialPort {
   bool read(uint8_t* into, size_t count, size_t& got) override;
   bool write(const uint8_t* bytes, size_t count) override;
   bool drain() override;
-  std::string lastError() const override { return lastError_; }
+  Message lastError() const override { return lastError_; }
   LowLatency lowLatency() const override { return lowLatency_; }
   int inputDescriptor() const override { return fd_; }
 
@@ -56,7 +56,7 @@ class PosixSerialPort : public SerialPort {
   int fd_ = -1;
   std::string path_;
   OpenError openError_ = OpenError::None;
-  std::string lastError_;
+  Message lastError_;
   // Survives a failed tcgetattr, as the line settings did on the old platform.
   termios settings_{};
   // What the device held before we opened it, given back at close: a system
@@ -68,6 +68,6 @@ class PosixSerialPort : public SerialPort {
 // Classifies an errno of open()/flock() and words it for the user; for a
 // permission problem it names the group that owns the device.
 OpenError classifyOpenErrno(int err);
-std::string describeOpenFailure(int err, const std::string& devicePath);
+Message describeOpenFailure(int err, const std::string& devicePath);
 
 }  // namespace quill

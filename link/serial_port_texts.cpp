@@ -4,42 +4,64 @@
 
 namespace quill {
 
-std::string noSuchDeviceText(const std::string& devicePath) { return "There is no device " + devicePath + "."; }
+namespace {
 
-std::string portInUseText(const std::string& devicePath, const std::string& holder) {
-  std::string text = devicePath + " is in use by another program";
-  if (!holder.empty()) text += " (" + holder + ")";
-  return text + ".";
-}
+Message portText(const char* format) { return Message(kSerialPortTexts, format); }
 
-std::string permissionDeniedText(const std::string& devicePath, const std::string& group) {
-  return "Permission denied on " + devicePath + ": join the group '" + group + "' and log in again.";
-}
-
-std::string openRefusedText(const std::string& devicePath, const std::string& reason) {
-  return devicePath + ": " + reason + ".";
-}
-
-std::string notSerialDeviceText(const std::string& devicePath) { return devicePath + " is not a serial device"; }
-
-std::string portNotOpenText(const std::string& devicePath) { return devicePath + " is not open"; }
-
-std::string portStepFailedText(PortStep step, const std::string& devicePath, const std::string& reason) {
-  std::string what;
+const char* stepFailedFormat(PortStep step) {
   switch (step) {
-    case PortStep::ReadSettings: what = "reading the settings of " + devicePath; break;
-    case PortStep::ApplySettings: what = "setting up " + devicePath; break;
-    case PortStep::Read: what = "reading " + devicePath; break;
-    case PortStep::Write: what = "writing to " + devicePath; break;
-    case PortStep::WaitToWrite: what = "waiting to write to " + devicePath; break;
-    case PortStep::Drain: what = "waiting for " + devicePath + " to send"; break;
+    case PortStep::ReadSettings:
+      return QUILL_TRANSLATE_NOOP("SerialPort", "reading the settings of %1 failed (%2)");
+    case PortStep::ApplySettings: return QUILL_TRANSLATE_NOOP("SerialPort", "setting up %1 failed (%2)");
+    case PortStep::Read: return QUILL_TRANSLATE_NOOP("SerialPort", "reading %1 failed (%2)");
+    case PortStep::Write: return QUILL_TRANSLATE_NOOP("SerialPort", "writing to %1 failed (%2)");
+    case PortStep::WaitToWrite: return QUILL_TRANSLATE_NOOP("SerialPort", "waiting to write to %1 failed (%2)");
+    case PortStep::Drain: break;
   }
-  return what + " failed (" + reason + ")";
+  return QUILL_TRANSLATE_NOOP("SerialPort", "waiting for %1 to send failed (%2)");
 }
 
-std::string writeStallText(const std::string& devicePath) {
-  return "writing to " + devicePath + " made no progress for " + std::to_string(kWriteStallLimitMs / 1000) +
-         " seconds";
+}  // namespace
+
+Message noSuchDeviceText(const std::string& devicePath) {
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "There is no device %1.")).arg(devicePath);
+}
+
+Message portInUseText(const std::string& devicePath, const std::string& holder) {
+  if (holder.empty())
+    return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is in use by another program.")).arg(devicePath);
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is in use by another program (%2)."))
+      .arg(devicePath)
+      .arg(holder);
+}
+
+Message permissionDeniedText(const std::string& devicePath, const std::string& group) {
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "Permission denied on %1: join the group '%2' and log in again."))
+      .arg(devicePath)
+      .arg(group);
+}
+
+Message openRefusedText(const std::string& devicePath, const std::string& reason) {
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1: %2.")).arg(devicePath).arg(reason);
+}
+
+Message notSerialDeviceText(const std::string& devicePath) {
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is not a serial device")).arg(devicePath);
+}
+
+Message portNotOpenText(const std::string& devicePath, const std::string& reason) {
+  if (reason.empty()) return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is not open")).arg(devicePath);
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is not open (%2)")).arg(devicePath).arg(reason);
+}
+
+Message portStepFailedText(PortStep step, const std::string& devicePath, const std::string& reason) {
+  return portText(stepFailedFormat(step)).arg(devicePath).arg(reason);
+}
+
+Message writeStallText(const std::string& devicePath) {
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "writing to %1 made no progress for %2 seconds"))
+      .arg(devicePath)
+      .arg(std::to_string(kWriteStallLimitMs / 1000));
 }
 
 std::string lowLatencyText(LowLatency mode) {

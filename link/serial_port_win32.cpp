@@ -49,7 +49,7 @@ class Win32SerialPort : public SerialPort {
     close();
     path_ = devicePath;
     error_ = OpenError::None;
-    lastError_.clear();
+    lastError_ = Message();
     const std::wstring name = systemName(devicePath);
     if (name.empty()) return openFailed(ERROR_FILE_NOT_FOUND);
     // No sharing: while this handle lives, every other open of the port fails.
@@ -105,7 +105,7 @@ class Win32SerialPort : public SerialPort {
     // Without the standing read the link sees input on its ticks only.
     wake_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (wake_ && !armWake()) stopWaking();
-    lastError_.clear();
+    lastError_ = Message();
     return true;
   }
 
@@ -218,7 +218,7 @@ class Win32SerialPort : public SerialPort {
     return true;
   }
 
-  std::string lastError() const override { return lastError_; }
+  Message lastError() const override { return lastError_; }
 
   // Ready (signalled) once the standing read has a byte: the host wakes then.
   int inputDescriptor() const override { return isOpen() && wake_ ? descriptorOfHandle(wake_) : -1; }
@@ -344,7 +344,7 @@ class Win32SerialPort : public SerialPort {
   HANDLE claim_ = nullptr;
   std::string path_;
   OpenError error_ = OpenError::None;
-  std::string lastError_;
+  Message lastError_;
   DCB dcb_{};  // outlives a failed GetCommState, like the old line settings
   DCB original_{};  // what the port held before open, given back at close
   HANDLE ioDone_ = nullptr;  // for the reads and writes that run to their end

@@ -4,7 +4,7 @@ namespace quill {
 
 // Polls that find nothing are left out; failures always go in.
 bool TracedSerialPort::result(const std::string& what, bool ok) {
-  trace_.note(what + (ok ? ": ok" : ": failed: " + port_->lastError()));
+  trace_.note(what + (ok ? ": ok" : ": failed: " + port_->lastError().english()));
   return ok;
 }
 
@@ -22,8 +22,8 @@ void TracedSerialPort::close() {
 ConfigureResult TracedSerialPort::configure(int baudRate) {
   const ConfigureResult r = port_->configure(baudRate);
   std::string what = "configure " + std::to_string(baudRate) + " baud 8N1, no flow control";
-  if (!r.stateRead) what += ": reading the settings failed: " + port_->lastError();
-  if (!r.stateSet) what += ": setting them failed: " + port_->lastError();
+  if (!r.stateRead) what += ": reading the settings failed: " + port_->lastError().english();
+  if (!r.stateSet) what += ": setting them failed: " + port_->lastError().english();
   trace_.note(r.stateRead && r.stateSet ? what + ": ok" : what);
   return r;
 }

@@ -22,7 +22,7 @@ class TracedSerialPort : public SerialPort {
   bool read(uint8_t* into, size_t count, size_t& got) override;
   bool write(const uint8_t* bytes, size_t count) override;
   bool drain() override;
-  std::string lastError() const override { return port_->lastError(); }
+  Message lastError() const override { return port_->lastError(); }
   LowLatency lowLatency() const override { return port_->lowLatency(); }
   // The link may wait on it; the bytes are still read, and traced, through us.
   int inputDescriptor() const override { return port_->inputDescriptor(); }

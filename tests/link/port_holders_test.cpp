@@ -87,10 +87,10 @@ TEST(PortHolders, ProgramWithoutAnyLockHoldsThePort) {
     PosixSerialPort port({locks.path()});
     EXPECT_FALSE(port.open(c.ourPath));
     EXPECT_EQ(port.openError(), OpenError::InUse);
-    EXPECT_EQ(port.lastError(),
+    EXPECT_EQ(port.lastError().english(),
               c.ourPath + " is in use by another program (sleep, process " + std::to_string(holder.pid()) + ").");
     holder.end();
-    EXPECT_TRUE(port.open(c.ourPath)) << port.lastError();
+    EXPECT_TRUE(port.open(c.ourPath)) << port.lastError().english();
   }
 }
 
@@ -121,16 +121,16 @@ TEST(PortHolders, LiveLockFileHoldsThePortAStaleOneDoesNot) {
     writeFile(lock, c.contents);
     PosixSerialPort port({locks.path()});
     if (c.cause.empty()) {
-      EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
+      EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
     } else {
       EXPECT_FALSE(port.open(peer.devicePath()));
       EXPECT_EQ(port.openError(), OpenError::InUse);
-      EXPECT_EQ(port.lastError(), peer.devicePath() + " is in use by another program" + c.cause + ".");
+      EXPECT_EQ(port.lastError().english(), peer.devicePath() + " is in use by another program" + c.cause + ".");
     }
   }
   std::filesystem::remove(lock);
   PosixSerialPort port({locks.path()});
-  EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
 }
 
 // The process on the master side of a pty is the line's far end (quill-sim
@@ -156,7 +156,7 @@ TEST(PortHolders, FarEndOfAPtyDoesNotCount) {
   ::close(ready[0]);
   TempFolder locks{"quill-locks"};
   PosixSerialPort port({locks.path()});
-  EXPECT_TRUE(port.open(name)) << port.lastError();
+  EXPECT_TRUE(port.open(name)) << port.lastError().english();
   ::kill(far, SIGKILL);
   ::waitpid(far, nullptr, 0);
 }

@@ -43,7 +43,7 @@ TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
     EXPECT_FALSE(port.open(path));
     EXPECT_FALSE(port.isOpen());
     EXPECT_EQ(port.openError(), OpenError::NotSerial);
-    EXPECT_EQ(port.lastError(), path + " is not a serial device");
+    EXPECT_EQ(port.lastError().english(), path + " is not a serial device");
 
     RealTimeEventHost host;
     RecordingUi ui;
@@ -71,7 +71,7 @@ TEST(PortKinds, OnlyATerminalDeviceIsOpenedAsAPort) {
 TEST(PortKinds, APseudoTerminalStillOpens) {
   PtyPeer peer;
   PosixSerialPort port;
-  EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  EXPECT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
 }
 
 }  // namespace

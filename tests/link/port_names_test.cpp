@@ -31,8 +31,8 @@ TEST(PortNames, ComNamesPathsAndTheEnvironment) {
 }
 
 TEST(OpenFailureText, SaysWhatWentWrongInPlainWords) {
-  EXPECT_EQ(describeOpenFailure(ENOENT, "/dev/ttyS7"), "There is no device /dev/ttyS7.");
-  EXPECT_EQ(describeOpenFailure(EBUSY, "/dev/ttyUSB0"), "/dev/ttyUSB0 is in use by another program.");
+  EXPECT_EQ(describeOpenFailure(ENOENT, "/dev/ttyS7").english(), "There is no device /dev/ttyS7.");
+  EXPECT_EQ(describeOpenFailure(EBUSY, "/dev/ttyUSB0").english(), "/dev/ttyUSB0 is in use by another program.");
   EXPECT_EQ(classifyOpenErrno(EWOULDBLOCK), OpenError::InUse);
 }
 
@@ -45,7 +45,7 @@ TEST(OpenFailureText, PermissionProblemNamesTheDevicesGroup) {
   const std::string expectedGroup = dialout && ::chown(path, static_cast<uid_t>(-1), dialout->gr_gid) == 0
                                         ? "dialout"
                                         : ::getgrgid(::getegid())->gr_name;
-  EXPECT_EQ(describeOpenFailure(EACCES, path), std::string("Permission denied on ") + path +
+  EXPECT_EQ(describeOpenFailure(EACCES, path).english(), std::string("Permission denied on ") + path +
                                                    ": join the group '" + expectedGroup + "' and log in again.");
   ::unlink(path);
 }

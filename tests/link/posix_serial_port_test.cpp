@@ -35,7 +35,7 @@ bool readable(int fd, int timeoutMs) {
 TEST(PosixSerialPort, RawLineBothWays) {
   PtyPeer peer;
   PosixSerialPort port;
-  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
   const ConfigureResult result = port.configure(115200);
   EXPECT_TRUE(result.stateRead);
   EXPECT_TRUE(result.stateSet);  // no modem lines on a pty: still no fault
@@ -80,16 +80,16 @@ TEST(PosixSerialPort, SecondOpenIsRefusedWhileTheFirstHoldsTheDevice) {
   ASSERT_TRUE(first.open(peer.devicePath()));
   EXPECT_FALSE(second.open(peer.devicePath()));
   EXPECT_EQ(second.openError(), OpenError::InUse);
-  EXPECT_EQ(second.lastError(), peer.devicePath() + " is in use by another program.");
+  EXPECT_EQ(second.lastError().english(), peer.devicePath() + " is in use by another program.");
   first.close();
-  EXPECT_TRUE(second.open(peer.devicePath())) << second.lastError();
+  EXPECT_TRUE(second.open(peer.devicePath())) << second.lastError().english();
 }
 
 TEST(PosixSerialPort, MissingDevice) {
   PosixSerialPort port;
   EXPECT_FALSE(port.open("/dev/quill-no-such-tty"));
   EXPECT_EQ(port.openError(), OpenError::NoSuchDevice);
-  EXPECT_EQ(port.lastError(), "There is no device /dev/quill-no-such-tty.");
+  EXPECT_EQ(port.lastError().english(), "There is no device /dev/quill-no-such-tty.");
 }
 
 // A driver with the serial settings ioctls, in front of a real pty: it
@@ -152,8 +152,8 @@ TEST(PosixSerialPort, LowLatencyIsAskedForAtOpenAndGivenBackAtClose) {
     driver.getErrno = c.getErrno;
     driver.setErrno = c.setErrno;
     PosixSerialPort port(defaultLockFolders(), driver.ioctl());
-    ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
-    EXPECT_EQ(port.lastError(), "");  // the outcome is no failure of the open
+    ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
+    EXPECT_EQ(port.lastError().english(), "");  // the outcome is no failure of the open
     EXPECT_EQ(port.lowLatency(), c.mode);
     EXPECT_EQ(driver.calls, c.atOpen);
     const int fd = port.fd();
@@ -239,9 +239,9 @@ TEST(PosixSerialPort, APseudoTerminalHasNoLowLatencyModeAndKeepsItsSettings) {
   PtyPeer peer;
   const termios before = slaveSettings(peer.devicePath());
   PosixSerialPort port;
-  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
   EXPECT_EQ(port.lowLatency(), LowLatency::Unsupported);
-  EXPECT_EQ(port.lastError(), "");
+  EXPECT_EQ(port.lastError().english(), "");
   port.close();
   expectSameSettings(slaveSettings(peer.devicePath()), before);
 }
@@ -298,7 +298,7 @@ TEST(PosixSerialPort, TheLineSettingsAreGivenBackAtClose) {
   }
   const termios before = slaveSettings(peer.devicePath());
   PosixSerialPort port;
-  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError();
+  ASSERT_TRUE(port.open(peer.devicePath())) << port.lastError().english();
   port.configure(115200);
   EXPECT_EQ(slaveSettings(peer.devicePath()).c_lflag & ICANON, 0u);  // ours while open
   port.close();

@@ -182,7 +182,22 @@ TEST_F(SerialLinkTest, OpenFailuresNameThePortAndTheCause) {
 
   link.ConfigurePort("COM3");  // called directly: no message
   EXPECT_EQ(ui.boxes.size(), 2u);
-  EXPECT_EQ(link.lastOpenError(), "/dev/fake3 is in use by another program.");
+  EXPECT_EQ(link.lastOpenError().english(), "/dev/fake3 is in use by another program.");
+}
+
+// The cause line stays the port's own sentence with the device as its value,
+// so a window shows the whole box in the user's language.
+TEST_F(SerialLinkTest, AHeldOpenFailureKeepsItsCauseTranslatable) {
+  device.openFailure = OpenError::NoSuchDevice;
+  link.holdOpenFailure(true);
+  link.OpenPort("COM3");
+  EXPECT_TRUE(ui.boxes.empty());
+  const Message held = link.takeOpenFailure();
+  ASSERT_TRUE(held.translatable());
+  EXPECT_STREQ(held.context(), "SerialPort");
+  ASSERT_EQ(held.arguments().size(), 2u);
+  EXPECT_EQ(held.arguments()[1], Message("SerialPort", "There is no device %1.").arg("/dev/fake3"));
+  EXPECT_TRUE(link.takeOpenFailure().empty());
 }
 
 TEST_F(SerialLinkTest, OpenCloseReopenAndSettings) {

@@ -118,7 +118,7 @@ struct ComPairRig {
   std::unique_ptr<SerialPort> farEnd = makeSystemSerialPort();
 
   ComPairRig() {
-    EXPECT_TRUE(farEnd->open("COM7")) << farEnd->lastError();
+    EXPECT_TRUE(farEnd->open("COM7")) << farEnd->lastError().english();
     farEnd->configure(115200);
   }
   std::unique_ptr<SerialPort> makePort() { return makeSystemSerialPort(); }
@@ -176,7 +176,7 @@ class SerialPortContract : public ::testing::Test {
   Rig& rig() { return *rig_; }
   std::unique_ptr<SerialPort> openPort() {
     auto port = rig().makePort();
-    EXPECT_TRUE(port->open(rig().devicePath())) << port->lastError();
+    EXPECT_TRUE(port->open(rig().devicePath())) << port->lastError().english();
     EXPECT_TRUE(port->isOpen());
     EXPECT_EQ(port->openError(), OpenError::None);
     const ConfigureResult configured = port->configure(115200);
@@ -194,8 +194,8 @@ TYPED_TEST_SUITE(SerialPortContract, Rigs, RigNames);
 TYPED_TEST(SerialPortContract, CarriesEveryByteValueBothWays) {
   auto port = this->openPort();
   const std::string out = everyByteValue();
-  ASSERT_TRUE(port->write(reinterpret_cast<const uint8_t*>(out.data()), out.size())) << port->lastError();
-  EXPECT_TRUE(port->drain()) << port->lastError();
+  ASSERT_TRUE(port->write(reinterpret_cast<const uint8_t*>(out.data()), out.size())) << port->lastError().english();
+  EXPECT_TRUE(port->drain()) << port->lastError().english();
   EXPECT_EQ(this->rig().farEndReceived(out.size()), out);
   const std::string in(out.rbegin(), out.rend());
   this->rig().farEndSends(in);
@@ -205,11 +205,11 @@ TYPED_TEST(SerialPortContract, CarriesEveryByteValueBothWays) {
 TYPED_TEST(SerialPortContract, ReadNeverWaitsAndTakesNoMoreThanAsked) {
   auto port = this->openPort();
   size_t waiting = 99;
-  ASSERT_TRUE(port->bytesWaiting(waiting)) << port->lastError();
+  ASSERT_TRUE(port->bytesWaiting(waiting)) << port->lastError().english();
   EXPECT_EQ(waiting, 0u);
   uint8_t bytes[16];
   size_t got = 99;
-  ASSERT_TRUE(port->read(bytes, sizeof bytes, got)) << port->lastError();  // nothing there: back at once
+  ASSERT_TRUE(port->read(bytes, sizeof bytes, got)) << port->lastError().english();  // nothing there: back at once
   EXPECT_EQ(got, 0u);
   this->rig().farEndSends("0123456789");
   ASSERT_TRUE(awaitWaiting(this->rig().host, *port, 10));
@@ -255,7 +255,7 @@ TYPED_TEST(SerialPortContract, OneHolderAtATime) {
   EXPECT_EQ(second->openError(), OpenError::InUse);
   EXPECT_EQ(second->lastError(), portInUseText(this->rig().devicePath()));
   first->close();
-  EXPECT_TRUE(second->open(this->rig().devicePath())) << second->lastError();
+  EXPECT_TRUE(second->open(this->rig().devicePath())) << second->lastError().english();
 }
 
 TYPED_TEST(SerialPortContract, AMissingDeviceIsNamed) {
@@ -273,17 +273,17 @@ TYPED_TEST(SerialPortContract, AClosedPortRefusesEveryOperationNamingTheDevice) 
   port->close();
   EXPECT_FALSE(port->isOpen());
   EXPECT_EQ(port->inputDescriptor(), -1);
-  const std::string notOpen = portNotOpenText(this->rig().devicePath());
+  const std::string notOpen = portNotOpenText(this->rig().devicePath()).english();
   uint8_t byte = 'x';
   size_t count = 0;
   EXPECT_FALSE(port->bytesWaiting(count));
-  EXPECT_EQ(port->lastError().rfind(notOpen, 0), 0u) << port->lastError();
+  EXPECT_EQ(port->lastError().english().rfind(notOpen, 0), 0u) << port->lastError().english();
   EXPECT_FALSE(port->read(&byte, 1, count));
-  EXPECT_EQ(port->lastError().rfind(notOpen, 0), 0u) << port->lastError();
+  EXPECT_EQ(port->lastError().english().rfind(notOpen, 0), 0u) << port->lastError().english();
   EXPECT_FALSE(port->write(&byte, 1));
-  EXPECT_EQ(port->lastError().rfind(notOpen, 0), 0u) << port->lastError();
+  EXPECT_EQ(port->lastError().english().rfind(notOpen, 0), 0u) << port->lastError().english();
   EXPECT_FALSE(port->drain());
-  EXPECT_EQ(port->lastError().rfind(notOpen, 0), 0u) << port->lastError();
+  EXPECT_EQ(port->lastError().english().rfind(notOpen, 0), 0u) << port->lastError().english();
 }
 
 }  // namespace

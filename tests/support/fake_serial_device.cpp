@@ -71,7 +71,7 @@ class FakeSerialPort : public SerialPort {
     ++device_.drainCount_;
     return true;
   }
-  std::string lastError() const override { return lastError_; }
+  Message lastError() const override { return lastError_; }
   int inputDescriptor() const override { return open_ ? device_.descriptor_ : -1; }
 
  private:
@@ -89,7 +89,7 @@ class FakeSerialPort : public SerialPort {
   bool open_ = false;
   std::string path_;
   OpenError error_ = OpenError::None;
-  std::string lastError_;
+  Message lastError_;
 };
 
 FakeSerialDevice::~FakeSerialDevice() {

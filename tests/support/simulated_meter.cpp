@@ -60,12 +60,12 @@ class MeterPort : public SerialPort {
     return true;
   }
   bool drain() override { return !meter_.broken || brokenAt(PortStep::Drain); }
-  std::string lastError() const override { return lastError_; }
+  Message lastError() const override { return lastError_; }
 
  private:
   // An unplugged meter, in the real ports' words.
   bool brokenAt(PortStep step) { return refuse(OpenError::None, portStepFailedText(step, path_, "Input/output error")); }
-  bool refuse(OpenError error, std::string why) {
+  bool refuse(OpenError error, Message why) {
     error_ = error;
     lastError_ = std::move(why);
     return false;
@@ -76,7 +76,7 @@ class MeterPort : public SerialPort {
   std::string path_;
   int lockFd_ = -1;
   OpenError error_ = OpenError::None;
-  std::string lastError_;
+  Message lastError_;
 };
 
 SimulatedMeter::SimulatedMeter(VirtualEventHost& host, const sim::MeterOptions& options)

@@ -61,15 +61,15 @@ TEST(WindowsSerialPort, RefusesWhatIsNoPortWithAReason) {
   };
   const std::vector<Case> cases = {
       {"COM199", OpenError::NoSuchDevice, "There is no device COM199."},
-      {file, OpenError::NotSerial, notSerialDeviceText(file)},
-      {"NUL", OpenError::NotSerial, notSerialDeviceText("NUL")},
+      {file, OpenError::NotSerial, notSerialDeviceText(file).english()},
+      {"NUL", OpenError::NotSerial, notSerialDeviceText("NUL").english()},
   };
   for (const Case& c : cases) {
     auto port = makeSystemSerialPort();
     EXPECT_FALSE(port->open(c.path)) << c.path;
     EXPECT_FALSE(port->isOpen()) << c.path;
     EXPECT_EQ(port->openError(), c.error) << c.path;
-    EXPECT_EQ(port->lastError(), c.text) << c.path;
+    EXPECT_EQ(port->lastError().english(), c.text) << c.path;
     EXPECT_EQ(port->inputDescriptor(), -1);
   }
   EXPECT_EQ(readFile(file), "not a port");
@@ -81,7 +81,7 @@ TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) 
   if (!wanted || std::string(wanted) != "1") GTEST_SKIP() << "COM5 is not set up";
   for (const std::string name : {"COM5", "\\\\.\\COM5"}) {
     auto port = makeSystemSerialPort();
-    ASSERT_TRUE(port->open(name)) << port->lastError();
+    ASSERT_TRUE(port->open(name)) << port->lastError().english();
     const ConfigureResult configured = port->configure(115200);
     EXPECT_TRUE(configured.stateRead);
     EXPECT_TRUE(configured.stateSet);
@@ -89,18 +89,18 @@ TEST(WindowsSerialPort, Com5OpensOnceAtATimeInBothSpellingsAndTakesItsSettings) 
       auto second = makeSystemSerialPort();
       EXPECT_FALSE(second->open(other)) << other;
       EXPECT_EQ(second->openError(), OpenError::InUse) << other;
-      EXPECT_EQ(second->lastError(), other + " is in use by another program.");
+      EXPECT_EQ(second->lastError().english(), other + " is in use by another program.");
     }
     size_t waiting = 99;
-    EXPECT_TRUE(port->bytesWaiting(waiting)) << port->lastError();
+    EXPECT_TRUE(port->bytesWaiting(waiting)) << port->lastError().english();
     uint8_t buffer[64];
     size_t got = 99;
-    EXPECT_TRUE(port->read(buffer, sizeof buffer, got)) << port->lastError();  // returns at once
-    EXPECT_TRUE(port->drain()) << port->lastError();
+    EXPECT_TRUE(port->read(buffer, sizeof buffer, got)) << port->lastError().english();  // returns at once
+    EXPECT_TRUE(port->drain()) << port->lastError().english();
     port->close();
     EXPECT_FALSE(port->isOpen());
     auto again = makeSystemSerialPort();
-    EXPECT_TRUE(again->open(name)) << again->lastError();
+    EXPECT_TRUE(again->open(name)) << again->lastError().english();
   }
 }
 
@@ -145,7 +145,7 @@ TEST(WindowsSerialLink, AnAckIsReadWhenItComesWithoutATick) {
   link.OpenPort("COM6");
   ASSERT_TRUE(link.isOpen()) << (ui.boxes.empty() ? "" : ui.boxes[0].text);
   auto farEnd = makeSystemSerialPort();
-  ASSERT_TRUE(farEnd->open("COM7")) << farEnd->lastError();
+  ASSERT_TRUE(farEnd->open("COM7")) << farEnd->lastError().english();
   farEnd->configure(115200);
   ASSERT_GE(farEnd->inputDescriptor(), 0);
   std::thread answerer([&] { answerWithAcks(*farEnd); });
