@@ -228,15 +228,14 @@ void TransponderDialog::fillPicker() {
   }
   QStringList note;
   if (!installed_.error.empty()) {
-    note << sentenceText(messageText(installed_.error)) << howToGetTables();
+    note << sentenceText(shown(installed_.error)) << howToGetTables();
   } else if (installed_.satellites.empty()) {
     note << tr("%1 holds no scan table whose name ends in an orbital position (such as "
                            "Astra-19.2E).")
                 .arg(messageText(tablesFolder_))
          << howToGetTables();
   }
-  for (const std::string& p : installed_.problems)
-    note << tr("Left out: %1").arg(messageText(p));
+  for (const quill::Message& p : installed_.problems) note << tr("Left out: %1").arg(shown(p));
   pickerNote_->setText(someLines(note, kMostProblems));
   pickerNote_->setVisible(!note.isEmpty());
 }
@@ -275,7 +274,8 @@ void TransponderDialog::chooseFile() {
   quill::TransponderSet set;
   if (source.xml) {
     set = quill::readTransponderBytes(source.bytes, source.name, std::nullopt, choices());
-    if (set.ok() && set.xmlSatellites.empty()) set.error = "it holds no satellite (<sat>)";
+    if (set.ok() && set.xmlSatellites.empty())
+      set.error = quill::transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "it holds no satellite (<sat>)"));
     if (!set.ok()) {
       showFileError(tr("No transponders could be read from"), *chosen, set.error);
       return;
@@ -366,7 +366,7 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
       const quill::Transponder& t = transponders_[i];
       auto* item = new QTreeWidgetItem(preview_);
       for (int c = 0; c < quill::kColumnCount; ++c) item->setText(c, cellText(t.cells[c]));
-      item->setText(kNoteColumn, messageText(t.note));
+      item->setText(kNoteColumn, shown(t.note));
       item->setText(kSourceColumn, messageText(t.where));
       if (t.refused) {
         // No entry to show: the line of the table names it instead. Greyed,
@@ -381,8 +381,8 @@ void TransponderDialog::showTransponders(const quill::TransponderSet& set) {
     }
   }
   QStringList problems;
-  if (!set.ok()) problems << sentenceText(messageText(set.error));
-  for (const std::string& p : set.problems) problems << tr("Left out: %1").arg(messageText(p));
+  if (!set.ok()) problems << sentenceText(shown(set.error));
+  for (const quill::Message& p : set.problems) problems << tr("Left out: %1").arg(shown(p));
   problems_ = someLines(problems, kMostProblems);
   refreshOutcomes();
 }

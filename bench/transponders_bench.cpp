@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   const std::string folder = quill::scanTablesFolder();
   quill::InstalledSatellites list = quill::listInstalledSatellites(folder);
   if (!list.error.empty()) {
-    std::printf("SKIPPED: %s\n", list.error.c_str());
+    std::printf("SKIPPED: %s\n", list.error.english().c_str());
     return 0;
   }
   size_t files = 0;

@@ -80,7 +80,7 @@ int cmdAddTransponders(const Args& args) {
     std::string line = t.where + ": ";
     if (!t.refused) line += t.cells[ColName] + ": ";
     line += describeOutcome(outcomes[i]);
-    if (outcomes[i].kind == AddKind::Added && !t.note.empty()) line += " (" + t.note + ")";
+    if (outcomes[i].kind == AddKind::Added && !t.note.empty()) line += " (" + t.note.english() + ")";
     std::printf("%s\n", line.c_str());
   }
   // Repeats within SOURCE are counted apart from what the list held before.

@@ -25,13 +25,13 @@ int cmdTransponders(const Args& args) {
   int held = 0;
   for (const Transponder& t : set.transponders) {
     if (t.refused) {
-      std::fprintf(stderr, "quill-list: %s: refused: %s\n", t.where.c_str(), t.reason.c_str());
+      std::fprintf(stderr, "quill-list: %s: refused: %s\n", t.where.c_str(), t.reason.english().c_str());
       continue;
     }
     ++held;
     std::fputs(t.where.c_str(), stdout);
     for (const std::string& cell : t.cells) std::printf("\t%s", cell.c_str());
-    std::printf("\t%s\n", t.note.c_str());
+    std::printf("\t%s\n", t.note.english().c_str());
   }
   std::fprintf(stderr, "quill-list: %d transponder(s), %d the list can hold, %d refused\n",
                static_cast<int>(set.transponders.size()), held,

@@ -68,9 +68,9 @@ int readSource(const std::string& source, std::optional<int> satellite, const Tr
   } else {
     set = readTransponderFile(source, satellite, choices);
   }
-  for (const std::string& p : set.problems) std::fprintf(stderr, "quill-list: %s\n", p.c_str());
+  for (const Message& p : set.problems) std::fprintf(stderr, "quill-list: %s\n", p.english().c_str());
   if (set.ok()) return kExitOk;
-  std::fprintf(stderr, "quill-list: %s\n", set.error.c_str());
+  std::fprintf(stderr, "quill-list: %s\n", set.error.english().c_str());
   return kExitFile;
 }
 

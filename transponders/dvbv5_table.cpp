@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 #include <string>
 
 namespace quill {
@@ -20,6 +21,11 @@ std::string_view trim(std::string_view s) {
 }
 
 std::string quoted(std::string_view s) { return quotedText(s); }
+
+Message sentence(const char* format) { return transponderText(format); }
+
+// "line 12: " and what is wrong there.
+Message atLine(int number, const char* format) { return sentence(format).arg(std::to_string(number)); }
 
 bool known(std::string_view key) {
   for (const char* k : kKnownKeys)
@@ -65,8 +71,9 @@ class TableReader {
       finishSection();
       open_ = true;
       sectionLine_ = number;
-      if (text.back() != ']') problem_ = "line " + std::to_string(number) + ": " + quoted(text) +
-                                         " is no section header ([NAME])";
+      if (text.back() != ']')
+        problem_ = atLine(number, QUILL_TRANSLATE_NOOP("TransponderImport", "line %1: %2 is no section header ([NAME])"))
+                       .arg(quoted(text));
       return;
     }
     const std::vector<std::string_view> words = fields(text);
@@ -77,22 +84,26 @@ class TableReader {
     }
     const size_t eq = text.find('=');
     if (!open_) {
-      out_.push_back(lineProblem(number, eq == std::string_view::npos
-                                             ? quoted(text) + " is no transponder"
-                                             : quoted(text) + " stands outside a [section]"));
+      out_.push_back(lineProblem(
+          number, sentence(eq == std::string_view::npos
+                                  ? QUILL_TRANSLATE_NOOP("TransponderImport", "%1 is no transponder")
+                                  : QUILL_TRANSLATE_NOOP("TransponderImport", "%1 stands outside a [section]"))
+                      .arg(quoted(text))));
       return;
     }
     if (!problem_.empty()) return;  // the first problem of a section is its reason
-    const std::string at = "line " + std::to_string(number) + ": ";
     if (eq == std::string_view::npos) {
-      problem_ = at + quoted(text) + " is no KEY = VALUE line";
+      problem_ = atLine(number, QUILL_TRANSLATE_NOOP("TransponderImport", "line %1: %2 is no KEY = VALUE line"))
+                     .arg(quoted(text));
       return;
     }
     const std::string_view key = trim(text.substr(0, eq)), value = trim(text.substr(eq + 1));
-    if (!known(key)) problem_ = at + "unknown key " + quoted(key);
-    else if (value.empty()) problem_ = at + std::string(key) + " has no value";
+    if (!known(key))
+      problem_ = atLine(number, QUILL_TRANSLATE_NOOP("TransponderImport", "line %1: unknown key %2")).arg(quoted(key));
+    else if (value.empty())
+      problem_ = atLine(number, QUILL_TRANSLATE_NOOP("TransponderImport", "line %1: %2 has no value")).arg(std::string(key));
     else if (!values_.emplace(std::string(key), std::string(value)).second)
-      problem_ = at + std::string(key) + " is given twice";
+      problem_ = atLine(number, QUILL_TRANSLATE_NOOP("TransponderImport", "line %1: %2 is given twice")).arg(std::string(key));
   }
 
   std::vector<SourceTransponder> finish() {
@@ -109,17 +120,17 @@ class TableReader {
     return s;
   }
 
-  SourceTransponder lineProblem(int number, std::string why) const {
+  SourceTransponder lineProblem(int number, Message why) const {
     SourceTransponder s = blank(number);
     s.problem = std::move(why);
     return s;
   }
 
-  // A number the list needs; sets the problem when it is garbage.
-  int64_t number(SourceTransponder& s, const char* key, std::string_view text) {
+  // A number the list needs; sets the problem when it is garbage, told in
+  // `format` ("FREQUENCY %1 is no whole number").
+  int64_t number(SourceTransponder& s, const char* format, std::string_view text) {
     int64_t value = 0;
-    if (!parseWholeNumber(text, value) && s.problem.empty())
-      s.problem = std::string(key) + " " + quoted(text) + " is no whole number";
+    if (!parseWholeNumber(text, value) && s.problem.empty()) s.problem = sentence(format).arg(quoted(text));
     return value;
   }
 
@@ -128,18 +139,25 @@ class TableReader {
     // S: frequency, polarisation, symbol rate, FEC, then rolloff and
     // modulation at most; S2 may add a stream id.
     const size_t most = words[0] == "S2" ? 8 : 7;
-    if (words.size() < 5) s.problem = "a line " + std::string(words[0]) +
-                                      " needs a frequency, a polarisation, a symbol rate and a FEC";
-    else if (words.size() > most) s.problem = "a line " + std::string(words[0]) + " has " +
-                                              std::to_string(words.size() - 1) + " values, at most " +
-                                              std::to_string(most - 1);
+    if (words.size() < 5)
+      s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                            "a line %1 needs a frequency, a polarisation, a symbol rate and a FEC"))
+                      .arg(std::string(words[0]));
+    else if (words.size() > most)
+      s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "a line %1 has %2 values, at most %3"))
+                      .arg(std::string(words[0]))
+                      .arg(std::to_string(words.size() - 1))
+                      .arg(std::to_string(most - 1));
     if (s.problem.empty()) {
       s.dvbS2 = words[0] == "S2";
-      s.frequencyKHz = this->number(s, "frequency", words[1]);
+      s.frequencyKHz =
+          this->number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "frequency %1 is no whole number"), words[1]);
       s.polarisation = polarisationOf(words[2]);
       if (!s.polarisation && s.problem.empty())
-        s.problem = "polarisation " + quoted(words[2]) + " is none of H, V, L, R";
-      s.symbolRate = this->number(s, "symbol rate", words[3]);
+        s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "polarisation %1 is none of H, V, L, R"))
+                        .arg(quoted(words[2]));
+      s.symbolRate =
+          this->number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 is no whole number"), words[3]);
       s.fec = fecOf(words[4]);
     }
     out_.push_back(std::move(s));
@@ -150,23 +168,33 @@ class TableReader {
     open_ = false;
     SourceTransponder s = blank(sectionLine_);
     s.problem = problem_;
-    for (const char* key : {"DELIVERY_SYSTEM", "FREQUENCY", "POLARIZATION", "SYMBOL_RATE"})
-      if (s.problem.empty() && !values_.count(key)) s.problem = std::string("no ") + key;
+    static constexpr std::array<std::pair<const char*, const char*>, 4> kRequired = {{
+        {"DELIVERY_SYSTEM", QUILL_TRANSLATE_NOOP("TransponderImport", "no DELIVERY_SYSTEM")},
+        {"FREQUENCY", QUILL_TRANSLATE_NOOP("TransponderImport", "no FREQUENCY")},
+        {"POLARIZATION", QUILL_TRANSLATE_NOOP("TransponderImport", "no POLARIZATION")},
+        {"SYMBOL_RATE", QUILL_TRANSLATE_NOOP("TransponderImport", "no SYMBOL_RATE")},
+    }};
+    for (const auto& [key, missing] : kRequired)
+      if (s.problem.empty() && !values_.count(key)) s.problem = sentence(missing);
     if (s.problem.empty()) {
       const std::string& system = values_["DELIVERY_SYSTEM"];
       s.dvbS2 = system == "DVBS2";
       if (system != "DVBS" && system != "DVBS2")
-        s.problem = "DELIVERY_SYSTEM " + quoted(system) + " is neither DVBS nor DVBS2";
-      s.frequencyKHz = number(s, "FREQUENCY", values_["FREQUENCY"]);
-      s.symbolRate = number(s, "SYMBOL_RATE", values_["SYMBOL_RATE"]);
+        s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2"))
+                        .arg(quoted(system));
+      s.frequencyKHz = number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "FREQUENCY %1 is no whole number"),
+                              values_["FREQUENCY"]);
+      s.symbolRate = number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "SYMBOL_RATE %1 is no whole number"),
+                            values_["SYMBOL_RATE"]);
       s.polarisation = polarisationOf(values_["POLARIZATION"]);
       if (!s.polarisation && s.problem.empty())
-        s.problem = "POLARIZATION " + quoted(values_["POLARIZATION"]) +
-                    " is none of HORIZONTAL, VERTICAL, LEFT, RIGHT";
+        s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                              "POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT"))
+                        .arg(quoted(values_["POLARIZATION"]));
       if (values_.count("INNER_FEC")) s.fec = fecOf(values_["INNER_FEC"]);
     }
     out_.push_back(std::move(s));
-    problem_.clear();
+    problem_ = {};
     values_.clear();
   }
 
@@ -177,7 +205,7 @@ class TableReader {
   std::vector<SourceTransponder> out_;
   bool open_ = false;
   int sectionLine_ = 0;
-  std::string problem_;
+  Message problem_;
   std::map<std::string, std::string> values_;
 };
 

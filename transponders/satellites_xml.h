@@ -22,7 +22,7 @@ struct XmlSatellite {
 };
 
 struct SatellitesXml {
-  std::string refused;                     // why the file cannot be read at all
+  Message refused;                         // why the file cannot be read at all
   std::vector<XmlSatellite> satellites;    // every <sat>, in file order
   std::vector<SourceTransponder> transponders;  // those of the satellites asked for
 };
@@ -33,7 +33,7 @@ bool looksLikeXml(std::string_view bytes);
 // Text in UTF-16 (a byte order mark, or a first character '<' with a zero
 // byte beside it) as UTF-8 in `utf8`. False for other bytes; false with a
 // `problem` when the UTF-16 is broken.
-bool utf16AsUtf8(std::string_view bytes, std::string& utf8, std::string& problem);
+bool utf16AsUtf8(std::string_view bytes, std::string& utf8, Message& problem);
 
 // One character (at most U+10FFFF) appended in UTF-8.
 void appendUtf8(std::string& out, uint32_t codePoint);

@@ -26,10 +26,27 @@ constexpr std::array<const char*, 11> kFecCodes = {"AUTO", "1/2", "2/3", "3/4", 
                                                    "8/9",  "3/5", "4/5", "9/10", "6/7"};
 constexpr std::array<const char*, 2> kSystems = {"DVB-S", "DVB-S2"};
 
-// What a code that is none of them is told against.
-constexpr const char* kPolarisationCodes = "polarisation code (0 H, 1 V, 2 L, 3 R)";
-constexpr const char* kFecCodesText = "FEC code (0 to 10, or 15 for none)";
-constexpr const char* kSystemCodes = "system code (0 DVB-S, 1 DVB-S2)";
+// An attribute the reader takes, and what is told when it is wrong: its value
+// is no whole number (%1: the value quoted), or no code (%1: the number).
+struct Attribute {
+  const char* name;
+  const char* noNumber;
+  const char* noCode = nullptr;
+};
+constexpr Attribute kFrequency = {"frequency", QUILL_TRANSLATE_NOOP("TransponderImport", "frequency %1 is no whole number")};
+constexpr Attribute kSymbolRate = {"symbol_rate",
+                                   QUILL_TRANSLATE_NOOP("TransponderImport", "symbol_rate %1 is no whole number")};
+constexpr Attribute kPolarisation = {
+    "polarization", QUILL_TRANSLATE_NOOP("TransponderImport", "polarization %1 is no whole number"),
+    QUILL_TRANSLATE_NOOP("TransponderImport", "polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)")};
+constexpr Attribute kFec = {
+    "fec_inner", QUILL_TRANSLATE_NOOP("TransponderImport", "fec_inner %1 is no whole number"),
+    QUILL_TRANSLATE_NOOP("TransponderImport", "fec_inner %1 is no FEC code (0 to 10, or 15 for none)")};
+constexpr Attribute kSystem = {
+    "system", QUILL_TRANSLATE_NOOP("TransponderImport", "system %1 is no whole number"),
+    QUILL_TRANSLATE_NOOP("TransponderImport", "system %1 is no system code (0 DVB-S, 1 DVB-S2)")};
+constexpr Attribute kTsid = {"tsid", QUILL_TRANSLATE_NOOP("TransponderImport", "tsid %1 is no whole number")};
+constexpr Attribute kOnid = {"onid", QUILL_TRANSLATE_NOOP("TransponderImport", "onid %1 is no whole number")};
 
 constexpr int64_t kNoFecCode = 15;
 
@@ -106,24 +123,23 @@ class LineCounter {
 };
 
 // An attribute that must hold a whole number; the problem when it does not.
-std::optional<int64_t> numberAttribute(const pugi::xml_node& node, const char* name, std::string& problem) {
-  const pugi::xml_attribute a = node.attribute(name);
+std::optional<int64_t> numberAttribute(const pugi::xml_node& node, const Attribute& attribute, Message& problem) {
+  const pugi::xml_attribute a = node.attribute(attribute.name);
   if (!a) return std::nullopt;
   int64_t value = 0;
   if (!parseWholeNumber(a.value(), value) && problem.empty())
-    problem = std::string(name) + " " + quoted(a.value()) + " is no whole number";
+    problem = transponderText(attribute.noNumber).arg(quoted(a.value()));
   return value;
 }
 
-// A code attribute: its value's text in `texts`, or the problem, told
-// against `codes`.
+// A code attribute: its value's text in `texts`, or the problem.
 template <size_t N>
-std::string codeAttribute(const pugi::xml_node& node, const char* name, const std::array<const char*, N>& texts,
-                          const char* codes, std::string& problem) {
-  std::optional<int64_t> code = numberAttribute(node, name, problem);
+std::string codeAttribute(const pugi::xml_node& node, const Attribute& attribute,
+                          const std::array<const char*, N>& texts, Message& problem) {
+  std::optional<int64_t> code = numberAttribute(node, attribute, problem);
   if (!code || !problem.empty()) return "";
   if (*code < 0 || static_cast<size_t>(*code) >= N) {
-    problem = std::string(name) + " " + std::to_string(*code) + " is no " + codes;
+    problem = transponderText(attribute.noCode).arg(std::to_string(*code));
     return "";
   }
   return texts[*code];
@@ -134,22 +150,29 @@ SourceTransponder transponderOf(const pugi::xml_node& node, const XmlSatellite& 
   s.where = std::move(where);
   s.satellite = sat.name;
   s.positionTenths = sat.positionTenths.value_or(0);
-  std::string& problem = s.problem;
-  if (!sat.positionTenths) problem = "the position of its <sat> (" + sat.where + ") is no position";
-  for (const char* required : {"frequency", "symbol_rate", "polarization"})
-    if (problem.empty() && !node.attribute(required)) problem = std::string("no ") + required;
-  s.frequencyKHz = numberAttribute(node, "frequency", problem).value_or(0);
-  s.symbolRate = numberAttribute(node, "symbol_rate", problem).value_or(0);
-  const std::string pol = codeAttribute(node, "polarization", kPolarisations, kPolarisationCodes, problem);
+  Message& problem = s.problem;
+  if (!sat.positionTenths)
+    problem = transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "the position of its <sat> (%1) is no position"))
+                  .arg(sat.where);
+  static constexpr std::array<std::pair<const char*, const char*>, 3> kRequired = {{
+      {kFrequency.name, QUILL_TRANSLATE_NOOP("TransponderImport", "no frequency")},
+      {kSymbolRate.name, QUILL_TRANSLATE_NOOP("TransponderImport", "no symbol_rate")},
+      {kPolarisation.name, QUILL_TRANSLATE_NOOP("TransponderImport", "no polarization")},
+  }};
+  for (const auto& [required, missing] : kRequired)
+    if (problem.empty() && !node.attribute(required)) problem = transponderText(missing);
+  s.frequencyKHz = numberAttribute(node, kFrequency, problem).value_or(0);
+  s.symbolRate = numberAttribute(node, kSymbolRate, problem).value_or(0);
+  const std::string pol = codeAttribute(node, kPolarisation, kPolarisations, problem);
   if (!pol.empty()) s.polarisation = pol[0];
   // 15 is how the format writes "no FEC"; it is taken as no FEC given.
   int64_t fec = -1;
-  if (!parseWholeNumber(node.attribute("fec_inner").value(), fec) || fec != kNoFecCode)
-    s.fec = codeAttribute(node, "fec_inner", kFecCodes, kFecCodesText, problem);
+  if (!parseWholeNumber(node.attribute(kFec.name).value(), fec) || fec != kNoFecCode)
+    s.fec = codeAttribute(node, kFec, kFecCodes, problem);
   // Without the attribute the format means DVB-S.
-  s.dvbS2 = codeAttribute(node, "system", kSystems, kSystemCodes, problem) == "DVB-S2";
-  s.tsid = numberAttribute(node, "tsid", problem);
-  s.onid = numberAttribute(node, "onid", problem);
+  s.dvbS2 = codeAttribute(node, kSystem, kSystems, problem) == "DVB-S2";
+  s.tsid = numberAttribute(node, kTsid, problem);
+  s.onid = numberAttribute(node, kOnid, problem);
   return s;
 }
 
@@ -163,11 +186,12 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
   std::string utf8;
   if (utf16AsUtf8(bytes, utf8, xml.refused)) bytes = utf8;
   if (!xml.refused.empty()) {
-    xml.refused = fileName + ": " + xml.refused;
+    xml.refused = namedProblem(fileName, std::move(xml.refused));
     return xml;
   }
   LineCounter lines(bytes);
   auto where = [&](ptrdiff_t offset) { return fileName + ":" + std::to_string(lines.lineOf(offset)); };
+  auto refuse = [&](ptrdiff_t offset, Message why) { xml.refused = namedProblem(where(offset), std::move(why)); };
   // The document's tree costs some 60 bytes an element: a file of nothing
   // but tags would take gigabytes, so one with far more than any
   // satellites.xml holds is refused before it is parsed.
@@ -175,13 +199,15 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
   for (const char* p = bytes.data(), *end = p + bytes.size();
        (p = static_cast<const char*>(std::memchr(p, '<', end - p))) != nullptr; ++p)
     if (++tags > kMaxXmlTags) {
-      xml.refused = where(p - bytes.data()) + ": more than " + std::to_string(kMaxXmlTags) +
-                    " XML tags, far more than any satellites.xml holds";
+      refuse(p - bytes.data(), transponderText(QUILL_TRANSLATE_NOOP(
+                                   "TransponderImport", "more than %1 XML tags, far more than any satellites.xml holds"))
+                                   .arg(std::to_string(kMaxXmlTags)));
       return xml;
     }
   // XML allows no NUL; pugixml would end a value there without a word.
   if (const void* nul = std::memchr(bytes.data(), 0, bytes.size())) {
-    xml.refused = where(static_cast<const char*>(nul) - bytes.data()) + ": broken XML: a NUL byte";
+    refuse(static_cast<const char*>(nul) - bytes.data(),
+           transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "broken XML: a NUL byte")));
     return xml;
   }
   pugi::xml_document doc;
@@ -189,12 +215,14 @@ SatellitesXml readSatellitesXml(std::string_view bytes, const std::string& fileN
   const pugi::xml_parse_result parsed =
       doc.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes);
   if (!parsed) {
-    xml.refused = where(parsed.offset) + ": broken XML: " + parsed.description();
+    // pugixml's own words.
+    refuse(parsed.offset, transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "broken XML: %1"))
+                              .arg(Message::verbatim(parsed.description())));
     return xml;
   }
   const pugi::xml_node root = doc.document_element();
   if (std::strcmp(root.name(), "satellites") != 0) {
-    xml.refused = fileName + ": no <satellites> element";
+    xml.refused = namedProblem(fileName, transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "no <satellites> element")));
     return xml;
   }
   for (const pugi::xml_node sat : root.children("sat")) {

@@ -41,7 +41,7 @@ void appendUtf8(std::string& out, uint32_t c) {
   }
 }
 
-bool utf16AsUtf8(std::string_view bytes, std::string& utf8, std::string& problem) {
+bool utf16AsUtf8(std::string_view bytes, std::string& utf8, Message& problem) {
   size_t i = 0;
   const Utf16 order = utf16Order(bytes, i);
   if (order == Utf16::None) return false;
@@ -57,13 +57,15 @@ bool utf16AsUtf8(std::string_view bytes, std::string& utf8, std::string& problem
       c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
       i += 2;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
-      problem = "broken UTF-16 text (a lone surrogate at byte " + std::to_string(i) + ")";
+      problem = transponderText(
+                    QUILL_TRANSLATE_NOOP("TransponderImport", "broken UTF-16 text (a lone surrogate at byte %1)"))
+                    .arg(std::to_string(i));
       return false;
     }
     appendUtf8(utf8, c);
   }
   if (i < bytes.size()) {
-    problem = "broken UTF-16 text (an odd number of bytes)";
+    problem = transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "broken UTF-16 text (an odd number of bytes)"));
     return false;
   }
   return true;

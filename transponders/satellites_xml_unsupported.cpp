@@ -7,8 +7,10 @@ const bool kSatellitesXmlSupported = false;
 
 SatellitesXml readSatellitesXml(std::string_view, const std::string& fileName, std::optional<int>) {
   SatellitesXml xml;
-  xml.refused = fileName + ": satellites.xml files are not supported in this build (it has no XML "
-                "library); dvbv5 and legacy scan tables are";
+  xml.refused = namedProblem(fileName, transponderText(QUILL_TRANSLATE_NOOP(
+                                          "TransponderImport",
+                                          "satellites.xml files are not supported in this build (it has no XML "
+                                          "library); dvbv5 and legacy scan tables are")));
   return xml;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "channel_table.h"
 #include "list_codes.h"
@@ -9,7 +10,8 @@
 
 namespace quill {
 
-const char* const kDvbS2Refusal = "DVB-S2: the meter's list holds DVB and DSS only";
+const char* const kDvbS2Refusal =
+    QUILL_TRANSLATE_NOOP("TransponderImport", "DVB-S2: the meter's list holds DVB and DSS only");
 
 namespace {
 
@@ -44,44 +46,64 @@ int lnbTypeIndex(const char* name) {
   return 0;
 }
 
-// Why the list cannot hold the transponder, or "".
-std::string refusal(const SourceTransponder& s, int64_t mhz, int64_t ksym) {
+// A number of the table or of the list's rules, as digits in any language.
+Message number(int64_t value) { return Message::verbatim(std::to_string(value)); }
+
+// Why the list cannot hold the transponder, or nothing.
+Message refusal(const SourceTransponder& s, int64_t mhz, int64_t ksym) {
   if (!s.problem.empty()) return s.problem;
-  if (s.dvbS2) return kDvbS2Refusal;
+  if (s.dvbS2) return transponderText(kDvbS2Refusal);
   for (const char* rate : kRatesTheListCannotHold)
-    if (s.fec == rate) return "FEC " + s.fec + ": the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only";
+    if (s.fec == rate)
+      return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                                  "FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only"))
+          .arg(s.fec);
   bool known = s.fec.empty() || s.fec == "AUTO";
   for (const char* rate : kFecTexts) known = known || s.fec == rate;
-  if (!known) return "FEC '" + s.fec + "' is no FEC rate";
+  if (!known) return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "FEC '%1' is no FEC rate")).arg(s.fec);
+  const auto frequency = [&](const char* format, int64_t bound) {
+    return transponderText(format).arg(number(mhz)).arg(number(s.frequencyKHz)).arg(number(bound));
+  };
   if (mhz < kLowestFrequencyMHz)
-    return "frequency " + std::to_string(mhz) + " MHz (" + std::to_string(s.frequencyKHz) +
-           " kHz) is below " + std::to_string(kLowestFrequencyMHz) + " MHz";
+    return frequency(QUILL_TRANSLATE_NOOP("TransponderImport", "frequency %1 MHz (%2 kHz) is below %3 MHz"),
+                     kLowestFrequencyMHz);
   if (mhz > kHighestFrequencyMHz)
-    return "frequency " + std::to_string(mhz) + " MHz (" + std::to_string(s.frequencyKHz) +
-           " kHz) is above " + std::to_string(kHighestFrequencyMHz) + " MHz";
+    return frequency(QUILL_TRANSLATE_NOOP("TransponderImport", "frequency %1 MHz (%2 kHz) is above %3 MHz"),
+                     kHighestFrequencyMHz);
+  const auto rate = [&](const char* format) {
+    return transponderText(format).arg(number(ksym)).arg(number(s.symbolRate));
+  };
   if (ksym > kHighestSymbolRate)
-    return "symbol rate " + std::to_string(ksym) + " ksymbols/s (" + std::to_string(s.symbolRate) +
-           " symbols/s) is above " + std::to_string(kHighestSymbolRate);
+    return rate(QUILL_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 ksymbols/s (%2 symbols/s) is above %3"))
+        .arg(number(kHighestSymbolRate));
   if (ksym < 1)
-    return "symbol rate " + std::to_string(ksym) + " ksymbols/s (" + std::to_string(s.symbolRate) +
-           " symbols/s) is no rate";
+    return rate(QUILL_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 ksymbols/s (%2 symbols/s) is no rate"));
   if (s.polarisation != 'H' && s.polarisation != 'V' && s.polarisation != 'L' && s.polarisation != 'R')
-    return "no polarisation";
-  for (const auto& [name, value] : {std::pair{"TSID", s.tsid}, std::pair{"ONID", s.onid}})
-    if (value && (*value < 0 || *value > 65535))
-      return std::string(name) + " " + std::to_string(*value) + " is outside 0 to 65535";
-  return "";
+    return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "no polarisation"));
+  const auto outside = [](const std::optional<int64_t>& id) { return id && (*id < 0 || *id > 65535); };
+  if (outside(s.tsid))
+    return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "TSID %1 is outside 0 to 65535")).arg(number(*s.tsid));
+  if (outside(s.onid))
+    return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "ONID %1 is outside 0 to 65535")).arg(number(*s.onid));
+  return {};
 }
 
 }  // namespace
 
-std::string tooManyTranspondersText() {
-  return "the file holds more than " + std::to_string(kMaxTransponders) + " transponders; the rest is not read";
+Message namedProblem(std::string name, Message problem) {
+  return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "%1: %2")).arg(std::move(name)).arg(std::move(problem));
 }
 
-std::string tooManyInTablesText() {
-  return "the tables hold more than " + std::to_string(kMaxTransponders) +
-         " transponders together; the rest is not read";
+Message tooManyTranspondersText() {
+  return transponderText(
+             QUILL_TRANSLATE_NOOP("TransponderImport", "the file holds more than %1 transponders; the rest is not read"))
+      .arg(std::to_string(kMaxTransponders));
+}
+
+Message tooManyInTablesText() {
+  return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                              "the tables hold more than %1 transponders together; the rest is not read"))
+      .arg(std::to_string(kMaxTransponders));
 }
 
 std::string cappedName(std::string_view name) {
@@ -134,7 +156,7 @@ bool parseWholeNumber(std::string_view text, int64_t& value) {
 }
 
 Transponder refusedTransponder(std::string where, std::string satellite, int positionTenths,
-                               std::string reason) {
+                               Message reason) {
   Transponder t;
   t.where = std::move(where);
   t.satellite = std::move(satellite);
@@ -147,14 +169,17 @@ Transponder refusedTransponder(std::string where, std::string satellite, int pos
 Transponder convertTransponder(const SourceTransponder& s, const TransponderChoices& choices) {
   const int64_t mhz = thousandthsRounded(s.frequencyKHz);
   const int64_t ksym = thousandthsRounded(s.symbolRate);
-  std::string why = refusal(s, mhz, ksym);
+  Message why = refusal(s, mhz, ksym);
   int lnb = choices.lnbType;
   if (why.empty() && lnb < 0) {
     if (mhz >= kCBandLow && mhz <= kCBandHigh) lnb = lnbTypeIndex("5.15 C");
     else if (mhz >= kKuBandLow && mhz <= kKuBandHigh) lnb = lnbTypeIndex("Universal");
     else
-      why = std::to_string(mhz) + " MHz is in neither C band (3400 to 4200 MHz) nor Ku band "
-            "(10700 to 12750 MHz): no LNB type is taken for it unless one is chosen";
+      why = transponderText(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                                 "%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band "
+                                                 "(10700 to 12750 MHz): no LNB type is taken for it unless one "
+                                                 "is chosen"))
+                .arg(number(mhz));
   }
   if (!why.empty()) return refusedTransponder(s.where, s.satellite, s.positionTenths, why);
 
@@ -166,7 +191,9 @@ Transponder convertTransponder(const SourceTransponder& s, const TransponderChoi
   t.polarisation = s.polarisation;
   std::string fec = s.fec;
   if (fec.empty() || fec == "AUTO") {
-    t.note = (fec.empty() ? std::string("no FEC given") : "FEC AUTO") + ", taken as " + choices.fec;
+    t.note = transponderText(fec.empty() ? QUILL_TRANSLATE_NOOP("TransponderImport", "no FEC given, taken as %1")
+                                         : QUILL_TRANSLATE_NOOP("TransponderImport", "FEC AUTO, taken as %1"))
+                 .arg(choices.fec);
     fec = choices.fec;
   }
   EntryCells& c = t.cells;

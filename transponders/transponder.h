@@ -8,8 +8,19 @@
 #include <string_view>
 
 #include "entry_review.h"
+#include "message.h"
 
 namespace quill {
+
+// The context of every text the transponder readers and the import build,
+// in the translation template.
+inline constexpr const char* kTransponderImportTexts = "TransponderImport";
+
+// One of those texts: `format` is marked QUILL_TRANSLATE_NOOP("TransponderImport", ...).
+inline Message transponderText(const char* format) { return Message(kTransponderImportTexts, format); }
+
+// "NAME: what is wrong with it", for a file or a satellite.
+Message namedProblem(std::string name, Message problem);
 
 // What the user chose for a batch of transponders.
 struct TransponderChoices {
@@ -27,7 +38,7 @@ struct SourceTransponder {
   int positionTenths = 0;
   // Set by the reader for what it could not read: the transponder is
   // refused with it, whatever else it holds.
-  std::string problem;
+  Message problem;
   bool dvbS2 = false;
   int64_t frequencyKHz = 0;
   int64_t symbolRate = 0;  // symbols/s
@@ -43,8 +54,8 @@ struct Transponder {
   std::string satellite;
   int positionTenths = 0;
   bool refused = false;
-  std::string reason;  // why it is refused
-  std::string note;    // what was taken on the user's word: "FEC AUTO taken as 3/4"
+  Message reason;  // why it is refused
+  Message note;    // what was taken on the user's word: "FEC AUTO, taken as 3/4"
   EntryCells cells;    // the entry as the list holds it (grid column order); empty when refused
   int frequencyMHz = 0;
   char polarisation = 0;
@@ -67,10 +78,10 @@ constexpr int64_t kKuBandLow = 10700, kKuBandHigh = 12750;
 // is read that far, so that no input can take the machine's memory.
 constexpr size_t kMaxTransponders = 50000;
 // "the file holds more than 50000 transponders; the rest is not read"
-std::string tooManyTranspondersText();
+Message tooManyTranspondersText();
 // The same bound holds for all the tables read at once, so that links or
 // copies of one big table cannot multiply it.
-std::string tooManyInTablesText();
+Message tooManyInTablesText();
 
 // A satellite's name is a label: longer ones are cut to this many bytes
 // (at a character's end, with "..."), so that a name copied into each of its
@@ -90,7 +101,7 @@ Transponder convertTransponder(const SourceTransponder& source, const Transponde
 
 // A refused candidate for something of a table that is no transponder.
 Transponder refusedTransponder(std::string where, std::string satellite, int positionTenths,
-                               std::string reason);
+                               Message reason);
 
 // Reads a whole decimal number, optionally signed, with blanks around it;
 // nothing else may stand in the text. False for garbage or more than 15 digits.

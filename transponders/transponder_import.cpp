@@ -78,7 +78,7 @@ std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<T
       o.memory = memory;
     } else if (next >= kEntryCount) {
       o.kind = AddKind::Full;
-      o.reason = kListFullText;
+      o.reason = transponderText(kListFullText);
     } else {
       for (int col = 0; col < kColumnCount; ++col) table.setText(next, col, t.cells[col]);
       o.kind = AddKind::Added;
@@ -99,7 +99,7 @@ Message refusalMessage(Message reason) {
 }
 
 Message outcomeMessage(const AddOutcome& o) {
-  auto text = [](const char* format) { return Message(kTransponderImportTexts, format); };
+  const auto text = transponderText;
   switch (o.kind) {
     case AddKind::Added:
       return text(QUILL_TRANSLATE_NOOP("TransponderImport", "added as memory %1")).arg(std::to_string(o.memory));

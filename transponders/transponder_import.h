@@ -27,7 +27,7 @@ enum class AddKind {
 struct AddOutcome {
   AddKind kind = AddKind::Refused;
   int memory = -1;  // 0 to 299 for Added and Skipped
-  std::string reason;
+  Message reason;
   std::string repeatOf;  // for Repeated: where the earlier one comes from ("Astra-19.2E:12")
 };
 
@@ -36,9 +36,6 @@ extern const char* const kListFullText;  // "the list is full"
 // One outcome per transponder, in order. The table changes only by the
 // entries added.
 std::vector<AddOutcome> addTransponders(ChannelTable& table, const std::vector<Transponder>& transponders);
-
-// The context of the outcomes' texts in the translation template.
-inline constexpr const char* kTransponderImportTexts = "TransponderImport";
 
 // "added as memory 5", "skipped: memory 3 holds it", "skipped: the same
 // transponder as Astra-19.2E:12", "refused: ..."

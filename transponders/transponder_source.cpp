@@ -62,8 +62,10 @@ class SameFiles {
       linked_;
 };
 
-std::string sameFileText(const std::string& name, const std::string& first) {
-  return name + ": the same file as " + first + "; read once";
+Message sameFileText(const std::string& name, const std::string& first) {
+  return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "%1: the same file as %2; read once"))
+      .arg(name)
+      .arg(first);
 }
 
 struct TableFile {
@@ -72,7 +74,7 @@ struct TableFile {
 };
 
 // The files of the folder that end in a position, in file-name order.
-std::vector<TableFile> tableFiles(const std::string& folder, std::string& error) {
+std::vector<TableFile> tableFiles(const std::string& folder, Message& error) {
   std::vector<TableFile> files;
   std::error_code ec;
   // Names are UTF-8 here as everywhere in the program, also on Windows.
@@ -96,9 +98,13 @@ std::string scanTablesFolder() {
   return named && *named ? named : kScanTablesFolder;
 }
 
-std::string scanTablesMissingText(const std::string& folder, const std::string& reason) {
-  return "the scan tables in " + folder + " cannot be read (" + reason + "); the Debian package " +
-         kScanTablesPackage + " installs them";
+Message scanTablesMissingText(const std::string& folder, const std::string& reason) {
+  return transponderText(QUILL_TRANSLATE_NOOP("TransponderImport",
+                                              "the scan tables in %1 cannot be read (%2); the Debian package %3 "
+                                              "installs them"))
+      .arg(folder)
+      .arg(reason)
+      .arg(kScanTablesPackage);
 }
 
 bool isPositionSource(std::string_view source) {
@@ -111,7 +117,7 @@ TransponderSet readTransponderBytes(std::string_view bytes, const std::string& f
   std::string utf8;
   if (utf16AsUtf8(bytes, utf8, set.error)) bytes = utf8;
   if (!set.ok()) {
-    set.error = fileName + ": " + set.error;
+    set.error = namedProblem(fileName, std::move(set.error));
     return set;
   }
   if (looksLikeXml(bytes)) {
@@ -121,19 +127,25 @@ TransponderSet readTransponderBytes(std::string_view bytes, const std::string& f
     if (set.ok() && satellite && xml.transponders.empty()) {
       bool there = false;
       for (const XmlSatellite& s : set.xmlSatellites) there = there || s.positionTenths == satellite;
-      if (!there) set.error = fileName + ": no <sat> at " + positionText(*satellite);
+      if (!there)
+        set.error = namedProblem(fileName, transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "no <sat> at %1"))
+                                               .arg(positionText(*satellite)));
     }
     convertInto(xml.transponders, choices, set.transponders);
     return set;
   }
   const std::optional<int> named = positionOfFileName(baseName(fileName));
   if (satellite && named && *satellite != *named) {
-    set.error = fileName + ": a table for " + positionText(*named) + ", not " + positionText(*satellite);
+    set.error = namedProblem(fileName, transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "a table for %1, not %2"))
+                                           .arg(positionText(*named))
+                                           .arg(positionText(*satellite)));
     return set;
   }
   const std::optional<int> position = satellite ? satellite : named;
   if (!position) {
-    set.error = fileName + ": its name ends in no orbital position (such as 19.2E); name the position";
+    set.error = namedProblem(fileName, transponderText(QUILL_TRANSLATE_NOOP(
+                                           "TransponderImport",
+                                           "its name ends in no orbital position (such as 19.2E); name the position")));
     return set;
   }
   convertInto(readDvbv5Table(bytes, fileName, satelliteOfFileName(baseName(fileName)), *position),
@@ -147,7 +159,7 @@ TransponderSet readTransponderFile(const std::string& path, std::optional<int> s
   const FileResult read = readWholeFile(path, bytes);
   if (!read.ok) {
     TransponderSet set;
-    set.error = path + ": " + read.reason;
+    set.error = namedProblem(path, read.message);
     return set;
   }
   return readTransponderBytes(bytes, path, satellite, choices);
@@ -179,7 +191,7 @@ TransponderSet readInstalledPositions(const std::vector<int>& positions, const s
       }
       const FileResult read = readWholeFile(path, bytes);
       if (!read.ok) {
-        set.problems.push_back(f.name + ": " + read.reason);
+        set.problems.push_back(namedProblem(f.name, read.message));
         continue;
       }
       convertInto(readDvbv5Table(bytes, f.name, satelliteOfFileName(f.name), position,
@@ -193,7 +205,9 @@ TransponderSet readInstalledPositions(const std::vector<int>& positions, const s
     last = refusedTransponder(last.where, last.satellite, last.positionTenths, tooManyInTablesText());
   }
   for (const int position : missing) {
-    const std::string none = "no scan table for " + positionText(position) + " in " + folder;
+    const Message none = transponderText(QUILL_TRANSLATE_NOOP("TransponderImport", "no scan table for %1 in %2"))
+                             .arg(positionText(position))
+                             .arg(folder);
     if (missing.size() == positions.size()) {
       set.error = none;
       break;
@@ -239,7 +253,7 @@ InstalledSatellites listInstalledSatellites(const std::string& folder) {
     } else {
       const FileResult read = readWholeFile(path, bytes);
       if (!read.ok) {
-        list.problems.push_back(f.name + ": " + read.reason);
+        list.problems.push_back(namedProblem(f.name, read.message));
         continue;
       }
       counts = &counted[f.name];

@@ -22,8 +22,8 @@ constexpr const char* kScanTablesPackage = "dtv-scan-tables";
 std::string scanTablesFolder();
 
 struct TransponderSet {
-  std::string error;                  // why nothing could be read; empty otherwise
-  std::vector<std::string> problems;  // files among several that could not be read
+  Message error;                   // why nothing could be read; empty otherwise
+  std::vector<Message> problems;  // files among several that could not be read
   std::vector<XmlSatellite> xmlSatellites;  // every <sat> of a satellites.xml
   std::vector<Transponder> transponders;    // in source order
   bool ok() const { return error.empty(); }
@@ -65,16 +65,16 @@ struct InstalledSatellite {
 };
 
 struct InstalledSatellites {
-  std::string error;                  // the folder cannot be read (not installed)
-  std::vector<std::string> problems;  // files that could not be read
+  Message error;                   // the folder cannot be read (not installed)
+  std::vector<Message> problems;  // files that could not be read
   std::vector<InstalledSatellite> satellites;  // west to east
 };
 
 // Reads every installed table once, whatever links name it.
 InstalledSatellites listInstalledSatellites(const std::string& folder);
 
-// "the folder /usr/share/dvb/dvb-s cannot be read: ...; the Debian package
-// dtv-scan-tables installs it"
-std::string scanTablesMissingText(const std::string& folder, const std::string& reason);
+// "the scan tables in /usr/share/dvb/dvb-s cannot be read (REASON); the
+// Debian package dtv-scan-tables installs them", REASON in the system's words.
+Message scanTablesMissingText(const std::string& folder, const std::string& reason);
 
 }  // namespace quill

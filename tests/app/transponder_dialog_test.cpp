@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 
 #include "Unit1.h"
@@ -145,6 +147,37 @@ TEST_F(TransponderDialogTest, PreviewGreysRefusedOnesAndUncheckingLeavesOneOut) 
 
 // Ctrl/Shift-click or Shift+arrow picks several positions; the preview holds
 // them all, west to east, and a transponder two tables hold is a repeat.
+// A few of the import's texts in German, the numbers where the translation puts them.
+class GermanImportTexts : public QTranslator {
+ public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) != QLatin1String("TransponderImport")) return {};
+    static const std::map<QString, QString> german = {
+        {"refused: %1", "abgelehnt: %1"},
+        {"FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only", "die Liste kennt FEC %1 nicht"},
+        {"FEC AUTO, taken as %1", "FEC AUTO, als %1 genommen"},
+    };
+    const auto found = german.find(QString::fromUtf8(source));
+    return found == german.end() ? QString() : found->second;
+  }
+  bool isEmpty() const override { return false; }
+};
+
+// The reasons and notes of the readers are sentences the window translates.
+TEST_F(TransponderDialogTest, ReasonsAndNotesAreShownTranslated) {
+  GermanImportTexts translator;
+  QCoreApplication::installTranslator(&translator);
+  quill::ChannelTable table;
+  TransponderDialog dialog(table, *files);
+  pick(control<QTreeWidget>(dialog, "SatelliteList"), "19.2E");
+  const QStringList shown =
+      rows(control<QTreeWidget>(dialog, "Preview"), {TransponderDialog::kOutcomeColumn, TransponderDialog::kNoteColumn});
+  QCoreApplication::removeTranslator(&translator);
+  ASSERT_EQ(shown.size(), 5);
+  EXPECT_EQ(shown[2], "added as memory 1 | FEC AUTO, als 3/4 genommen");
+  EXPECT_EQ(shown[4], "abgelehnt: die Liste kennt FEC 8/9 nicht | ");
+}
+
 TEST_F(TransponderDialogTest, SeveralPositionsAtOnceAndRepeatsToldApart) {
   writeFile(tables.file("Delta-19.2E"), "S 11363000 H 22000000 2/3\n");
   quill::ChannelTable table;

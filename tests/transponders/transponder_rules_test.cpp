@@ -51,12 +51,12 @@ TEST(TransponderRules, ValuesAsTheListHoldsThem) {
   };
   for (const Case& c : cases) {
     const Transponder t = convertTransponder(c.source, c.choices);
-    ASSERT_FALSE(t.refused) << t.reason;
+    ASSERT_FALSE(t.refused) << t.reason.english();
     EXPECT_EQ(t.cells[ColFreq], c.freq);
     EXPECT_EQ(t.cells[ColSR], c.sr);
     EXPECT_EQ(t.cells[ColFEC], c.fec);
     EXPECT_EQ(t.cells[ColLnbType], c.lnb);
-    EXPECT_EQ(t.note, c.note);
+    EXPECT_EQ(t.note.english(), c.note);
     EXPECT_EQ(t.cells[ColDiSEqC], c.choices.diseqc);
     EXPECT_EQ(t.cells[Col22KHz], c.choices.tone);
     EXPECT_EQ(t.cells[ColSystem], "DVB");
@@ -109,7 +109,7 @@ TEST(TransponderRules, RefusedWithTheirReason) {
   for (const auto& [source, reason] : cases) {
     const Transponder t = convertTransponder(source, {});
     EXPECT_TRUE(t.refused) << reason;
-    EXPECT_EQ(t.reason, reason);
+    EXPECT_EQ(t.reason.english(), reason);
     EXPECT_EQ(t.where, "T-19.2E:1");
   }
   // 800 MHz itself is held.

@@ -26,13 +26,13 @@ using namespace quill;
 std::vector<std::string> outline(const TransponderSet& set) {
   std::vector<std::string> lines;
   for (const Transponder& t : set.transponders)
-    lines.push_back(t.where + ": " + (t.refused ? "refused: " + t.reason : t.cells[ColName]));
+    lines.push_back(t.where + ": " + (t.refused ? "refused: " + t.reason.english() : t.cells[ColName]));
   return lines;
 }
 
 TEST(ScanTables, DvbV5SectionsAndLegacyLines) {
   const TransponderSet set = readTransponderFile(transponderFixture("tables/Testsat-19.2E"), std::nullopt, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   const std::string f = transponderFixture("tables/Testsat-19.2E");
   EXPECT_EQ(outline(set), (std::vector<std::string>{
                               f + ":2: 11363 H 19.2E",
@@ -51,13 +51,13 @@ TEST(ScanTables, DvbV5SectionsAndLegacyLines) {
                                  l + ":3: refused: DVB-S2: the meter's list holds DVB and DSS only",
                                  l + ":4: 11054 H 13.0E",
                              }));
-  EXPECT_EQ(legacy.transponders[2].note, "FEC AUTO, taken as 3/4");
+  EXPECT_EQ(legacy.transponders[2].note.english(), "FEC AUTO, taken as 3/4");
 }
 
 TEST(ScanTables, MalformedRowsAreRefusedWithTheirLine) {
   std::string bytes = readFile(transponderFixture("malformed-1.0W"));
   const TransponderSet set = readTransponderBytes(bytes, "malformed-1.0W", std::nullopt, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(outline(set), (std::vector<std::string>{
                               "malformed-1.0W:1: refused: line 6: unknown key 'COLOUR'",
                               "malformed-1.0W:7: refused: line 9: FREQUENCY has no value",
@@ -87,7 +87,7 @@ TEST(ScanTables, AFileIsReadUpToItsLimit) {
   for (size_t i = 0; i <= kMaxTransponders; ++i) bytes += "S 11000000 V 27500000 3/4\n";
   const TransponderSet set = readTransponderBytes(bytes, "big-1E", std::nullopt, {});
   ASSERT_EQ(set.transponders.size(), kMaxTransponders);
-  EXPECT_EQ(set.transponders.back().reason, "the file holds more than 50000 transponders; the rest is not read");
+  EXPECT_EQ(set.transponders.back().reason.english(), "the file holds more than 50000 transponders; the rest is not read");
   EXPECT_FALSE(set.transponders[kMaxTransponders - 2].refused);
 }
 
@@ -118,11 +118,11 @@ TEST(ScanTables, QuotedBytesAreText) {
 
 TEST(ScanTables, ThePositionComesFromTheNameOrTheUser) {
   const std::string table = "S 10719000 V 27500000 3/4\n";
-  EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error,
+  EXPECT_EQ(readTransponderBytes(table, "mine.conf", std::nullopt, {}).error.english(),
             "mine.conf: its name ends in no orbital position (such as 19.2E); name the position");
   EXPECT_EQ(outline(readTransponderBytes(table, "mine.conf", -50, {})),
             std::vector<std::string>{"mine.conf:1: 10719 V 5.0W"});
-  EXPECT_EQ(readTransponderBytes(table, "dir/Sat-19.2E", 130, {}).error,
+  EXPECT_EQ(readTransponderBytes(table, "dir/Sat-19.2E", 130, {}).error.english(),
             "dir/Sat-19.2E: a table for 19.2E, not 13.0E");
   EXPECT_TRUE(readTransponderBytes(table, "dir/Sat-19.2E", 192, {}).ok());
 }
@@ -136,11 +136,11 @@ TEST(SatellitesXml, FecCodeFifteenIsNoFecGiven) {
       "<transponder frequency=\"11100000\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"14\"/>"
       "</sat></satellites>";
   const TransponderSet set = readTransponderBytes(xml, "satellites.xml", std::nullopt, {});
-  ASSERT_EQ(set.transponders.size(), 2u) << set.error;
-  EXPECT_FALSE(set.transponders[0].refused) << set.transponders[0].reason;
+  ASSERT_EQ(set.transponders.size(), 2u) << set.error.english();
+  EXPECT_FALSE(set.transponders[0].refused) << set.transponders[0].reason.english();
   EXPECT_EQ(set.transponders[0].cells[ColFEC], "3/4");
-  EXPECT_EQ(set.transponders[0].note, "no FEC given, taken as 3/4");
-  EXPECT_EQ(set.transponders[1].reason, "fec_inner 14 is no FEC code (0 to 10, or 15 for none)");
+  EXPECT_EQ(set.transponders[0].note.english(), "no FEC given, taken as 3/4");
+  EXPECT_EQ(set.transponders[1].reason.english(), "fec_inner 14 is no FEC code (0 to 10, or 15 for none)");
 }
 
 // Each code attribute says which codes it has, in words.
@@ -160,8 +160,8 @@ TEST(SatellitesXml, ACodeOutsideItsRangeIsToldWithItsCodes) {
                                         "frequency=\"11000000\" symbol_rate=\"27500000\" ") +
                             c.attributes + "/></sat></satellites>";
     const TransponderSet set = readTransponderBytes(xml, "s.xml", std::nullopt, {});
-    ASSERT_EQ(set.transponders.size(), 1u) << set.error;
-    EXPECT_EQ(set.transponders[0].reason, c.reason);
+    ASSERT_EQ(set.transponders.size(), 1u) << set.error.english();
+    EXPECT_EQ(set.transponders[0].reason.english(), c.reason);
   }
 }
 
@@ -179,7 +179,7 @@ TEST(SatellitesXml, ANulInANumberIsRefused) {
       "<transponder frequency=\"11100000\" symbol_rate=\"27500000\" polarization=\"0&#0;\" fec_inner=\"3\"/>\n"
       "</sat>\n</satellites>\n";
   const TransponderSet set = readTransponderBytes(xml, "s.xml", std::nullopt, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(outline(set), (std::vector<std::string>{
                               "s.xml:3: refused: the position of its <sat> (s.xml:2) is no position",
                               "s.xml:6: refused: frequency '11&#0;000000' is no whole number",
@@ -192,7 +192,7 @@ TEST(SatellitesXml, ANulInANumberIsRefused) {
   // A NUL byte, which XML never holds, refuses the file.
   EXPECT_EQ(readTransponderBytes(std::string("<satellites>\n<sat name=\"A\" position=\"19\0 2\"/>\n</satellites>", 50),
                                  "n.xml", std::nullopt, {})
-                .error,
+                .error.english(),
             "n.xml:2: broken XML: a NUL byte");
 }
 
@@ -214,22 +214,22 @@ TEST(SatellitesXml, Utf16IsReadAsItsText) {
       const std::string bytes = utf16(xml, little, mark);
       EXPECT_TRUE(looksLikeXml(bytes)) << little << mark;
       const TransponderSet set = readTransponderBytes(bytes, "u.xml", std::nullopt, {});
-      EXPECT_EQ(outline(set), std::vector<std::string>{"u.xml:4: 11000 H 19.2E"}) << set.error << little << mark;
+      EXPECT_EQ(outline(set), std::vector<std::string>{"u.xml:4: 11000 H 19.2E"}) << set.error.english() << little << mark;
     }
   // A name beyond the Basic Multilingual Plane (a surrogate pair) comes through as UTF-8.
   std::string named = utf16("<satellites><sat name=\"", true, true);
   named += std::string("\x3D\xD8\x00\xDE", 4);  // U+1F600
   named += utf16("\" position=\"192\"/></satellites>", true, false);
   const TransponderSet emoji = readTransponderBytes(named, "e.xml", std::nullopt, {});
-  ASSERT_EQ(emoji.xmlSatellites.size(), 1u) << emoji.error;
+  ASSERT_EQ(emoji.xmlSatellites.size(), 1u) << emoji.error.english();
   EXPECT_EQ(emoji.xmlSatellites[0].name, "\xF0\x9F\x98\x80");
   // A table in UTF-16 is read too; broken UTF-16 is refused by name, never printed.
   EXPECT_EQ(outline(readTransponderBytes(utf16("S 10719000 V 27500000 3/4\n", true, true), "t-13E", std::nullopt, {})),
             std::vector<std::string>{"t-13E:1: 10719 V 13.0E"});
-  EXPECT_EQ(readTransponderBytes(utf16("<satellites/>", true, true) + "<", "odd.xml", std::nullopt, {}).error,
+  EXPECT_EQ(readTransponderBytes(utf16("<satellites/>", true, true) + "<", "odd.xml", std::nullopt, {}).error.english(),
             "odd.xml: broken UTF-16 text (an odd number of bytes)");
   EXPECT_EQ(readTransponderBytes(utf16("<s", true, true) + std::string("\x00\xDC", 2), "lone.xml", std::nullopt, {})
-                .error,
+                .error.english(),
             "lone.xml: broken UTF-16 text (a lone surrogate at byte 6)");
 }
 
@@ -245,7 +245,7 @@ TEST(SatellitesXml, LongNamesAreCut) {
            "\" symbol_rate=\"27500000\" polarization=\"0\" fec_inner=\"3\"/>";
   xml += "</sat></satellites>";
   const TransponderSet set = readTransponderBytes(xml, "long.xml", std::nullopt, {});
-  ASSERT_EQ(set.xmlSatellites.size(), 1u) << set.error;
+  ASSERT_EQ(set.xmlSatellites.size(), 1u) << set.error.english();
   const std::string cut = std::string(kMaxSatelliteNameBytes - 4, 'n') + "...";
   EXPECT_EQ(set.xmlSatellites[0].name, cut);
   ASSERT_EQ(set.transponders.size(), 50u);
@@ -257,7 +257,7 @@ TEST(SatellitesXml, TransponderAttributesAndCodes) {
   if (!kSatellitesXmlSupported) GTEST_SKIP() << "this build reads no satellites.xml";
   const std::string f = transponderFixture("satellites.xml");
   const TransponderSet set = readTransponderFile(f, std::nullopt, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(outline(set), (std::vector<std::string>{
                               f + ":5: 10744 H 19.2E",
                               f + ":6: 10773 V 19.2E",
@@ -273,7 +273,7 @@ TEST(SatellitesXml, TransponderAttributesAndCodes) {
                           }));
   EXPECT_EQ(set.transponders[0].cells, (EntryCells{"10744 H 19.2E", "10744", "22000", "H", "5/6", "1051", "1",
                                                    "19.2", "E", "No", "LNB", "0", "DVB"}));
-  EXPECT_EQ(set.transponders[1].note, "FEC AUTO, taken as 3/4");
+  EXPECT_EQ(set.transponders[1].note.english(), "FEC AUTO, taken as 3/4");
   EXPECT_EQ(set.transponders[2].cells[ColFEC], "6/7");
   EXPECT_EQ(set.transponders[9].cells, (EntryCells{"3900 L 30.0W", "3900", "30000", "L", "3/4", "7", "318",
                                                    "30.0", "W", "No", "LNB", "13", "DVB"}));
@@ -284,32 +284,32 @@ TEST(SatellitesXml, TransponderAttributesAndCodes) {
 
   const TransponderSet west = readTransponderFile(f, -300, {});
   EXPECT_EQ(outline(west), std::vector<std::string>{f + ":16: 3900 L 30.0W"});
-  EXPECT_EQ(readTransponderFile(f, 130, {}).error, f + ": no <sat> at 13.0E");
+  EXPECT_EQ(readTransponderFile(f, 130, {}).error.english(), f + ": no <sat> at 13.0E");
 }
 
 TEST(SatellitesXml, BrokenXmlIsRefusedWithItsLine) {
   if (!kSatellitesXmlSupported) {
-    EXPECT_NE(readTransponderFile(transponderFixture("satellites.xml"), std::nullopt, {}).error.find(
+    EXPECT_NE(readTransponderFile(transponderFixture("satellites.xml"), std::nullopt, {}).error.english().find(
                   "not supported in this build"),
               std::string::npos);
     GTEST_SKIP() << "this build reads no satellites.xml";
   }
   const std::string f = transponderFixture("broken.xml");
-  EXPECT_EQ(readTransponderFile(f, std::nullopt, {}).error,
+  EXPECT_EQ(readTransponderFile(f, std::nullopt, {}).error.english(),
             f + ":5: broken XML: Start-end tags mismatch");
-  EXPECT_EQ(readTransponderBytes("<channels/>", "c.xml", std::nullopt, {}).error, "c.xml: no <satellites> element");
+  EXPECT_EQ(readTransponderBytes("<channels/>", "c.xml", std::nullopt, {}).error.english(), "c.xml: no <satellites> element");
   std::string deep(3 * 200001, 'a');
   for (size_t i = 0; i < deep.size(); i += 3) deep[i] = '<';
-  EXPECT_EQ(readTransponderBytes(deep, "deep.xml", std::nullopt, {}).error,
+  EXPECT_EQ(readTransponderBytes(deep, "deep.xml", std::nullopt, {}).error.english(),
             "deep.xml:1: more than 200000 XML tags, far more than any satellites.xml holds");
-  EXPECT_EQ(readTransponderBytes("\xEF\xBB\xBF <satellites>", "x.xml", std::nullopt, {}).error,
+  EXPECT_EQ(readTransponderBytes("\xEF\xBB\xBF <satellites>", "x.xml", std::nullopt, {}).error.english(),
             "x.xml:1: broken XML: Start-end tags mismatch");
 }
 
 TEST(InstalledTables, APositionReadsItsFilesInNameOrder) {
   const std::string folder = transponderFixture("tables");
   const TransponderSet set = readInstalledPosition(192, folder, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(outline(set),
             (std::vector<std::string>{
                 "Testsat-19.2E:2: 11363 H 19.2E", "Testsat-19.2E:10: 3700 L 19.2E",
@@ -322,8 +322,8 @@ TEST(InstalledTables, APositionReadsItsFilesInNameOrder) {
   // 13.0E is not 113.0E; 5W is 5.0W.
   EXPECT_EQ(outline(readInstalledPosition(130, folder, {})).size(), 3u);
   EXPECT_EQ(outline(readInstalledPosition(-50, folder, {})), std::vector<std::string>{"Westsat_5W:1: 12100 V 5.0W"});
-  EXPECT_EQ(readInstalledPosition(70, folder, {}).error, "no scan table for 7.0E in " + folder);
-  EXPECT_EQ(readInstalledPosition(192, "/nonexistent", {}).error,
+  EXPECT_EQ(readInstalledPosition(70, folder, {}).error.english(), "no scan table for 7.0E in " + folder);
+  EXPECT_EQ(readInstalledPosition(192, "/nonexistent", {}).error.english(),
             "the scan tables in /nonexistent cannot be read (No such file or directory); the Debian package "
             "dtv-scan-tables installs them");
   {
@@ -341,9 +341,9 @@ TEST(InstalledTables, ListingByPositionAndFilesThatAreNoTables) {
   writeFile(dir / "West-30.0W", "S 11000000 H 22000000 2/3\n");
   ASSERT_EQ(::mkfifo((dir / "Pipe-19.2E").c_str(), 0600), 0);
   const InstalledSatellites list = listInstalledSatellites(dir.path());
-  EXPECT_EQ(list.error, "");
+  EXPECT_EQ(list.error.english(), "");
   ASSERT_EQ(list.problems.size(), 1u);
-  EXPECT_EQ(list.problems[0].rfind("Pipe-19.2E: ", 0), 0u) << list.problems[0];
+  EXPECT_EQ(list.problems[0].english().rfind("Pipe-19.2E: ", 0), 0u) << list.problems[0].english();
   ASSERT_EQ(list.satellites.size(), 2u);
   EXPECT_EQ(list.satellites[0].positionTenths, -300);
   EXPECT_EQ(list.satellites[1].positionTenths, 192);
@@ -370,9 +370,9 @@ TEST(InstalledTables, LinksAreReadOnceAndTheBoundHoldsForAll) {
   ASSERT_EQ(::symlink("Big-19.2E", (dir / "Elsewhere-13.0E").c_str()), 0);
 
   const TransponderSet set = readInstalledPosition(192, dir.path(), {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(set.transponders.size(), 30000u);
-  EXPECT_EQ(set.problems, (std::vector<std::string>{"Hard-19.2E: the same file as Big-19.2E; read once",
+  EXPECT_EQ(englishOf(set.problems), (std::vector<std::string>{"Hard-19.2E: the same file as Big-19.2E; read once",
                                                     "Link1-19.2E: the same file as Big-19.2E; read once",
                                                     "Link2-19.2E: the same file as Big-19.2E; read once"}));
   const InstalledSatellites list = listInstalledSatellites(dir.path());
@@ -387,7 +387,7 @@ TEST(InstalledTables, LinksAreReadOnceAndTheBoundHoldsForAll) {
   writeFile(dir / "Copy-19.2E", big);
   const TransponderSet both = readInstalledPosition(192, dir.path(), {});
   ASSERT_EQ(both.transponders.size(), kMaxTransponders);
-  EXPECT_EQ(both.transponders.back().reason,
+  EXPECT_EQ(both.transponders.back().reason.english(),
             "the tables hold more than 50000 transponders together; the rest is not read");
   EXPECT_EQ(both.transponders.back().where, "Copy-19.2E:20000");
   EXPECT_FALSE(both.transponders[kMaxTransponders - 2].refused);
@@ -399,7 +399,7 @@ TEST(InstalledTables, LinksAreReadOnceAndTheBoundHoldsForAll) {
 TEST(InstalledTables, SeveralPositionsAtOnce) {
   const std::string folder = transponderFixture("tables");
   const TransponderSet set = readInstalledPositions({-50, 130}, folder, {});
-  ASSERT_TRUE(set.ok()) << set.error;
+  ASSERT_TRUE(set.ok()) << set.error.english();
   EXPECT_EQ(outline(set), (std::vector<std::string>{
                               "Westsat_5W:1: 12100 V 5.0W",
                               "Legacy-13.0E:2: 10719 V 13.0E",
@@ -408,9 +408,9 @@ TEST(InstalledTables, SeveralPositionsAtOnce) {
                           }));
   const TransponderSet some = readInstalledPositions({70, -50}, folder, {});
   EXPECT_TRUE(some.ok());
-  EXPECT_EQ(some.problems, std::vector<std::string>{"no scan table for 7.0E in " + folder});
+  EXPECT_EQ(englishOf(some.problems), std::vector<std::string>{"no scan table for 7.0E in " + folder});
   EXPECT_EQ(some.transponders.size(), 1u);
-  EXPECT_EQ(readInstalledPositions({70, 80}, folder, {}).error, "no scan table for 7.0E in " + folder);
+  EXPECT_EQ(readInstalledPositions({70, 80}, folder, {}).error.english(), "no scan table for 7.0E in " + folder);
 }
 
 // Debian's dtv-scan-tables, when installed: every file is read, and every
@@ -421,7 +421,7 @@ TEST(InstalledTables, TheInstalledPackage) {
   if (::stat(folder.c_str(), &st) != 0)
     GTEST_SKIP() << folder << " is not there (the Debian package dtv-scan-tables installs it)";
   const InstalledSatellites list = listInstalledSatellites(folder);
-  EXPECT_EQ(list.error, "");
+  EXPECT_EQ(list.error.english(), "");
   EXPECT_TRUE(list.problems.empty());
   size_t files = 0;
   int usable = 0;
@@ -429,7 +429,7 @@ TEST(InstalledTables, TheInstalledPackage) {
     files += sat.files.size();
     usable += sat.usable;
     const TransponderSet set = readInstalledPosition(sat.positionTenths, folder, {});
-    ASSERT_TRUE(set.ok()) << set.error;
+    ASSERT_TRUE(set.ok()) << set.error.english();
     for (const Transponder& t : set.transponders) {
       if (t.refused) continue;
       const EntryReview review = reviewEntry(t.cells);
