@@ -269,7 +269,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>ein Anführungszeichen kann in der Listendatei nicht gespeichert werden</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+25"/>
+        <source>read as %1; a spreadsheet had made it a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>not a column of the list; not read</source>
         <translation>keine Spalte der Liste; nicht gelesen</translation>
     </message>
@@ -353,6 +358,21 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <source>line %1, %2: %3</source>
         <translation>Zeile %1, %2: %3</translation>
     </message>
+    <message>
+        <location filename="../table/csv_records.cpp" line="+59"/>
+        <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a quotation mark inside a quoted field must be doubled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditorApplication</name>
@@ -378,6 +398,99 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <location filename="../app/main.cpp" line="+58"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
+    </message>
+</context>
+<context>
+    <name>EntryRules</name>
+    <message>
+        <location filename="../table/entry_review.cpp" line="+25"/>
+        <source>&apos;%1&apos; is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; is not a plain whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>symbol rate %1 is above %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2 is above %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>empty, stored as &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 MHz is below %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>longer than %1 characters, cut to &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>position &apos;%1&apos; is above 200.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>position &apos;%1&apos; is out of range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is neither E nor W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is not LNB, Off or On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&apos;%1&apos; is neither DVB nor DSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -462,7 +575,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>ListCheck</name>
     <message>
-        <location filename="../table/list_check.cpp" line="+60"/>
+        <location filename="../table/list_check.cpp" line="+61"/>
         <source>the line has %1 fields, not %2</source>
         <translation>die Zeile hat %1 Felder, nicht %2</translation>
     </message>
@@ -492,7 +605,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>Speicherplatz %1: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>memory %1, %2: %3</source>
         <translation>Speicherplatz %1, %2: %3</translation>
     </message>
@@ -685,7 +798,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+150"/>
+        <location filename="../link/meter_operation.cpp" line="+149"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -731,7 +844,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-107"/>
+        <location filename="../link/meter_operation.cpp" line="-106"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
@@ -859,7 +972,7 @@ Haben Sie einen Akku herausgenommen?</translation>
         <translation>Mögliche Ursachen: Das Messgerät ist ausgeschaltet, es ist an einer anderen Schnittstelle als %1 (%2) angeschlossen, oder sein Kabel ist lose oder defekt.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>%1
 
 %2</source>
@@ -1144,9 +1257,94 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>FEHLER, keine Schnittstelle.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+97"/>
+        <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Lost the connection on &apos;%1&apos;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>ERROR, %1</source>
         <translation>FEHLER, %1</translation>
+    </message>
+    <message>
+        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <source>reading the settings of %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>setting up %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>reading %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>writing to %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waiting to write to %1 failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>waiting for %1 to send failed (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There is no device %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is in use by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is in use by another program (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2.</source>
+        <translation type="unfinished">%1: %2. {1:?}</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a serial device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not open (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>writing to %1 made no progress for %2 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1429,7 +1627,7 @@ Starten Sie das Programm erneut aus einem vorhandenen Ordner.</translation>
         <translation>Kanallisten-Editor für Velmora Quill.   </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>The grid holds changes that are not in the working file. Write them first?</source>
         <translation>Die Tabelle enthält Änderungen, die noch nicht in der Arbeitsdatei stehen. Sollen sie zuerst geschrieben werden?</translation>
     </message>
@@ -1706,6 +1904,322 @@ Trotzdem einfügen?</translation>
         <source>skipped: the same transponder as %1</source>
         <translation>übersprungen: derselbe Transponder wie %1</translation>
     </message>
+    <message>
+        <location filename="../app/transponder_dialog.cpp" line="+278"/>
+        <source>it holds no satellite (&lt;sat&gt;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <source>line %1: %2 is no section header ([NAME])</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is no transponder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stands outside a [section]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>line %1: %2 is no KEY = VALUE line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>line %1: unknown key %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1: %2 has no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line %1: %2 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>no DELIVERY_SYSTEM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no FREQUENCY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no POLARIZATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no SYMBOL_RATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FREQUENCY %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SYMBOL_RATE %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
+        <source>symbol_rate %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>polarization %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fec_inner %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tsid %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>onid %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>the position of its &lt;sat&gt; (%1) is no position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no symbol_rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no polarization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>more than %1 XML tags, far more than any satellites.xml holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>broken XML: a NUL byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>broken XML: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no &lt;satellites&gt; element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
+        <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>broken UTF-16 text (an odd number of bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
+        <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/transponder.cpp" line="+14"/>
+        <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FEC &apos;%1&apos; is no FEC rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no polarisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>TSID %1 is outside 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ONID %1 is outside 0 to 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file holds more than %1 transponders; the rest is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the tables hold more than %1 transponders together; the rest is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>no FEC given, taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FEC AUTO, taken as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../transponders/transponder_source.cpp" line="+66"/>
+        <source>%1: the same file as %2; read once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a table for %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its name ends in no orbital position (such as 19.2E); name the position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>no scan table for %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>quill::app::ChannelGridView</name>
@@ -1914,7 +2428,7 @@ Trotzdem einfügen?</translation>
 <context>
     <name>quill::app::TransponderDialog</name>
     <message>
-        <location filename="../app/transponder_dialog.cpp" line="+38"/>
+        <location filename="../app/transponder_dialog.cpp" line="-240"/>
         <source>Add transponders from a scan table or satellites.xml.</source>
         <translation>Transponder aus einer Scan-Tabelle oder satellites.xml hinzufügen.</translation>
     </message>
@@ -2045,18 +2559,18 @@ Trotzdem einfügen?</translation>
         <translation>%1 enthält keine Scan-Tabelle, deren Name auf eine Orbitposition endet (z. B. Astra-19.2E).</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+146"/>
+        <location line="+5"/>
+        <location line="+147"/>
         <source>Left out: %1</source>
         <translation>Ausgelassen: %1</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>The transponders could not be read from</source>
         <translation>Fehler beim Lesen der Transponder aus</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>No transponders could be read from</source>
         <translation>Keine Transponder lesbar aus</translation>
     </message>
@@ -2066,7 +2580,7 @@ Trotzdem einfügen?</translation>
         <translation>keine Position</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+117"/>
         <source>left out</source>
         <translation>ausgelassen</translation>
     </message>
