@@ -271,7 +271,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+25"/>
         <source>read as %1; a spreadsheet had made it a date</source>
-        <translation type="unfinished"></translation>
+        <translation>als %1 gelesen; eine Tabellenkalkulation hatte ein Datum daraus gemacht</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -361,17 +361,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_records.cpp" line="+59"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen: von Zeile %1 bis zum Dateiende (%2 Zeile)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Feld in Anführungszeichen ist nicht geschlossen: von Zeile %1 bis zum Dateiende (%2 Zeilen)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Anführungszeichen innerhalb eines Felds in Anführungszeichen muss verdoppelt werden</translation>
     </message>
 </context>
 <context>
@@ -405,92 +405,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/entry_review.cpp" line="+25"/>
         <source>&apos;%1&apos; is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Zahl</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a plain whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine einfache ganze Zahl</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>symbol rate %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolrate %1 liegt über %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 liegt über %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty, stored as &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>leer, gespeichert als „%1“</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Frequenz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 MHz is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz liegt unter %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>longer than %1 characters, cut to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>länger als %1 Zeichen, gekürzt auf „%2“</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>position &apos;%1&apos; is above 200.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Position „%1“ liegt über 200.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>position &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Position „%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Polarisation (V, H, R, L, V21, H21, R21, L21)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine FEC-Rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is neither E nor W</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder E noch W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein DiSEqC-Eingang (No, 1 bis 4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not LNB, Off or On</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder LNB noch Off noch On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein LNB-Typ (0 bis %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is neither DVB nor DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder DVB noch DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird als „%2“ gespeichert</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1259,12 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location line="+97"/>
         <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele Daten auf einmal an „%1“ empfangen (%2 Bytes); die Schnittstelle wurde geschlossen.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Lost the connection on &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung an „%1“ verloren: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1274,77 +1274,77 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location filename="../link/serial_port_texts.cpp" line="+14"/>
         <source>reading the settings of %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen der Einstellungen von %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>setting up %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten von %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen von %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>writing to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>waiting to write to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Schreibbereitschaft von %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>waiting for %1 to send failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf das Ende des Sendens über %1 fehlgeschlagen (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Gerät %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is in use by another program (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm verwendet (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf %1 verweigert: Nehmen Sie Ihr Benutzerkonto in die Gruppe „%2“ auf und melden Sie sich neu an.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein serielles Gerät</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is not open (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht geöffnet (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>writing to %1 made no progress for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>beim Schreiben auf %1 gab es %2 s lang keinen Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -1907,318 +1907,318 @@ Trotzdem einfügen?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+278"/>
         <source>it holds no satellite (&lt;sat&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keinen Satelliten (&lt;sat&gt;)</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
         <source>line %1: %2 is no section header ([NAME])</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 ist keine Abschnittsüberschrift ([NAME])</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Transponder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stands outside a [section]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht außerhalb eines Abschnitts ([NAME])</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: %2 is no KEY = VALUE line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 ist keine Zeile der Form SCHLÜSSEL = WERT</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: unbekannter Schlüssel %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 hat keinen Wert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2 ist doppelt angegeben</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Zeile braucht eine Frequenz, eine Polarisation, eine Symbolrate und eine FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Zeile hat %2 Werte, erlaubt sind höchstens %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarisation %1 ist keiner der Werte H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolrate %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no DELIVERY_SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no POLARIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no SYMBOL_RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE fehlt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM %1 ist weder DVBS noch DVBS2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FREQUENCY %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SYMBOL_RATE %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION %1 ist keiner der Werte HORIZONTAL, VERTICAL, LEFT, RIGHT</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
         <source>symbol_rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>polarization %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 ist kein Polarisationscode (0 H, 1 V, 2 L, 3 R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fec_inner %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 ist kein FEC-Code (0 bis 10 oder 15 für keine)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>system %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 ist kein Systemcode (0 DVB-S, 1 DVB-S2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tsid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tsid %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>onid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>onid %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>the position of its &lt;sat&gt; (%1) is no position</source>
-        <translation type="unfinished"></translation>
+        <translation>die Position des zugehörigen &lt;sat&gt; (%1) ist keine gültige Position</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no symbol_rate</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate fehlt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization fehlt</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>more than %1 XML tags, far more than any satellites.xml holds</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1 XML-Tags, weit mehr, als eine satellites.xml je enthält</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>broken XML: a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhaftes XML: ein NUL-Byte</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>broken XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhaftes XML: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no &lt;satellites&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>kein &lt;satellites&gt;-Element</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
         <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhafter UTF-16-Text (ein einzelnes Surrogat bei Byte %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>broken UTF-16 text (an odd number of bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhafter UTF-16-Text (eine ungerade Anzahl von Bytes)</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
         <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
-        <translation type="unfinished"></translation>
+        <translation>satellites.xml-Dateien werden in diesem Build nicht unterstützt (ihm fehlt eine XML-Bibliothek); Scan-Tabellen im dvbv5- und im alten Format schon</translation>
     </message>
     <message>
         <location filename="../transponders/transponder.cpp" line="+14"/>
         <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2: die Liste des Messgeräts enthält nur DVB und DSS</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC %1: die Liste enthält nur 1/2, 2/3, 3/4, 5/6, 6/7 und 7/8</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FEC &apos;%1&apos; is no FEC rate</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC „%1“ ist keine FEC-Rate</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz %1 MHz (%2 kHz) liegt unter %3 MHz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenz %1 MHz (%2 kHz) liegt über %3 MHz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolrate %1 kSymbole/s (%2 Symbole/s) liegt über %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolrate %1 kSymbole/s (%2 Symbole/s) ist ungültig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Polarisation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID %1 liegt außerhalb von 0 bis 65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID %1 liegt außerhalb von 0 bis 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file holds more than %1 transponders; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält mehr als %1 Transponder; der Rest wird nicht gelesen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the tables hold more than %1 transponders together; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tabellen enthalten zusammen mehr als %1 Transponder; der Rest wird nicht gelesen</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz liegt weder im C-Band (3400 bis 4200 MHz) noch im Ku-Band (10700 bis 12750 MHz): Ein LNB-Typ wird dafür nur gesetzt, wenn Sie einen wählen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no FEC given, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine FEC angegeben, als %1 übernommen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FEC AUTO, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC AUTO, als %1 übernommen</translation>
     </message>
     <message>
         <location filename="../transponders/transponder_source.cpp" line="+66"/>
         <source>%1: the same file as %2; read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dieselbe Datei wie %2; nur einmal gelesen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
-        <translation type="unfinished"></translation>
+        <translation>die Scan-Tabellen in %1 können nicht gelesen werden (%2); das Debian-Paket %3 installiert sie</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no &lt;sat&gt; at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kein &lt;sat&gt; bei %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table for %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Tabelle für %1, nicht für %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its name ends in no orbital position (such as 19.2E); name the position</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname endet nicht auf eine Orbitposition (z. B. 19.2E); geben Sie die Position an</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>no scan table for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Scan-Tabelle für %1 in %2</translation>
     </message>
 </context>
 <context>
