@@ -271,7 +271,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+25"/>
         <source>read as %1; a spreadsheet had made it a date</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme %1&#xa0;; un tableur en avait fait une date</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -361,17 +361,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_records.cpp" line="+59"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé&#xa0;: de la ligne %1 à la fin du fichier (%2 ligne)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>un champ entre guillemets n&apos;est pas fermé&#xa0;: de la ligne %1 à la fin du fichier (%2 lignes)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>un guillemet à l&apos;intérieur d&apos;un champ entre guillemets doit être doublé</translation>
     </message>
 </context>
 <context>
@@ -405,92 +405,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/entry_review.cpp" line="+25"/>
         <source>&apos;%1&apos; is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a plain whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un simple nombre entier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>symbol rate %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le débit symbole %1 dépasse %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 dépasse %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty, stored as &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>vide, «&#xa0;%1&#xa0;» enregistré à la place</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune fréquence</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 MHz is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz est inférieur à %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>longer than %1 characters, cut to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 caractères, raccourci en «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>position &apos;%1&apos; is above 200.0</source>
-        <translation type="unfinished"></translation>
+        <translation>la position «&#xa0;%1&#xa0;» dépasse 200.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>position &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>la position «&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une polarisation (V, H, R, L, V21, H21, R21, L21)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un taux FEC (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is neither E nor W</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni E ni W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une entrée DiSEqC (No, 1 à 4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not LNB, Off or On</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni LNB, ni Off, ni On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type de LNB (0 à %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is neither DVB nor DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni DVB ni DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» est enregistré sous la forme «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1259,12 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location line="+97"/>
         <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de données sont arrivées d&apos;un coup sur «&#xa0;%1&#xa0;» (%2 octets)&#xa0;; le port a été fermé.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Lost the connection on &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion perdue sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1274,77 +1274,77 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location filename="../link/serial_port_texts.cpp" line="+14"/>
         <source>reading the settings of %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la lecture des réglages de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>setting up %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la configuration de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de la lecture de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>writing to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;écriture sur %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>waiting to write to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;attente avant l&apos;écriture sur %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>waiting for %1 to send failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>échec de l&apos;attente de la fin de l&apos;envoi par %1 (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is in use by another program (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé à %1&#xa0;: ajoutez votre compte au groupe «&#xa0;%2&#xa0;» puis reconnectez-vous.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1&#xa0;: %2. {1:?}</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un périphérique série</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is not open (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas ouvert (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>writing to %1 made no progress for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;écriture sur %1 n&apos;a pas avancé pendant %2 secondes</translation>
     </message>
 </context>
 <context>
@@ -1907,318 +1907,318 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+278"/>
         <source>it holds no satellite (&lt;sat&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun satellite (&lt;sat&gt;)</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
         <source>line %1: %2 is no section header ([NAME])</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2 n&apos;est pas un en-tête de section ([NAME])</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un transpondeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stands outside a [section]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se trouve hors d&apos;une [section]</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: %2 is no KEY = VALUE line</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2 n&apos;est pas une ligne KEY = VALUE</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: clé inconnue %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2 n&apos;a pas de valeur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2 figure deux fois</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne %1 demande une fréquence, une polarisation, un débit symbole et un FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne %1 a %2 valeurs, %3 au plus</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
+        <translation>la polarisation %1 n&apos;est ni H, ni V, ni L, ni R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>le débit symbole %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no DELIVERY_SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no POLARIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no SYMBOL_RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE manquant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM %1 n&apos;est ni DVBS ni DVBS2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FREQUENCY %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SYMBOL_RATE %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION %1 n&apos;est ni HORIZONTAL, ni VERTICAL, ni LEFT, ni RIGHT</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
         <source>symbol_rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>polarization %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 n&apos;est pas un code de polarisation (0 H, 1 V, 2 L, 3 R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fec_inner %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 n&apos;est pas un code FEC (0 à 10, ou 15 pour aucun)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>system %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 n&apos;est pas un code de système (0 DVB-S, 1 DVB-S2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tsid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tsid %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>onid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>onid %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>the position of its &lt;sat&gt; (%1) is no position</source>
-        <translation type="unfinished"></translation>
+        <translation>la position de son &lt;sat&gt; (%1) n&apos;est pas une position</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>frequency manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no symbol_rate</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization manquant</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>more than %1 XML tags, far more than any satellites.xml holds</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 balises XML, bien plus qu&apos;aucun fichier satellites.xml n&apos;en contient</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>broken XML: a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>XML invalide&#xa0;: un octet NUL</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>broken XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML invalide&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no &lt;satellites&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun élément &lt;satellites&gt;</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
         <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-16 invalide (une moitié de paire de substitution isolée à l&apos;octet %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>broken UTF-16 text (an odd number of bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-16 invalide (nombre d&apos;octets impair)</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
         <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
-        <translation type="unfinished"></translation>
+        <translation>les fichiers satellites.xml ne sont pas pris en charge par cette version (compilée sans bibliothèque XML)&#xa0;; les tables de balayage dvbv5 et de l&apos;ancien format le sont</translation>
     </message>
     <message>
         <location filename="../transponders/transponder.cpp" line="+14"/>
         <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2&#xa0;: la liste du mesureur ne contient que DVB et DSS</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC %1&#xa0;: la liste n&apos;accepte que 1/2, 2/3, 3/4, 5/6, 6/7 et 7/8</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FEC &apos;%1&apos; is no FEC rate</source>
-        <translation type="unfinished"></translation>
+        <translation>le FEC «&#xa0;%1&#xa0;» n&apos;est pas un taux FEC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence %1 MHz (%2 kHz) est inférieure à %3 MHz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la fréquence %1 MHz (%2 kHz) est supérieure à %3 MHz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>le débit symbole %1 ksymboles/s (%2 symboles/s) dépasse %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
-        <translation type="unfinished"></translation>
+        <translation>le débit symbole %1 ksymboles/s (%2 symboles/s) n&apos;est pas un débit valable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune polarisation</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>le TSID %1 n&apos;est pas compris entre 0 et 65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;ONID %1 n&apos;est pas compris entre 0 et 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1&#xa0;: %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file holds more than %1 transponders; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier contient plus de %1 transpondeurs&#xa0;; le reste n&apos;est pas lu</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the tables hold more than %1 transponders together; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>les tables contiennent ensemble plus de %1 transpondeurs&#xa0;; le reste n&apos;est pas lu</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz n&apos;est ni en bande C (3400 à 4200 MHz) ni en bande Ku (10700 à 12750 MHz)&#xa0;: aucun type de LNB n&apos;est retenu pour cette fréquence, sauf si vous en choisissez un</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no FEC given, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC non indiqué, %1 retenu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FEC AUTO, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC AUTO, %1 retenu</translation>
     </message>
     <message>
         <location filename="../transponders/transponder_source.cpp" line="+66"/>
         <source>%1: the same file as %2; read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: même fichier que %2&#xa0;; lu une seule fois</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire les tables de balayage de %1 (%2)&#xa0;; le paquet Debian %3 les installe</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no &lt;sat&gt; at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun &lt;sat&gt; à la position %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table for %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une table pour %1, pas pour %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its name ends in no orbital position (such as 19.2E); name the position</source>
-        <translation type="unfinished"></translation>
+        <translation>son nom ne se termine pas par une position orbitale (par exemple 19.2E)&#xa0;; indiquez la position</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>no scan table for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune table de balayage pour %1 dans %2</translation>
     </message>
 </context>
 <context>
