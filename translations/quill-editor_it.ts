@@ -271,7 +271,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+25"/>
         <source>read as %1; a spreadsheet had made it a date</source>
-        <translation type="unfinished"></translation>
+        <translation>letto come %1; un foglio di calcolo lo aveva trasformato in una data</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -361,17 +361,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_records.cpp" line="+59"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo tra virgolette non è chiuso: dalla riga %1 alla fine del file (%2 riga)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo tra virgolette non è chiuso: dalla riga %1 alla fine del file (%2 righe)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>in un campo tra virgolette, le virgolette interne vanno raddoppiate</translation>
     </message>
 </context>
 <context>
@@ -405,92 +405,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/entry_review.cpp" line="+25"/>
         <source>&apos;%1&apos; is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a plain whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un semplice numero intero</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>symbol rate %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il symbol rate %1 supera %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supera %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty, stored as &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>vuoto, memorizzato come «%1»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la frequenza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 MHz is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz è inferiore a %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>longer than %1 characters, cut to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>più lungo di %1 caratteri, troncato a «%2»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>position &apos;%1&apos; is above 200.0</source>
-        <translation type="unfinished"></translation>
+        <translation>la posizione «%1» supera 200.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>position &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>la posizione «%1» è fuori dall&apos;intervallo ammesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è una polarizzazione (V, H, R, L, V21, H21, R21, L21)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un valore FEC (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is neither E nor W</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è né E né W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un ingresso DiSEqC (No, da 1 a 4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not LNB, Off or On</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è LNB, Off o On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un tipo di LNB (da 0 a %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is neither DVB nor DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è né DVB né DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» viene memorizzato come «%2»</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1259,12 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location line="+97"/>
         <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi dati ricevuti in una volta su «%1» (%2 byte); la porta è stata chiusa.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Lost the connection on &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Persa la connessione su «%1»: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1274,77 +1274,77 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location filename="../link/serial_port_texts.cpp" line="+14"/>
         <source>reading the settings of %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura delle impostazioni di %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>setting up %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>configurazione di %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura da %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>writing to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura su %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>waiting to write to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>attesa per scrivere su %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>waiting for %1 to send failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>attesa della fine dell&apos;invio su %1 non riuscita (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo %1 non esiste.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in uso da parte di un altro programma.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is in use by another program (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è in uso da parte di un altro programma (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permesso negato su %1: aggiungere il proprio utente al gruppo «%2» e accedere di nuovo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un dispositivo seriale</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is not open (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è aperto (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>writing to %1 made no progress for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la scrittura su %1 è rimasta ferma per %2 secondi</translation>
     </message>
 </context>
 <context>
@@ -1907,318 +1907,318 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+278"/>
         <source>it holds no satellite (&lt;sat&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene alcun satellite (&lt;sat&gt;)</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
         <source>line %1: %2 is no section header ([NAME])</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2 non è un&apos;intestazione di sezione ([NOME])</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un transponder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stands outside a [section]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 si trova fuori da una [sezione]</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: %2 is no KEY = VALUE line</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2 non è una riga CHIAVE = VALORE</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: chiave sconosciuta %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2 non ha un valore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2 compare due volte</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga %1 richiede frequenza, polarizzazione, symbol rate e FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>una riga %1 ha %2 valori, ma ne ammette al massimo %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>la frequenza %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
+        <translation>la polarizzazione %1 non è tra H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>il symbol rate %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no DELIVERY_SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la chiave DELIVERY_SYSTEM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la chiave FREQUENCY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no POLARIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la chiave POLARIZATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no SYMBOL_RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la chiave SYMBOL_RATE</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM %1 non è né DVBS né DVBS2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FREQUENCY %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SYMBOL_RATE %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION %1 non è tra HORIZONTAL, VERTICAL, LEFT, RIGHT</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
         <source>symbol_rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>polarization %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 non è un codice di polarizzazione (0 H, 1 V, 2 L, 3 R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fec_inner %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 non è un codice FEC (da 0 a 10, oppure 15 per nessuno)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>system %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 non è un codice di sistema (0 DVB-S, 1 DVB-S2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tsid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tsid %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>onid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>onid %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>the position of its &lt;sat&gt; (%1) is no position</source>
-        <translation type="unfinished"></translation>
+        <translation>la posizione del suo &lt;sat&gt; (%1) non è valida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;attributo frequency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no symbol_rate</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;attributo symbol_rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;attributo polarization</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>more than %1 XML tags, far more than any satellites.xml holds</source>
-        <translation type="unfinished"></translation>
+        <translation>più di %1 tag XML, molti più di quanti ne contenga qualsiasi satellites.xml</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>broken XML: a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>XML danneggiato: un byte NUL</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>broken XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML danneggiato: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no &lt;satellites&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>manca l&apos;elemento &lt;satellites&gt;</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
         <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>testo UTF-16 danneggiato (un surrogato isolato al byte %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>broken UTF-16 text (an odd number of bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>testo UTF-16 danneggiato (numero dispari di byte)</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
         <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
-        <translation type="unfinished"></translation>
+        <translation>i file satellites.xml non sono supportati in questa versione (compilata senza libreria XML); lo sono le tabelle di scansione dvbv5 e quelle nel vecchio formato</translation>
     </message>
     <message>
         <location filename="../transponders/transponder.cpp" line="+14"/>
         <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2: la lista del misuratore ammette solo DVB e DSS</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC %1: la lista ammette solo 1/2, 2/3, 3/4, 5/6, 6/7 e 7/8</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FEC &apos;%1&apos; is no FEC rate</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC «%1»: non è un valore FEC valido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la frequenza %1 MHz (%2 kHz) è inferiore a %3 MHz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la frequenza %1 MHz (%2 kHz) è superiore a %3 MHz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il symbol rate %1 ksimboli/s (%2 simboli/s) supera %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
-        <translation type="unfinished"></translation>
+        <translation>il symbol rate %1 ksimboli/s (%2 simboli/s) non è valido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la polarizzazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID %1 non è compreso tra 0 e 65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID %1 non è compreso tra 0 e 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file holds more than %1 transponders; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>il file contiene più di %1 transponder; il resto non viene letto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the tables hold more than %1 transponders together; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le tabelle contengono in tutto più di %1 transponder; il resto non viene letto</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz non rientra né nella banda C (da 3400 a 4200 MHz) né nella banda Ku (da 10700 a 12750 MHz): non gli viene assegnato alcun tipo di LNB, a meno che non se ne scelga uno</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no FEC given, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC non indicato, si usa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FEC AUTO, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC AUTO, si usa %1</translation>
     </message>
     <message>
         <location filename="../transponders/transponder_source.cpp" line="+66"/>
         <source>%1: the same file as %2; read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: è lo stesso file di %2; letto una sola volta</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere le tabelle di scansione in %1 (%2); le installa il pacchetto Debian %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no &lt;sat&gt; at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun &lt;sat&gt; in posizione %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table for %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabella per %1, non per %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its name ends in no orbital position (such as 19.2E); name the position</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non termina con una posizione orbitale (ad es. 19.2E); indicare la posizione</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>no scan table for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna tabella di scansione per %1 in %2</translation>
     </message>
 </context>
 <context>
