@@ -271,7 +271,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+25"/>
         <source>read as %1; a spreadsheet had made it a date</source>
-        <translation type="unfinished"></translation>
+        <translation>leído como %1; una hoja de cálculo lo había convertido en fecha</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -361,17 +361,17 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_records.cpp" line="+59"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no está cerrado: desde la línea %1 hasta el final del archivo (%2 línea)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo entre comillas no está cerrado: desde la línea %1 hasta el final del archivo (%2 líneas)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>una comilla dentro de un campo entre comillas debe ir duplicada</translation>
     </message>
 </context>
 <context>
@@ -405,92 +405,92 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/entry_review.cpp" line="+25"/>
         <source>&apos;%1&apos; is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a plain whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un número entero simple</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>symbol rate %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la tasa de símbolos %1 supera %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 supera %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty, stored as &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío, se guarda como «%1»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>sin frecuencia</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 MHz is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz está por debajo de %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>longer than %1 characters, cut to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 caracteres, recortado a «%2»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>position &apos;%1&apos; is above 200.0</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición «%1» supera 200.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>position &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición «%1» está fuera de rango</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una polarización (V, H, R, L, V21, H21, R21, L21)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una tasa FEC (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is neither E nor W</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es ni E ni W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una entrada DiSEqC (No, 1 a 4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not LNB, Off or On</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es LNB, Off ni On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tipo de LNB (0 a %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is neither DVB nor DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es ni DVB ni DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» se guarda como «%2»</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1259,12 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location line="+97"/>
         <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegaron demasiados datos a la vez por «%1» (%2 bytes); se cerró el puerto.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Lost the connection on &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión por «%1»: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1274,77 +1274,77 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location filename="../link/serial_port_texts.cpp" line="+14"/>
         <source>reading the settings of %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la lectura de los ajustes de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>setting up %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la configuración de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la lectura de %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>writing to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la escritura en %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>waiting to write to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la espera para escribir en %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>waiting for %1 to send failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>falló la espera a que %1 terminara de enviar (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe el dispositivo %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is in use by another program (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado en %1: únase al grupo «%2» y vuelva a iniciar sesión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un dispositivo serie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está abierto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is not open (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está abierto (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>writing to %1 made no progress for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>la escritura en %1 no avanzó durante %2 segundos</translation>
     </message>
 </context>
 <context>
@@ -1907,318 +1907,318 @@ Insert anyway?</source>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+278"/>
         <source>it holds no satellite (&lt;sat&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún satélite (&lt;sat&gt;)</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
         <source>line %1: %2 is no section header ([NAME])</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2 no es un encabezado de sección ([NOMBRE])</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un transpondedor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stands outside a [section]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está dentro de ninguna [sección]</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: %2 is no KEY = VALUE line</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2 no es una línea CLAVE = VALOR</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: clave desconocida %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2 no tiene valor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2 aparece dos veces</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea %1 necesita frecuencia, polarización, tasa de símbolos y FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea %1 tiene %2 valores y admite %3 como máximo</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
+        <translation>la polarización %1 no es H, V, L ni R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>la tasa de símbolos %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no DELIVERY_SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la clave DELIVERY_SYSTEM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la clave FREQUENCY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no POLARIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la clave POLARIZATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no SYMBOL_RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la clave SYMBOL_RATE</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM %1 no es ni DVBS ni DVBS2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FREQUENCY %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SYMBOL_RATE %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION %1 no es HORIZONTAL, VERTICAL, LEFT ni RIGHT</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
         <source>symbol_rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>polarization %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 no es un código de polarización (0 H, 1 V, 2 L, 3 R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fec_inner %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 no es un código FEC (0 a 10, o 15 si no hay ninguno)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>system %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 no es un código de sistema (0 DVB-S, 1 DVB-S2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tsid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tsid %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>onid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>onid %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>the position of its &lt;sat&gt; (%1) is no position</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición de su &lt;sat&gt; (%1) no es una posición válida</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el atributo frequency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no symbol_rate</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el atributo symbol_rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el atributo polarization</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>more than %1 XML tags, far more than any satellites.xml holds</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 etiquetas XML, muchas más de las que tiene cualquier satellites.xml</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>broken XML: a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dañado: un byte NUL</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>broken XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML dañado: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no &lt;satellites&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el elemento &lt;satellites&gt;</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
         <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>texto UTF-16 dañado (un sustituto suelto en el byte %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>broken UTF-16 text (an odd number of bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>texto UTF-16 dañado (un número impar de bytes)</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
         <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
-        <translation type="unfinished"></translation>
+        <translation>esta compilación no admite archivos satellites.xml (no incluye ninguna biblioteca XML); sí admite tablas de escaneo dvbv5 y del formato antiguo</translation>
     </message>
     <message>
         <location filename="../transponders/transponder.cpp" line="+14"/>
         <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2: la lista del medidor solo admite DVB y DSS</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC %1: la lista solo admite 1/2, 2/3, 3/4, 5/6, 6/7 y 7/8</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FEC &apos;%1&apos; is no FEC rate</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC «%1» no es una tasa FEC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia %1 MHz (%2 kHz) está por debajo de %3 MHz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>la frecuencia %1 MHz (%2 kHz) supera %3 MHz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>la tasa de símbolos %1 ksímbolos/s (%2 símbolos/s) supera %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
-        <translation type="unfinished"></translation>
+        <translation>la tasa de símbolos %1 ksímbolos/s (%2 símbolos/s) no es una tasa válida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>sin polarización</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID %1 está fuera del rango de 0 a 65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID %1 está fuera del rango de 0 a 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file holds more than %1 transponders; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo contiene más de %1 transpondedores; el resto no se lee</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the tables hold more than %1 transponders together; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>las tablas contienen en total más de %1 transpondedores; el resto no se lee</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz no está ni en la banda C (3400 a 4200 MHz) ni en la banda Ku (10700 a 12750 MHz): no se le asigna ningún tipo de LNB salvo que se elija uno</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no FEC given, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sin FEC indicado, se toma %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FEC AUTO, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC AUTO, se toma %1</translation>
     </message>
     <message>
         <location filename="../transponders/transponder_source.cpp" line="+66"/>
         <source>%1: the same file as %2; read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: el mismo archivo que %2; se lee una sola vez</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer las tablas de escaneo de %1 (%2); las instala el paquete de Debian %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no &lt;sat&gt; at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún &lt;sat&gt; en %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table for %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una tabla para %1, no para %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its name ends in no orbital position (such as 19.2E); name the position</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no termina en una posición orbital (como 19.2E); indique la posición</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>no scan table for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna tabla de escaneo para %1 en %2</translation>
     </message>
 </context>
 <context>
