@@ -271,7 +271,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+25"/>
         <source>read as %1; a spreadsheet had made it a date</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano jako %1; arkusz kalkulacyjny zamienił tę wartość na datę</translation>
     </message>
     <message>
         <location line="+99"/>
@@ -361,17 +361,17 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location filename="../table/csv_records.cpp" line="+59"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 line)</source>
-        <translation type="unfinished"></translation>
+        <translation>pole w cudzysłowie nie zostało zamknięte: od wiersza %1 do końca pliku (%2 wiersz)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a quoted field is not closed: from line %1 to the end of the file (%2 lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>pole w cudzysłowie nie zostało zamknięte: od wiersza %1 do końca pliku (liczba wierszy: %2)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
-        <translation type="unfinished"></translation>
+        <translation>cudzysłów wewnątrz pola w cudzysłowie musi być podwojony</translation>
     </message>
 </context>
 <context>
@@ -405,92 +405,92 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location filename="../table/entry_review.cpp" line="+25"/>
         <source>&apos;%1&apos; is no number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest liczbą</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is not a plain whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest zwykłą liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>symbol rate %1 is above %2</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkość symbolowa %1 przekracza %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 %2 is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 przekracza %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>empty, stored as &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>puste, zapisano jako „%1”</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>brak częstotliwości</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 MHz is below %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz to mniej niż %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>longer than %1 characters, cut to &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ponad %1 znaków, skrócono do „%2”</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>position &apos;%1&apos; is above 200.0</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja „%1” przekracza 200.0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>position &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja „%1” jest poza zakresem</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no polarisation (V, H, R, L, V21, H21, R21, L21)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest polaryzacją (V, H, R, L, V21, H21, R21, L21)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; is no FEC rate (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest współczynnikiem FEC (1/2, 2/3, 3/4, 5/6, 6/7, 7/8)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is neither E nor W</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to ani E, ani W</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no DiSEqC input (No, 1 to 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest wejściem DiSEqC (No, od 1 do 4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is not LNB, Off or On</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to żadna z wartości LNB, Off, On</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is no LNB type (0 to %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest typem LNB (od 0 do %2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; is neither DVB nor DSS</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” to ani DVB, ani DSS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&apos;%1&apos; is stored as &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zapisano jako „%2”</translation>
     </message>
 </context>
 <context>
@@ -1259,12 +1259,12 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location line="+97"/>
         <source>Too much data arrived at once on &apos;%1&apos; (%2 bytes); the port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na porcie „%1” nadeszło naraz zbyt wiele danych (%2 B); port został zamknięty.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Lost the connection on &apos;%1&apos;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utracono połączenie na porcie „%1”: %2.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1274,77 +1274,77 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location filename="../link/serial_port_texts.cpp" line="+14"/>
         <source>reading the settings of %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt ustawień %1 nie powiódł się (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>setting up %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguracja %1 nie powiodła się (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>reading %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>odczyt z %1 nie powiódł się (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>writing to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis do %1 nie powiódł się (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>waiting to write to %1 failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie na możliwość zapisu do %1 nie powiodło się (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>waiting for %1 to send failed (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>oczekiwanie na wysłanie danych przez %1 nie powiodło się (%2)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>There is no device %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma urządzenia %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie %1 jest używane przez inny program.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is in use by another program (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie %1 jest używane przez inny program (%2).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Permission denied on %1: join the group &apos;%2&apos; and log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do %1: dołącz do grupy „%2” i zaloguj się ponownie.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: %2.</source>
-        <translation type="unfinished">%1: %2. {1:?}</translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a serial device</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest urządzeniem szeregowym</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>port %1 nie jest otwarty</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is not open (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>port %1 nie jest otwarty (%2)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>writing to %1 made no progress for %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>zapis do %1 nie posuwał się naprzód przez %2 s</translation>
     </message>
 </context>
 <context>
@@ -1907,318 +1907,318 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../app/transponder_dialog.cpp" line="+278"/>
         <source>it holds no satellite (&lt;sat&gt;)</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera żadnego satelity (&lt;sat&gt;)</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
         <source>line %1: %2 is no section header ([NAME])</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2 nie jest nagłówkiem sekcji ([NAZWA])</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 is no transponder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest transponderem</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stands outside a [section]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 znajduje się poza [sekcją]</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: %2 is no KEY = VALUE line</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2 nie ma postaci KLUCZ = WARTOŚĆ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>line %1: unknown key %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: nieznany klucz %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 has no value</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2 nie ma wartości</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1: %2 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2 podano dwukrotnie</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz typu %1 musi zawierać częstotliwość, polaryzację, szybkość symbolową i FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz typu %1 ma %2 wartości, a może mieć najwyżej %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>częstotliwość %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
+        <translation>polaryzacja %1 to żadna z wartości H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkość symbolowa %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>no DELIVERY_SYSTEM</source>
-        <translation type="unfinished"></translation>
+        <translation>brak DELIVERY_SYSTEM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no FREQUENCY</source>
-        <translation type="unfinished"></translation>
+        <translation>brak FREQUENCY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no POLARIZATION</source>
-        <translation type="unfinished"></translation>
+        <translation>brak POLARIZATION</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no SYMBOL_RATE</source>
-        <translation type="unfinished"></translation>
+        <translation>brak SYMBOL_RATE</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2</source>
-        <translation type="unfinished"></translation>
+        <translation>DELIVERY_SYSTEM %1 to ani DVBS, ani DVBS2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FREQUENCY %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>FREQUENCY %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SYMBOL_RATE %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>SYMBOL_RATE %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>POLARIZATION %1 is none of HORIZONTAL, VERTICAL, LEFT, RIGHT</source>
-        <translation type="unfinished"></translation>
+        <translation>POLARIZATION %1 to żadna z wartości HORIZONTAL, VERTICAL, LEFT, RIGHT</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+2"/>
         <source>symbol_rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>symbol_rate %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>polarization %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>polarization %1 is no polarisation code (0 H, 1 V, 2 L, 3 R)</source>
-        <translation type="unfinished"></translation>
+        <translation>polarization %1 nie jest kodem polaryzacji (0 H, 1 V, 2 L, 3 R)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>fec_inner %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fec_inner %1 is no FEC code (0 to 10, or 15 for none)</source>
-        <translation type="unfinished"></translation>
+        <translation>fec_inner %1 nie jest kodem FEC (od 0 do 10 albo 15, gdy brak FEC)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>system %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>system %1 is no system code (0 DVB-S, 1 DVB-S2)</source>
-        <translation type="unfinished"></translation>
+        <translation>system %1 nie jest kodem systemu (0 DVB-S, 1 DVB-S2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>tsid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>tsid %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>onid %1 is no whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>onid %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>the position of its &lt;sat&gt; (%1) is no position</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja nadrzędnego elementu &lt;sat&gt; (%1) jest nieprawidłowa</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>brak atrybutu frequency</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no symbol_rate</source>
-        <translation type="unfinished"></translation>
+        <translation>brak atrybutu symbol_rate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no polarization</source>
-        <translation type="unfinished"></translation>
+        <translation>brak atrybutu polarization</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>more than %1 XML tags, far more than any satellites.xml holds</source>
-        <translation type="unfinished"></translation>
+        <translation>ponad %1 znaczników XML – znacznie więcej, niż zawiera jakikolwiek plik satellites.xml</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>broken XML: a NUL byte</source>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzony XML: bajt NUL</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>broken XML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzony XML: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no &lt;satellites&gt; element</source>
-        <translation type="unfinished"></translation>
+        <translation>brak elementu &lt;satellites&gt;</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_shared.cpp" line="+61"/>
         <source>broken UTF-16 text (a lone surrogate at byte %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzony tekst UTF-16 (niesparowany surogat w bajcie %1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>broken UTF-16 text (an odd number of bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>uszkodzony tekst UTF-16 (nieparzysta liczba bajtów)</translation>
     </message>
     <message>
         <location filename="../transponders/satellites_xml_unsupported.cpp" line="+10"/>
         <source>satellites.xml files are not supported in this build (it has no XML library); dvbv5 and legacy scan tables are</source>
-        <translation type="unfinished"></translation>
+        <translation>pliki satellites.xml nie są obsługiwane w tej wersji programu (nie ma ona biblioteki XML); obsługiwane są tabele skanowania dvbv5 i tabele w starym formacie</translation>
     </message>
     <message>
         <location filename="../transponders/transponder.cpp" line="+14"/>
         <source>DVB-S2: the meter&apos;s list holds DVB and DSS only</source>
-        <translation type="unfinished"></translation>
+        <translation>DVB-S2: lista miernika może zawierać tylko DVB i DSS</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>FEC %1: the list holds 1/2, 2/3, 3/4, 5/6, 6/7 and 7/8 only</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC %1: lista może zawierać tylko 1/2, 2/3, 3/4, 5/6, 6/7 i 7/8</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>FEC &apos;%1&apos; is no FEC rate</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC „%1” nie jest współczynnikiem FEC</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>frequency %1 MHz (%2 kHz) is below %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>częstotliwość %1 MHz (%2 kHz) jest niższa niż %3 MHz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>frequency %1 MHz (%2 kHz) is above %3 MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>częstotliwość %1 MHz (%2 kHz) jest wyższa niż %3 MHz</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is above %3</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkość symbolowa %1 kS/s (%2 S/s) przekracza %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 ksymbols/s (%2 symbols/s) is no rate</source>
-        <translation type="unfinished"></translation>
+        <translation>szybkość symbolowa %1 kS/s (%2 S/s) jest nieprawidłowa</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>no polarisation</source>
-        <translation type="unfinished"></translation>
+        <translation>brak polaryzacji</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TSID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>TSID %1 jest spoza zakresu od 0 do 65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ONID %1 is outside 0 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ONID %1 jest spoza zakresu od 0 do 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the file holds more than %1 transponders; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera ponad %1 transponderów; pozostałych nie odczytano</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the tables hold more than %1 transponders together; the rest is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>tabele zawierają łącznie ponad %1 transponderów; pozostałych nie odczytano</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>%1 MHz is in neither C band (3400 to 4200 MHz) nor Ku band (10700 to 12750 MHz): no LNB type is taken for it unless one is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MHz nie należy ani do pasma C (od 3400 do 4200 MHz), ani do pasma Ku (od 10700 do 12750 MHz): typ LNB nie zostanie dobrany automatycznie, trzeba go wybrać</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>no FEC given, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano FEC, przyjęto %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FEC AUTO, taken as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FEC AUTO, przyjęto %1</translation>
     </message>
     <message>
         <location filename="../transponders/transponder_source.cpp" line="+66"/>
         <source>%1: the same file as %2; read once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ten sam plik co %2; odczytano raz</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>the scan tables in %1 cannot be read (%2); the Debian package %3 installs them</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać tabel skanowania w %1 (%2); instaluje je pakiet Debiana %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>no &lt;sat&gt; at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak &lt;sat&gt; dla pozycji %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a table for %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tabela dla pozycji %1, a nie %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its name ends in no orbital position (such as 19.2E); name the position</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa pliku nie kończy się pozycją orbitalną (np. 19.2E); podaj pozycję</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>no scan table for %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>brak tabeli skanowania dla pozycji %1 w %2</translation>
     </message>
 </context>
 <context>
