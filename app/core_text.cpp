@@ -9,7 +9,9 @@
 
 namespace quill::app {
 
-QString shown(const quill::Message& message) {
+namespace {
+
+QString filledIn(const quill::Message& message) {
   if (!message.translatable()) return messageText(message.format());
   const QString format = QCoreApplication::translate(message.context(), message.format().c_str());
   // Filled in one pass, so a value that holds "%2" stays as it is.
@@ -24,6 +26,14 @@ QString shown(const quill::Message& message) {
     else
       text += QLatin1Char('%') + QString::number(piece.argument + 1);
   }
+  return text;
+}
+
+}  // namespace
+
+QString shown(const quill::Message& message) {
+  QString text = filledIn(message);
+  if (message.endPeriodDropped() && text.endsWith(QLatin1Char('.'))) text.chop(1);
   return text;
 }
 

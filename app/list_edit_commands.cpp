@@ -60,7 +60,7 @@ void ListEditCommands::setForSelected() {
     const int column = choice->field == quill::EntryField::Position ? quill::ColPos : quill::ColSR;
     const QString text =
         commandText(kStoredAsText)
-            .arg(QString::fromLatin1(quill::kColumnHeaders[column]),
+            .arg(columnHeader(column),
                  cellText(choice->value.text).trimmed(), cellText(typed.stored),
                  entries == 1 ? commandText(QT_TRANSLATE_NOOP("ListEditCommands", "1 entry"))
                               : commandText(QT_TRANSLATE_NOOP("ListEditCommands", "%1 entries")).arg(entries));

@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "port_names.h"
+#include "core_text.h"
 #include "port_settings_file.h"
 #include "window_text.h"
 
@@ -18,29 +19,27 @@ QString key(int port) {
 }
 
 // Why Qt's settings class must not open the file, or empty.
-std::string settingsProblem() {
+quill::Message settingsProblem() {
   std::string text;
   return readPortSettings(portSettingsPath(), text);
 }
-
-QString sentence(const std::string& text) { return sentenceText(QString::fromStdString(text)); }
 
 }  // namespace
 
 QString loadPortSettings() {
   // quill-list's reader: both programs take each value alike and warn alike.
-  const std::string warning = loadPortChoices(portSettingsPath());
-  return warning.empty() ? QString() : sentence(warning);
+  const quill::Message warning = loadPortChoices(portSettingsPath());
+  return warning.empty() ? QString() : sentenceText(shown(warning));
 }
 
 QString savePortSetting(int port, const QString& devicePath) {
   setPortChoice(port, devicePath.toStdString());
-  const std::string why = settingsProblem();
+  const quill::Message why = settingsProblem();
   if (!why.empty())
     return sentenceText(QCoreApplication::translate("SerialPortsDialog",
                                                     "the settings file %1 is not written (%2); the choices "
                                                     "hold until the editor ends")
-                            .arg(QString::fromStdString(portSettingsPath()), QString::fromStdString(why)));
+                            .arg(QString::fromStdString(portSettingsPath()), shown(why)));
   QSettings settings = portSettings();
   if (devicePath.isEmpty())
     settings.remove(key(port));

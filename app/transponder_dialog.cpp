@@ -182,7 +182,7 @@ void TransponderDialog::buildControls() {
   preview_->setObjectName(QStringLiteral("Preview"));
   preview_->setAccessibleName(tr("Transponders to add"));
   QStringList headers;
-  for (const char* h : quill::kColumnHeaders) headers << QString::fromLatin1(h);
+  for (int column = 0; column < quill::kColumnCount; ++column) headers << columnHeader(column);
   headers << tr("Outcome") << tr("Note") << tr("From");
   preview_->setHeaderLabels(headers);
   preview_->setRootIsDecorated(false);

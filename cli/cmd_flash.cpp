@@ -45,7 +45,7 @@ int cmdFlash(const Args& args) {
 
   RealTimeEventHost host;
   TerminalUi ui(image, args.has("--yes"));
-  ui.setConfirmationText(instructions() + "\n" + imageLine(image, portName(port)));
+  ui.setConfirmationText(instructions() + "\n" + imageLine(image, portName(port)).english());
   SerialLink link(host, ui);
   loadPortChoices();  // COMn as chosen in the editor's "Serial ports…"
   if (const int status = openPort(link, ui, "flash", port)) return status;

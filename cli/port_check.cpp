@@ -28,7 +28,7 @@ void usePortSettings() {
   static bool used = false;
   if (used) return;
   used = true;
-  const std::string problem = loadPortChoices();
+  const std::string problem = loadPortChoices().english();
   if (!problem.empty()) std::fprintf(stderr, "quill-list: warning: %s\n", problem.c_str());
 }
 

@@ -121,8 +121,8 @@ class Upload : MeterOperation {
   std::string problem_;
   bool fileProblem_ = false;
   bool failed_ = false;
-  std::string readProblem_;  // why the last file could not be read
-  std::string listUnread_;   // why the channel list could not be read
+  Message readProblem_;      // why the last file could not be read
+  Message listUnread_;       // why the channel list could not be read
   bool listStored_ = false;
   bool listMaybeStored_ = false;
   bool favouritesStored_ = false;
@@ -278,18 +278,24 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
 
   // Every early end closes the port: one left open keeps other programs out
   // and reports its loss later, in the middle of other work.
-  std::string why;
+  Message why;
   if (!writeFavouritesFile(favouritesFile, entries_, &why))
-    return finish({false, "cannot write " + favouritesFile + ": " + why, true}, "", false,
-                  "Cannot write " + favouritesFile + ": " + why + "; nothing was sent to the meter on " + port_ +
-                      ".");
+    return finish({false, "cannot write " + favouritesFile + ": " + why.english(), true}, "", false,
+                  uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                   "Cannot write %1: %2; nothing was sent to the meter on %3."))
+                      .arg(favouritesFile)
+                      .arg(why)
+                      .arg(port_));
 
   step(kContactingText);
   watchCancel();
   if (std::string problem; !contactMeter(&problem)) {
     if (problem == kNoContactProblem)
       return finish({false, problem}, "", false,
-                    "No answer from the meter on " + port_ + "; nothing was sent, and it keeps its old list.");
+                    uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                    "No answer from the meter on %1; nothing was sent, and it keeps "
+                                                    "its old list."))
+                        .arg(port_));
     return endEarly();
   }
 
@@ -328,8 +334,9 @@ FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const c
   if (stopped()) return FileSent::Stop;
   if (!file.read.ok) {
     ui_.setStatus(Message(kMeterOperationTexts, stepText));
-    readProblem_ = "cannot read " + file.path + ": " + file.read.reason;
-    note(readProblem_, true);
+    readProblem_ =
+        uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "cannot read %1: %2")).arg(file.path).arg(file.read.message);
+    note(readProblem_.english(), true);
     failed_ = true;
     return FileSent::NotRead;
   }

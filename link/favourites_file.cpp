@@ -10,9 +10,9 @@ std::string favouritesText(int count) {
   return text;
 }
 
-bool writeFavouritesFile(const std::string& path, int count, std::string* error) {
+bool writeFavouritesFile(const std::string& path, int count, Message* error) {
   FileResult written = replaceFileContents(path, favouritesText(count));
-  if (!written.ok && error) *error = written.reason;
+  if (!written.ok && error) *error = written.message;
   return written.ok;
 }
 

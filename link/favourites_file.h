@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "message.h"
+
 namespace quill {
 
 // "\"Fav\";3;0;1;2;" for three; no line end.
@@ -11,6 +13,6 @@ std::string favouritesText(int count);
 
 // Replaces the file at `path` only once the whole text is on disk.
 // false with a reason when it cannot be written; an old file then stays.
-bool writeFavouritesFile(const std::string& path, int count, std::string* error);
+bool writeFavouritesFile(const std::string& path, int count, Message* error);
 
 }  // namespace quill

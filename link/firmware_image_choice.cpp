@@ -27,11 +27,21 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
   return chosen;
 }
 
-std::string imageLine(const std::string& path, const std::string& port) {
+Message imageLine(const std::string& path, const std::string& port) {
   ReadOnlyFile file;
-  const std::string size = file.open(path).ok ? " (" + std::to_string(file.size()) + " bytes)" : "";
   const std::string device = portDevicePath(port);
-  return "Image: " + path + size + ", on " + (device == port ? port : port + " (" + device + ")") + ".";
+  // The port's own name first; its device only where that says more.
+  Message on = device == port
+                   ? Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "on %1")).arg(port)
+                   : Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "on %1 (%2)"))
+                         .arg(port)
+                         .arg(device);
+  if (!file.open(path).ok)
+    return Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, %2.")).arg(path).arg(on);
+  return Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1 (%2 bytes), %3."))
+      .arg(path)
+      .arg(std::to_string(file.size()))
+      .arg(std::move(on));
 }
 
 FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb) {
@@ -45,7 +55,7 @@ FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb)
                                                       : QUILL_TRANSLATE_NOOP("MeterOperations",
                                                                             "Can't open the firmware file '%1': %2."))
                     .arg(Message::verbatim(path))
-                    .arg(Message::verbatim(opened.reason));
+                    .arg(opened.message);
     image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
   } else if (image.file.size() == 0) {
     // Nothing to flash: the meter is not touched.

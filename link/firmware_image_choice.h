@@ -23,7 +23,7 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
 // Which image goes where, for the confirmation: "Image: PATH (20480 bytes),
 // on COM1 (/dev/ttyUSB0)." A file that cannot be read has no size here; the
 // update says why once it opens it.
-std::string imageLine(const std::string& path, const std::string& port);
+Message imageLine(const std::string& path, const std::string& port);
 
 struct FirmwareImage {
   ReadOnlyFile file;    // open when ok; closes itself

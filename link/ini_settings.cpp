@@ -170,19 +170,19 @@ bool getIniValue(const std::string& text, const std::string& section, const std:
 }
 
 bool writeIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value, std::string* error) {
+                   const std::string& value, Message* error) {
   // A file that exists but cannot be read must not be replaced by one key.
   // Read without waiting: a FIFO in its place is refused, not waited on.
   std::string old;
   if (!pathIsAbsent(path)) {
     const FileResult read = readWholeFile(path, old);
     if (!read.ok) {
-      if (error) *error = read.reason;
+      if (error) *error = read.message;
       return false;
     }
   }
   FileResult written = replaceFileContents(path, setIniValue(old, section, key, value));
-  if (!written.ok && error) *error = written.reason;
+  if (!written.ok && error) *error = written.message;
   return written.ok;
 }
 

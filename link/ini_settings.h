@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "message.h"
+
 namespace quill {
 
 // The text with `key` of `section` set to `value`. The first matching key of
@@ -23,6 +25,6 @@ bool getIniValue(const std::string& text, const std::string& section,
 // the new contents are completely on disk. false with a reason on failure;
 // the old file then stays as it was.
 bool writeIniValue(const std::string& path, const std::string& section,
-                   const std::string& key, const std::string& value, std::string* error);
+                   const std::string& key, const std::string& value, Message* error);
 
 }  // namespace quill

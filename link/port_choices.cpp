@@ -10,6 +10,7 @@
 #include "file_io.h"
 #include "port_names.h"
 #include "port_settings_file.h"
+#include "serial_port_texts.h"
 
 namespace quill {
 namespace {
@@ -188,9 +189,14 @@ std::string unreadEntry(int port, const std::string& raw) {
   return "COM" + std::to_string(port) + "=" + shown;
 }
 
-std::string withoutEndPeriod(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
+Message settingsText(const char* format) { return Message(kSerialPortTexts, format); }
+
+// "A", "A and B", "A, B and C".
+Message listed(const std::vector<std::string>& items) {
+  if (items.size() < 2) return Message::verbatim(items.empty() ? "" : items.front());
+  std::string first;
+  for (size_t i = 0; i + 1 < items.size(); ++i) first += (i == 0 ? "" : ", ") + items[i];
+  return settingsText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 and %2")).arg(first).arg(items.back());
 }
 
 }  // namespace
@@ -207,40 +213,49 @@ std::string portSettingsPath() {
   return folder + "/quill-editor/quill-editor.conf";
 }
 
-std::string readPortSettings(const std::string& settingsPath, std::string& text) {
+Message readPortSettings(const std::string& settingsPath, std::string& text) {
   text.clear();
-  if (pathIsAbsent(settingsPath)) return "";
+  if (pathIsAbsent(settingsPath)) return {};
   // Never waits: a FIFO or a device is refused before anything is read.
   const FileResult read = readWholeFile(settingsPath, text, kMaxPortSettingsBytes);
-  if (read.ok) return "";
+  if (read.ok) return {};
   text.clear();
   std::error_code error;
   const auto size = std::filesystem::file_size(settingsPath, error);
   if (!error && size > kMaxPortSettingsBytes)
-    return "it is larger than " + std::to_string(kMaxPortSettingsBytes >> 20) + " MiB";
-  return withoutEndPeriod(read.reason);
+    return settingsText(QUILL_TRANSLATE_NOOP("SerialPort", "it is larger than %1 MiB"))
+        .arg(std::to_string(kMaxPortSettingsBytes >> 20));
+  // The words may end in a full stop; the sentence goes on after them.
+  return Message(read.message).withoutEndPeriod();
 }
 
-std::string portSettingsNotReadText(const std::string& settingsPath, const std::string& why) {
-  return "the settings file " + settingsPath + " is not read (" + why + "); COM1 to COM" +
-         std::to_string(kPortCount) + " open their default devices";
+Message portSettingsNotReadText(const std::string& settingsPath, const Message& why) {
+  return settingsText(QUILL_TRANSLATE_NOOP("SerialPort",
+                                           "the settings file %1 is not read (%2); COM1 to COM%3 open their default "
+                                           "devices"))
+      .arg(settingsPath)
+      .arg(why)
+      .arg(std::to_string(kPortCount));
 }
 
-std::string portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries) {
-  std::string list, ports;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const char* between = i == 0 ? "" : i + 1 == entries.size() ? " and " : ", ";
-    list += between + entries[i];
-    ports += between + entries[i].substr(0, entries[i].find('='));
-  }
-  const bool one = entries.size() == 1;
-  return "in the settings file " + settingsPath + ", " + list + (one ? " is not a device path; " : " are not device paths; ") +
-         ports + (one ? " opens its default device" : " open their default devices");
+Message portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries) {
+  std::vector<std::string> ports;
+  for (const std::string& entry : entries) ports.push_back(entry.substr(0, entry.find('=')));
+  return settingsText(entries.size() == 1
+                          ? QUILL_TRANSLATE_NOOP("SerialPort",
+                                                 "in the settings file %1, %2 is not a device path; %3 opens its "
+                                                 "default device")
+                          : QUILL_TRANSLATE_NOOP("SerialPort",
+                                                 "in the settings file %1, %2 are not device paths; %3 open their "
+                                                 "default devices"))
+      .arg(settingsPath)
+      .arg(listed(entries))
+      .arg(listed(ports));
 }
 
-std::string loadPortChoices(const std::string& settingsPath) {
+Message loadPortChoices(const std::string& settingsPath) {
   std::string text;
-  const std::string why = readPortSettings(settingsPath, text);
+  const Message why = readPortSettings(settingsPath, text);
   std::vector<std::string> unread;
   for (int port = 1; port <= kPortCount; ++port) {
     const IniValue read = qtIniValue(text, kPortSettingsGroup, "COM" + std::to_string(port));
@@ -248,7 +263,7 @@ std::string loadPortChoices(const std::string& settingsPath) {
     if (!read.unread.empty()) unread.push_back(unreadEntry(port, read.unread));
   }
   if (!why.empty()) return portSettingsNotReadText(settingsPath, why);
-  return unread.empty() ? std::string() : portValuesNotReadText(settingsPath, unread);
+  return unread.empty() ? Message() : portValuesNotReadText(settingsPath, unread);
 }
 
 }  // namespace quill

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "message.h"
+
 namespace quill {
 
 // The user's settings file that keeps the choices (the editor writes it with
@@ -21,13 +23,13 @@ inline constexpr uint64_t kMaxPortSettingsBytes = 1u << 20;
 // Reads the settings file into `text` without ever waiting. Empty when it was
 // read or is absent (text empty then), otherwise why it may not be read:
 // "Not a regular file: it is a FIFO (named pipe)", "it is larger than 1 MiB".
-std::string readPortSettings(const std::string& settingsPath, std::string& text);
+Message readPortSettings(const std::string& settingsPath, std::string& text);
 // "the settings file PATH is not read (WHY); COM1 to COM8 open their default devices"
-std::string portSettingsNotReadText(const std::string& settingsPath, const std::string& why);
+Message portSettingsNotReadText(const std::string& settingsPath, const Message& why);
 
 // "in the settings file PATH, COM3=@Variant(...) is not a device path; COM3
 // opens its default device", for each entry "COMn=VALUE" (one or more).
-std::string portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries);
+Message portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries);
 
 // Reads the choices from that file without Qt's settings class, each value
 // as that class reads it ("@ByteArray(...)" as its bytes). A missing file or
@@ -35,6 +37,6 @@ std::string portValuesNotReadText(const std::string& settingsPath, const std::ve
 // portSettingsNotReadText then. A value that is no path ("@Variant(...)",
 // a list) leaves its port at the default: the result is
 // portValuesNotReadText then. Empty otherwise.
-std::string loadPortChoices(const std::string& settingsPath = portSettingsPath());
+Message loadPortChoices(const std::string& settingsPath = portSettingsPath());
 
 }  // namespace quill

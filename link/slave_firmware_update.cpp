@@ -147,7 +147,7 @@ FirmwareReport SlaveUpdate::run() {
     link_.pumpOnce();
   }
 
-  std::string why;
+  Message why;
   // COMport is what the Windows programmer reads; COMdevice is for a native
   // programmer or a wrapper that has to open the device itself.
   if (!writeIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
@@ -155,13 +155,14 @@ FirmwareReport SlaveUpdate::run() {
     holdBox(errorCaption(), Message(kMeterOperationTexts,
                                     QUILL_TRANSLATE_NOOP("MeterOperations", "Can't write the settings file '%1': %2."))
                                 .arg(Message::verbatim(programmer_.settingsFile))
-                                .arg(Message::verbatim(why)));
-    return end(false, "cannot write " + programmer_.settingsFile + ": " + why);
+                                .arg(why));
+    return end(false, "cannot write " + programmer_.settingsFile + ": " + why.english());
   }
   link_.Pause(1000);
 
-  if (!process_.start(programmer_.command, {path}, &why))
-    return end(false, "cannot start " + programmer_.command + ": " + why,
+  std::string startError;
+  if (!process_.start(programmer_.command, {path}, &startError))
+    return end(false, "cannot start " + programmer_.command + ": " + startError,
                "Failed starting external programmer.");
   ui_.setStatus(
       Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Starting external programmer.")));

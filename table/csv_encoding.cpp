@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "csv_list.h"
+
 namespace quill {
 
 namespace {
@@ -45,20 +47,23 @@ std::string latin1ToUtf8(const std::string& bytes) {
   return out;
 }
 
-std::optional<std::string> toLatin1(std::string_view field, std::string& why) {
+std::optional<std::string> toLatin1(std::string_view field, Message& why) {
   std::string out;
   for (std::size_t i = 0; i < field.size();) {
     const std::size_t start = i;
     const std::optional<char32_t> cp = nextUtf8(field, i);
     if (!cp) {
-      why = "the byte " + byteText(static_cast<unsigned char>(field[start])) + " is not UTF-8";
+      why = Message(kCsvReportTexts, QUILL_TRANSLATE_NOOP("CsvImport", "the byte %1 is not UTF-8"))
+                .arg(byteText(static_cast<unsigned char>(field[start])));
       return std::nullopt;
     }
     if (*cp > 0xFF) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*cp));
-      why = "the character " + std::string(field.substr(start, i - start)) + " (" + code +
-            ") does not fit the meter's 8-bit text";
+      why = Message(kCsvReportTexts,
+                    QUILL_TRANSLATE_NOOP("CsvImport", "the character %1 (%2) does not fit the meter's 8-bit text"))
+                .arg(std::string(field.substr(start, i - start)))
+                .arg(code);
       return std::nullopt;
     }
     out.push_back(static_cast<char>(*cp));

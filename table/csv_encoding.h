@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "message.h"
+
 namespace quill {
 
 // Every byte read as Latin-1.
@@ -14,7 +16,7 @@ std::string latin1ToUtf8(const std::string& bytes);
 
 // Latin-1 bytes of a UTF-8 field; empty optional with why when a character
 // lies beyond what one byte holds or a byte is not UTF-8.
-std::optional<std::string> toLatin1(std::string_view field, std::string& why);
+std::optional<std::string> toLatin1(std::string_view field, Message& why);
 
 // Where the first byte that is not part of a UTF-8 character stands, or npos.
 std::size_t firstNonUtf8(std::string_view s);

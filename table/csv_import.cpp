@@ -211,7 +211,7 @@ class Importer {
     // Digits are ASCII, so the bytes as they stand tell whether it is kept.
     if (!commitKeeps(freqCell)) {
       rejectFor(r.line, headerOf(ColFreq), [&] {
-        std::string why;
+        Message why;
         EntryCells cells;
         cells[ColFreq] = utf8_ ? toLatin1(freqCell, why).value_or(freqCell) : freqCell;
         return reviewEntry(cells).changes.front().reason;
@@ -227,7 +227,7 @@ class Importer {
     const std::optional<int> memory = memoryNumber(memoryText);
     if (!memory) {
       rejectFor(r.line, kCsvMemoryHeader, [&] {
-        std::string why;
+        Message why;
         return noMemoryNumber(utf8_ ? toLatin1(memoryText, why).value_or(memoryText) : memoryText);
       });
       return true;
@@ -247,7 +247,7 @@ class Importer {
     const bool ascii = std::all_of(field.begin(), field.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (utf8_ && !ascii) {
-      std::string why;
+      Message why;
       text = toLatin1(field, why);
       if (!text) {
         reject(r.line, name(), why);
@@ -460,7 +460,7 @@ CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) 
     return bytes.substr(0, prefix.size()) == prefix;
   };
   if (startsWith("\xFF\xFE") || startsWith("\xFE\xFF")) {
-    result.refused = "the file is UTF-16 text; save it as CSV in UTF-8";
+    result.refused = reportText(QUILL_TRANSLATE_NOOP("CsvImport", "the file is UTF-16 text; save it as CSV in UTF-8"));
     return result;
   }
   bool utf8 = encoding != CsvEncoding::Latin1;
@@ -482,8 +482,9 @@ CsvImport importText(std::string_view bytes, CsvEncoding encoding, bool pasted) 
   result.latin1 = !utf8;
   Importer importer(result, utf8, pasted);
   if (!importer.parse(bytes)) {
-    result.refused = pasted ? "no entries to paste"
-                            : "no header row with a Freq column: this is not a channel list in CSV";
+    result.refused = reportText(pasted ? QUILL_TRANSLATE_NOOP("CsvImport", "no entries to paste")
+                                       : QUILL_TRANSLATE_NOOP("CsvImport", "no header row with a Freq column: this is not "
+                                                                           "a channel list in CSV"));
     return result;
   }
   importer.read();

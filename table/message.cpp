@@ -7,7 +7,8 @@ Message Message::verbatim(std::string text) { return Message(std::move(text)); }
 bool Message::operator==(const Message& other) const {
   const bool sameContext = translatable() == other.translatable() &&
                            (!translatable() || std::string_view(context_) == other.context_);
-  return sameContext && format_ == other.format_ && arguments_ == other.arguments_;
+  return sameContext && format_ == other.format_ && arguments_ == other.arguments_ &&
+         endPeriodDropped_ == other.endPeriodDropped_;
 }
 
 Message& Message::arg(std::string value) { return arg(verbatim(std::move(value))); }
@@ -35,9 +36,9 @@ std::vector<FormatPiece> formatPieces(std::string_view format) {
 }
 
 std::string Message::english() const {
-  if (!translatable()) return format_;
   std::string out;
-  for (const FormatPiece& piece : formatPieces(format_)) {
+  if (!translatable()) out = format_;
+  for (const FormatPiece& piece : translatable() ? formatPieces(format_) : std::vector<FormatPiece>()) {
     if (piece.argument < 0)
       out += piece.text;
     else if (static_cast<std::size_t>(piece.argument) < arguments_.size())
@@ -45,6 +46,7 @@ std::string Message::english() const {
     else
       out += "%" + std::to_string(piece.argument + 1);  // no value given: the placeholder stays
   }
+  if (endPeriodDropped_ && !out.empty() && out.back() == '.') out.pop_back();
   return out;
 }
 

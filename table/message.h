@@ -30,6 +30,13 @@ class Message {
   Message& arg(std::string value);
   Message& arg(const char* value) { return arg(std::string(value)); }
   Message& arg(Message value);
+  // A sentence set inside another one: its closing full stop is left out,
+  // in English and in a translation alike.
+  Message& withoutEndPeriod() {
+    endPeriodDropped_ = true;
+    return *this;
+  }
+  bool endPeriodDropped() const { return endPeriodDropped_; }
 
   bool translatable() const { return context_ != nullptr; }
   const char* context() const { return context_; }  // null for verbatim words
@@ -45,6 +52,7 @@ class Message {
   const char* context_ = nullptr;
   std::string format_;
   std::vector<Message> arguments_;
+  bool endPeriodDropped_ = false;
 };
 
 // A format cut at its placeholders: each piece is either literal text

@@ -334,12 +334,27 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>aucune colonne %1&#xa0;: valeur %2 enregistrée dans chaque ligne</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
+        <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
         <translation>fichier lu en Latin-1&#xa0;: la ligne %1 contient l&apos;octet %2, qui n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>no entries to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no header row with a Freq column: this is not a channel list in CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and %1 more row</source>
         <translation>et %1 ligne de plus</translation>
     </message>
@@ -372,6 +387,16 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
         <translation>un guillemet à l&apos;intérieur d&apos;un champ entre guillemets doit être doublé</translation>
+    </message>
+    <message>
+        <location filename="../table/csv_encoding.cpp" line="+56"/>
+        <source>the byte %1 is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,7 +762,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
         <source>Restarting instrument.</source>
         <translation>Redémarrage du mesureur.</translation>
     </message>
@@ -856,7 +881,17 @@ Instrument is connected to...</source>
 mesureur est relié...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Sending channel list.</source>
         <translation>Envoi de la liste des chaînes.</translation>
     </message>
@@ -864,6 +899,11 @@ mesureur est relié...</translation>
         <location line="+13"/>
         <source>Update favourites.</source>
         <translation>Mise à jour des favoris.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1019,7 +1059,7 @@ Avez-vous retiré une batterie ?</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1108,7 +1148,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Impossible d&apos;écrire le fichier de réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Starting external programmer.</source>
         <translation>Démarrage du programmateur externe.</translation>
     </message>
@@ -1139,7 +1179,27 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>INFORMATION</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <source>on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Image: %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1 (%2 bytes), %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier de micrologiciel «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
@@ -1346,11 +1406,36 @@ puis la rétablir pour le redémarrer.</translation>
         <source>writing to %1 made no progress for %2 seconds</source>
         <translation>l&apos;écriture sur %1 n&apos;a pas avancé pendant %2 secondes</translation>
     </message>
+    <message>
+        <location filename="../link/port_choices.cpp" line="+199"/>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>it is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SerialPortsDialog</name>
     <message>
-        <location filename="../app/port_settings.cpp" line="+40"/>
+        <location filename="../app/port_settings.cpp" line="+39"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
         <translation>le fichier de réglages %1 n&apos;est pas écrit (%2)&#xa0;; les choix restent valables jusqu&apos;à la fermeture de l&apos;éditeur</translation>
     </message>

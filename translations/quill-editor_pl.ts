@@ -334,12 +334,27 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <translation>brak kolumny %1: we wszystkich wierszach zapisano %2</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+43"/>
+        <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>read as Latin-1: line %1 holds the byte %2, which is not UTF-8</source>
         <translation>odczytano jako Latin-1: wiersz %1 zawiera bajt %2 spoza UTF-8</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>no entries to paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no header row with a Freq column: this is not a channel list in CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>and %1 more row</source>
         <translation>oraz jeszcze %1 wiersz</translation>
     </message>
@@ -372,6 +387,16 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <location line="+9"/>
         <source>a quotation mark inside a quoted field must be doubled</source>
         <translation>cudzysłów wewnątrz pola w cudzysłowie musi być podwojony</translation>
+    </message>
+    <message>
+        <location filename="../table/csv_encoding.cpp" line="+56"/>
+        <source>the byte %1 is not UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,7 +762,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
         <source>Restarting instrument.</source>
         <translation>Ponowne uruchamianie miernika.</translation>
     </message>
@@ -856,7 +881,17 @@ Instrument is connected to...</source>
 jest podłączony miernik...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
+        <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Sending channel list.</source>
         <translation>Wysyłanie listy kanałów.</translation>
     </message>
@@ -864,6 +899,11 @@ jest podłączony miernik...</translation>
         <location line="+13"/>
         <source>Update favourites.</source>
         <translation>Aktualizacja listy ulubionych.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1019,7 +1059,7 @@ Czy wyjęto akumulator?</translation>
         <translation>liczba wpisów: %1</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-155"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1108,7 +1148,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Nie można zapisać pliku ustawień „%1”: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Starting external programmer.</source>
         <translation>Uruchamianie zewnętrznego programatora.</translation>
     </message>
@@ -1139,7 +1179,27 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>INFORMACJA</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <source>on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Image: %1, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1 (%2 bytes), %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
         <translation>Nie można otworzyć pliku oprogramowania „%1”: %2</translation>
     </message>
@@ -1346,11 +1406,36 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <source>writing to %1 made no progress for %2 seconds</source>
         <translation>zapis do %1 nie posuwał się naprzód przez %2 s</translation>
     </message>
+    <message>
+        <location filename="../link/port_choices.cpp" line="+199"/>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>it is larger than %1 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SerialPortsDialog</name>
     <message>
-        <location filename="../app/port_settings.cpp" line="+40"/>
+        <location filename="../app/port_settings.cpp" line="+39"/>
         <source>the settings file %1 is not written (%2); the choices hold until the editor ends</source>
         <translation>plik ustawień %1 nie jest zapisywany (%2); wybrane ustawienia obowiązują do zamknięcia edytora</translation>
     </message>

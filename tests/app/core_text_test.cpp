@@ -34,6 +34,7 @@ class MarkingTranslator : public QTranslator {
   QString translate(const char* context, const char* source, const char*, int) const override {
     if (QLatin1String(context) != QLatin1String(kContext)) return {};
     if (QLatin1String(source) == QLatin1String("%1 of %2")) return QStringLiteral("von %2: %1");
+    if (QLatin1String(source) == QLatin1String("ends here.")) return QStringLiteral("endet hier.");
     return '<' + QString::fromUtf8(source) + '>';
   }
   bool isEmpty() const override { return false; }
@@ -62,6 +63,8 @@ TEST(CoreText, TranslatesTheFormatAndEveryValueThatIsAMessage) {
        Message(kContext, "list: %1").arg(Message(kContext, "a socket")).arg("x"), "<list: <a socket>>"},
       {"a value holding a placeholder stays", Message(kContext, "%1 and %2").arg("%2").arg("b"), "<%2 and b>"},
       {"another context is left in English", Message("Elsewhere", "%1 left").arg("1"), "1 left"},
+      {"a sentence inside another loses the translation's full stop",
+       Message(kContext, "(%1)").arg(Message(kContext, "ends here.").withoutEndPeriod()), "<(endet hier)>"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.message), c.text) << c.what;
   QCoreApplication::removeTranslator(&translator);

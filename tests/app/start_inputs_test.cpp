@@ -149,7 +149,7 @@ TEST_F(SettingsFile, QuillListReadsEveryPathAsTheEditorStoredIt) {
   for (int port = 1; port <= quill::kPortCount; ++port)
     EXPECT_TRUE(quill::app::savePortSetting(port, QString::fromStdString(paths[port - 1])).isEmpty());
   for (int port = 1; port <= quill::kPortCount; ++port) quill::setPortChoice(port, "");
-  EXPECT_EQ(quill::loadPortChoices(), "");
+  EXPECT_EQ(quill::loadPortChoices().english(), "");
   for (int port = 1; port <= quill::kPortCount; ++port)
     EXPECT_EQ(quill::portChoice(port), paths[port - 1]) << "COM" << port << " in\n" << readFile(path);
   // And the editor's own reader agrees.
@@ -180,7 +180,7 @@ TEST_F(SettingsFile, ValuesInQtsOtherFormsAreReadAlikeOrWarnedAbout) {
         c.warning.empty() ? "" : "in the settings file " + path + ", " + c.warning +
                                      " is not a device path; COM3 opens its default device";
     quill::setPortChoice(3, "/dev/before");
-    EXPECT_EQ(quill::loadPortChoices(), warning) << c.value;
+    EXPECT_EQ(quill::loadPortChoices().english(), warning) << c.value;
     EXPECT_EQ(quill::portDevicePath("COM3"), c.device) << c.value;
     quill::setPortChoice(3, "/dev/before");
     EXPECT_EQ(quill::app::loadPortSettings(),
@@ -190,7 +190,7 @@ TEST_F(SettingsFile, ValuesInQtsOtherFormsAreReadAlikeOrWarnedAbout) {
   }
   // Two keys: one warning that names both.
   std::ofstream(path) << "[ports]\nCOM2=@Size(1 2)\nCOM7=@Variant(x)\n";
-  EXPECT_EQ(quill::loadPortChoices(), "in the settings file " + path +
+  EXPECT_EQ(quill::loadPortChoices().english(), "in the settings file " + path +
                                           ", COM2=@Size(1 2) and COM7=@Variant(x) are not device paths; COM2 "
                                           "and COM7 open their default devices");
 }

@@ -54,8 +54,8 @@ TEST(Favourites, FileReplacesAnOldOneAndReportsFailure) {
   TempFolder dir;
   const std::string path = dir.path() + "/favourites.lst";
   writeFile(path, "old and longer than the new text");
-  std::string error;
-  ASSERT_TRUE(writeFavouritesFile(path, 2, &error)) << error;
+  quill::Message error;
+  ASSERT_TRUE(writeFavouritesFile(path, 2, &error)) << error.english();
   EXPECT_EQ(readFile(path), "\"Fav\";2;0;1;");
   EXPECT_FALSE(writeFavouritesFile(dir.path() + "/no/such/folder/favourites.lst", 2, &error));
   EXPECT_FALSE(error.empty());

@@ -57,11 +57,11 @@ TEST(IniSettings, SetsOneKeyAndKeepsTheRest) {
 TEST(IniSettings, FileIsCreatedOrUpdatedInPlaceOfTheOld) {
   TempFolder dir;
   const std::string path = dir.path() + "/tinybld.ini";
-  std::string error;
-  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM4", &error)) << error;
+  quill::Message error;
+  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM4", &error)) << error.english();
   EXPECT_EQ(readFile(path), "[PIC]\r\nCOMport=COM4\r\n");
   writeFile(path, "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM1\r\n");
-  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM2", &error)) << error;
+  ASSERT_TRUE(writeIniValue(path, "PIC", "COMport", "COM2", &error)) << error.english();
   EXPECT_EQ(readFile(path), "[Main]\r\nx=1\r\n[PIC]\r\nCOMport=COM2\r\n");
 }
 
@@ -71,7 +71,7 @@ TEST(IniSettings, UnwritableFolderFailsWithAReasonAndKeepsTheFile) {
   const std::string path = dir.path() + "/tinybld.ini";
   writeFile(path, "[PIC]\nCOMport=COM1\n");
   chmod(dir.path().c_str(), 0500);
-  std::string error;
+  quill::Message error;
   EXPECT_FALSE(writeIniValue(path, "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
   chmod(dir.path().c_str(), 0700);
@@ -80,7 +80,7 @@ TEST(IniSettings, UnwritableFolderFailsWithAReasonAndKeepsTheFile) {
 
 TEST(IniSettings, PathThatIsAFolderFailsWithAReason) {
   TempFolder dir;
-  std::string error;
+  quill::Message error;
   EXPECT_FALSE(writeIniValue(dir.path(), "PIC", "COMport", "COM2", &error));
   EXPECT_FALSE(error.empty());
 }

@@ -31,6 +31,10 @@ TEST(Message, EnglishFillsEachPlaceholderOnce) {
       {"verbatim words are not a format", Message::verbatim("50% done, %1"), "50% done, %1"},
       {"a string is verbatim words", Message(std::string("Permission denied")), "Permission denied"},
       {"bytes pass unchanged", Message(kContext, "'%1'").arg("\xE9\xFF"), "'\xE9\xFF'"},
+      {"a sentence inside another loses its full stop",
+       Message(kContext, "(%1)").arg(Message(kContext, "it is %1.").arg("a FIFO").withoutEndPeriod()), "(it is a FIFO)"},
+      {"and verbatim words theirs", Message(kContext, "(%1)").arg(Message::verbatim("Not ready.").withoutEndPeriod()),
+       "(Not ready)"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.message.english(), c.english) << c.what;
 }

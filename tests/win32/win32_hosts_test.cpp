@@ -229,9 +229,9 @@ TEST(WindowsIniSettings, AFileBeyondAsciiKeepsItsOtherKeys) {
   const std::string folder = dir / "Prögrammer ✓";
   ASSERT_TRUE(CreateDirectoryW(widen(folder).c_str(), nullptr));
   const std::string ini = folder + "/settings.ini";
-  std::string error;
-  ASSERT_TRUE(writeIniValue(ini, "PIC", "Speed", "fast", &error)) << error;
-  ASSERT_TRUE(writeIniValue(ini, "PIC", "COMport", "COM5", &error)) << error;
+  quill::Message error;
+  ASSERT_TRUE(writeIniValue(ini, "PIC", "Speed", "fast", &error)) << error.english();
+  ASSERT_TRUE(writeIniValue(ini, "PIC", "COMport", "COM5", &error)) << error.english();
   std::string text;
   ASSERT_TRUE(readWholeFile(ini, text).ok);
   std::string value;
