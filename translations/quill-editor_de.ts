@@ -336,7 +336,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+43"/>
         <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist UTF-16-Text; speichern Sie sie als CSV in UTF-8</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -346,12 +346,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+9"/>
         <source>no entries to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Einträge zum Einfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no header row with a Freq column: this is not a channel list in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kopfzeile mit einer Spalte Freq: dies ist keine Kanalliste im CSV-Format</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -391,12 +391,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_encoding.cpp" line="+56"/>
         <source>the byte %1 is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>das Byte %1 ist kein UTF-8</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zeichen %1 (%2) passt nicht in den 8-Bit-Zeichensatz des Messgeräts</translation>
     </message>
 </context>
 <context>
@@ -883,12 +883,12 @@ Messgerät angeschlossen ist...</translation>
     <message>
         <location line="+15"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2; es wurde nichts über %3 an das Messgerät gesendet.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Messgerät an %1; es wurde nichts gesendet, und das Messgerät behält seine alte Liste.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -903,7 +903,7 @@ Messgerät angeschlossen ist...</translation>
     <message>
         <location line="+22"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1181,22 +1181,22 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location line="+15"/>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Image: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1, %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1 (%2 Bytes), %3.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1409,27 +1409,27 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location filename="../link/port_choices.cpp" line="+199"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 MiB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungsdatei %1 wird nicht gelesen (%2); COM1 bis COM%3 öffnen ihre Standardgeräte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Einstellungsdatei %1 ist %2 kein Gerätepfad; %3 öffnet das Standardgerät</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Einstellungsdatei %1 sind %2 keine Gerätepfade; %3 öffnen ihre Standardgeräte</translation>
     </message>
 </context>
 <context>
