@@ -336,7 +336,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+43"/>
         <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est un texte UTF-16&#xa0;; enregistrez-le au format CSV en UTF-8</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -346,12 +346,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+9"/>
         <source>no entries to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune entrée à coller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no header row with a Freq column: this is not a channel list in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune ligne d&apos;en-tête avec une colonne Freq&#xa0;: ce n&apos;est pas une liste des chaînes au format CSV</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -391,12 +391,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_encoding.cpp" line="+56"/>
         <source>the byte %1 is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;octet %1 n&apos;est pas de l&apos;UTF-8</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>le caractère %1 (%2) ne peut pas être codé dans le texte 8 bits du mesureur</translation>
     </message>
 </context>
 <context>
@@ -883,12 +883,12 @@ mesureur est relié...</translation>
     <message>
         <location line="+15"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2&#xa0;; rien n&apos;a été envoyé au mesureur sur %3.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse du mesureur sur %1&#xa0;; rien n&apos;a été envoyé, et il garde son ancienne liste.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -903,7 +903,7 @@ mesureur est relié...</translation>
     <message>
         <location line="+22"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1181,22 +1181,22 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location line="+15"/>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le port %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sur le port %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Image: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1 (%2 octets), %3.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1409,27 +1409,27 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location filename="../link/port_choices.cpp" line="+199"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>sa taille dépasse %1 Mio</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages %1 n&apos;est pas lu (%2)&#xa0;; les ports COM1 à COM%3 ouvrent leurs périphériques par défaut</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le fichier de réglages %1, %2 n&apos;est pas un chemin de périphérique&#xa0;; %3 ouvre son périphérique par défaut</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>dans le fichier de réglages %1, %2 ne sont pas des chemins de périphérique&#xa0;; %3 ouvrent leurs périphériques par défaut</translation>
     </message>
 </context>
 <context>
