@@ -336,7 +336,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+43"/>
         <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il file è un testo UTF-16; salvarlo come CSV in UTF-8</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -346,12 +346,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+9"/>
         <source>no entries to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna voce da incollare</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no header row with a Freq column: this is not a channel list in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>manca una riga di intestazione con la colonna Freq: non è una lista canali in formato CSV</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -391,12 +391,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_encoding.cpp" line="+56"/>
         <source>the byte %1 is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>il byte %1 non è UTF-8</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>il carattere %1 (%2) non è rappresentabile nel testo a 8 bit del misuratore</translation>
     </message>
 </context>
 <context>
@@ -883,12 +883,12 @@ collegato il misuratore...</translation>
     <message>
         <location line="+15"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2; non è stato inviato nulla al misuratore su %3.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dal misuratore su %1; non è stato inviato nulla e il misuratore conserva la lista precedente.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -903,7 +903,7 @@ collegato il misuratore...</translation>
     <message>
         <location line="+22"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1181,22 +1181,22 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location line="+15"/>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sulla porta %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sulla porta %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Image: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1, da inviare %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1 (%2 byte), da inviare %3.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1409,27 +1409,27 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location filename="../link/port_choices.cpp" line="+199"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>supera %1 MiB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>il file delle impostazioni %1 non viene letto (%2); le porte da COM1 a COM%3 usano i rispettivi dispositivi predefiniti</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
-        <translation type="unfinished"></translation>
+        <translation>nel file delle impostazioni %1, %2 non è un percorso di dispositivo; %3 usa il proprio dispositivo predefinito</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>nel file delle impostazioni %1, %2 non sono percorsi di dispositivo; %3 usano i rispettivi dispositivi predefiniti</translation>
     </message>
 </context>
 <context>
