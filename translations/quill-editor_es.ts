@@ -336,7 +336,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+43"/>
         <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es texto UTF-16; guárdelo como CSV en UTF-8</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -346,12 +346,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location line="+9"/>
         <source>no entries to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay entradas para pegar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no header row with a Freq column: this is not a channel list in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna fila de encabezado con una columna Freq: no es una lista de canales en CSV</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -391,12 +391,12 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../table/csv_encoding.cpp" line="+56"/>
         <source>the byte %1 is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>el byte %1 no es UTF-8</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>el carácter %1 (%2) no cabe en el texto de 8 bits del medidor</translation>
     </message>
 </context>
 <context>
@@ -883,12 +883,12 @@ está conectado el medidor...</translation>
     <message>
         <location line="+15"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2; no se envió nada al medidor en %3.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>El medidor en %1 no responde; no se envió nada y conserva su lista anterior.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -903,7 +903,7 @@ está conectado el medidor...</translation>
     <message>
         <location line="+22"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1181,22 +1181,22 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location line="+15"/>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>en el puerto %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>en el puerto %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Image: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1, %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1 (%2 bytes), %3.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1409,27 +1409,27 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location filename="../link/port_choices.cpp" line="+199"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa más de %1 MiB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de configuración %1 no se lee (%2); los puertos COM1 a COM%3 abren sus dispositivos predeterminados</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
-        <translation type="unfinished"></translation>
+        <translation>en el archivo de configuración %1, %2 no es una ruta de dispositivo; %3 abre su dispositivo predeterminado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>en el archivo de configuración %1, %2 no son rutas de dispositivo; %3 abren sus dispositivos predeterminados</translation>
     </message>
 </context>
 <context>
