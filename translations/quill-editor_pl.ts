@@ -336,7 +336,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+43"/>
         <source>the file is UTF-16 text; save it as CSV in UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zawiera tekst w UTF-16; należy go zapisać jako CSV w kodowaniu UTF-8</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -346,12 +346,12 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location line="+9"/>
         <source>no entries to paste</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wpisów do wklejenia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no header row with a Freq column: this is not a channel list in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wiersza nagłówka z kolumną Freq: to nie jest lista kanałów w formacie CSV</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -391,12 +391,12 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location filename="../table/csv_encoding.cpp" line="+56"/>
         <source>the byte %1 is not UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt %1 nie jest zgodny z UTF-8</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the character %1 (%2) does not fit the meter&apos;s 8-bit text</source>
-        <translation type="unfinished"></translation>
+        <translation>znak %1 (%2) nie mieści się w 8-bitowym tekście miernika</translation>
     </message>
 </context>
 <context>
@@ -883,12 +883,12 @@ jest podłączony miernik...</translation>
     <message>
         <location line="+15"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku %1: %2; do miernika na porcie %3 nic nie wysłano.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>No answer from the meter on %1; nothing was sent, and it keeps its old list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak odpowiedzi od miernika na porcie %1; nic nie wysłano, a miernik zachowuje dotychczasową listę.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -903,7 +903,7 @@ jest podłączony miernik...</translation>
     <message>
         <location line="+22"/>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku %1: %2</translation>
     </message>
     <message>
         <location filename="../link/main_firmware_update.cpp" line="+23"/>
@@ -1181,22 +1181,22 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location line="+15"/>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>przez port %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>przez port %1 (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Image: %1, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1, wysyłany %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1 (%2 B), wysyłany %3.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1409,27 +1409,27 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location filename="../link/port_choices.cpp" line="+199"/>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>it is larger than %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>jest większy niż %1 MiB</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the settings file %1 is not read (%2); COM1 to COM%3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>plik ustawień %1 nie został odczytany (%2); porty od COM1 do COM%3 otwierają swoje domyślne urządzenia</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>in the settings file %1, %2 is not a device path; %3 opens its default device</source>
-        <translation type="unfinished"></translation>
+        <translation>w pliku ustawień %1: %2 nie jest ścieżką urządzenia; port %3 otwiera swoje domyślne urządzenie</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
-        <translation type="unfinished"></translation>
+        <translation>w pliku ustawień %1: %2 nie są ścieżkami urządzeń; porty %3 otwierają swoje domyślne urządzenia</translation>
     </message>
 </context>
 <context>
