@@ -1140,7 +1140,7 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location line="+1"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
-        <translation>Micrologiciel principal (*.hex)|*.HEX</translation>
+        <translation>Micrologiciel esclave (*.hex)|*.HEX</translation>
     </message>
     <message>
         <location line="+36"/>
