@@ -133,7 +133,7 @@ Message entryCountMessage(int count) {
 
 std::string entryCountText(int count) { return entryCountMessage(count).english(); }
 
-OperationReport MeterOperation::finish(OperationReport report, const std::string& status,
+OperationReport MeterOperation::finish(OperationReport report, const Message& status,
                                        bool enableWindow, const Message& outcome) {
   quiet();
   ui_.setStatus(status);

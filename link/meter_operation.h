@@ -101,7 +101,7 @@ class MeterOperation {
   // outcome told when there is one: a success as an outcome, a failure or a
   // cancel as an ending with the held box and, where the meter could not be
   // reached, the likely causes.
-  OperationReport finish(OperationReport report, const std::string& status, bool enableWindow,
+  OperationReport finish(OperationReport report, const Message& status, bool enableWindow,
                          const Message& outcome = {});
 
   SerialLink& link_;

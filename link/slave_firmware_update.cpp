@@ -38,6 +38,8 @@ constexpr const char* kRestartText = QUILL_TRANSLATE_NOOP("MeterOperations",
     "and then insert it again to restart.");
 constexpr const char* kWaitingText =
     QUILL_TRANSLATE_NOOP("MeterOperations", "Waiting for the programmer to release the port...");
+constexpr const char* kFailedStartingText =
+    QUILL_TRANSLATE_NOOP("MeterOperations", "Failed starting external programmer.");
 
 class SlaveUpdate : MeterOperation {
  public:
@@ -47,11 +49,12 @@ class SlaveUpdate : MeterOperation {
 
  private:
   // Every run that disabled the main window ends here.
-  FirmwareReport end(bool ok, std::string problem, const std::string& status = "") {
+  // `status` is a marked text, or null for an empty status line.
+  FirmwareReport end(bool ok, std::string problem, const char* status = nullptr) {
     quiet();
     process_.terminate();
     const Message told = outcome(ok, problem);
-    return finish({ok, std::move(problem)}, status, true, told);
+    return finish({ok, std::move(problem)}, status ? Message(kMeterOperationTexts, status) : Message(), true, told);
   }
   Message outcome(bool ok, const std::string& problem) const;
   bool waitForPort(std::string* problem);
@@ -112,7 +115,7 @@ FirmwareReport SlaveUpdate::run() {
   // leave the meter waiting for a programmer that never comes.
   if (link_.isOpen() && !findProgram(programmer_.command)) {
     holdBox(errorCaption(), programmerNotFoundText(programmer_.command));
-    return end(false, programmer_.command + " was not found", "Failed starting external programmer.");
+    return end(false, programmer_.command + " was not found", kFailedStartingText);
   }
   FirmwareReport stopped;
   const OpenFileRequest request{
@@ -163,7 +166,7 @@ FirmwareReport SlaveUpdate::run() {
   std::string startError;
   if (!process_.start(programmer_.command, {path}, &startError))
     return end(false, "cannot start " + programmer_.command + ": " + startError,
-               "Failed starting external programmer.");
+               kFailedStartingText);
   ui_.setStatus(
       Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Starting external programmer.")));
   link_.Pause(1000);

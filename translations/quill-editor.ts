@@ -747,7 +747,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1029,7 +1029,7 @@ Have you removed a battery?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1061,7 +1061,12 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -762,7 +762,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation>Messgerät wird neu gestartet.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Haben Sie einen Akku herausgenommen?</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1103,7 +1103,12 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Warten, bis der Programmer die Schnittstelle freigibt...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation>Externer Programmer konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Aktualisierung der Slave-Firmware an %1 abgeschlossen; das Messgerät startet neu, sobald es wieder mit Strom versorgt wird.</translation>
     </message>

@@ -762,7 +762,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation>Reiniciando el medidor.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Have you removed a battery?</source>
         <translation>%1 entradas</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1103,7 +1103,12 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Esperando a que el programador libere el puerto...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation>No se pudo iniciar el programador externo.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Actualización del firmware esclavo en %1 terminada; el medidor se reinicia cuando se restablezca su alimentación.</translation>
     </message>

@@ -762,7 +762,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation>Redémarrage du mesureur.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Avez-vous retiré une batterie ?</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1103,7 +1103,12 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Attente de la libération du port par le programmateur...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation>Échec du démarrage du programmateur externe.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Mise à jour du micrologiciel esclave sur %1 terminée&#xa0;; le mesureur redémarrera une fois son alimentation rétablie.</translation>
     </message>

@@ -762,7 +762,7 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation>Riavvio del misuratore.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Have you removed a battery?</source>
         <translation>%1 voci</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1103,7 +1103,12 @@ e poi ridarla per riavviarlo.</translation>
         <translation>In attesa che il programmatore liberi la porta...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation>Avvio del programmatore esterno non riuscito.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Aggiornamento del firmware slave su %1 completato; il misuratore si riavvia quando viene ridata l&apos;alimentazione.</translation>
     </message>

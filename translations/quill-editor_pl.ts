@@ -762,7 +762,7 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <name>MeterOperations</name>
     <message>
         <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+178"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
         <source>Restarting instrument.</source>
         <translation>Ponowne uruchamianie miernika.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Czy wyjęto akumulator?</translation>
         <translation>liczba wpisów: %1</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1103,7 +1103,12 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Oczekiwanie na zwolnienie portu przez programator...</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+2"/>
+        <source>Failed starting external programmer.</source>
+        <translation>Nie udało się uruchomić zewnętrznego programatora.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>Slave firmware update on %1 finished; the meter restarts once its power is restored.</source>
         <translation>Aktualizacja oprogramowania podrzędnego na porcie %1 zakończona; miernik uruchomi się ponownie po przywróceniu zasilania.</translation>
     </message>
