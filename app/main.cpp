@@ -6,6 +6,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "core_text.h"
 #include "editor_application.h"
 #include "list_files.h"
 #include "file_dialogs.h"
@@ -52,11 +53,11 @@ int main(int argc, char** argv) {
     const std::string folder = quill::currentDirectory();
     auto lock = std::make_unique<quill::app::WorkingFileLock>(folder);
     if (!folder.empty()) {
-      if (const std::string refusal = lock->take(); !refusal.empty()) {
+      if (const quill::Message refusal = lock->take(); !refusal.empty()) {
         // Also for whoever started it from a terminal or a script.
-        std::fprintf(stderr, "quill-editor: %s\n", refusal.c_str());
-        quill::app::showMessageBox(QCoreApplication::translate("EditorStart", "ERROR"),
-                                   quill::app::fromLocalPath(refusal));
+        const QString text = quill::app::shown(refusal);
+        std::fprintf(stderr, "quill-editor: %s\n", text.toLocal8Bit().constData());
+        quill::app::showMessageBox(QCoreApplication::translate("EditorStart", "ERROR"), text);
         return 1;
       }
     }

@@ -13,7 +13,7 @@ constexpr std::chrono::seconds kListWriterWait{10};
 
 WorkingFileLock::WorkingFileLock(const std::string& folder) : folder_(folder) {}
 
-std::string WorkingFileLock::take() {
+Message WorkingFileLock::take() {
   // Through a link, the file the editor really writes is the one locked.
   switch (lock_.take(workingFilePath(folder_), kEditorProgram, waitForListWriter(kListWriterWait))) {
     case LockOutcome::Taken:

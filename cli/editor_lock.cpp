@@ -36,7 +36,7 @@ int holdListForWriting(const std::string& path) {
       heldLocks().push_back(std::move(lock));
       return kExitOk;
     case LockOutcome::HeldElsewhere:
-      fileError(path, listHeldText(lock->folder(), lock->holder()));
+      fileError(path, listHeldText(lock->folder(), lock->holder()).english());
       return kExitHeld;
     case LockOutcome::NoLockHere:
     case LockOutcome::Unusable:

@@ -29,33 +29,29 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
 
 Message imageLine(const std::string& path, const std::string& port) {
   ReadOnlyFile file;
+  const bool sized = file.open(path).ok;
   const std::string device = portDevicePath(port);
-  // The port's own name first; its device only where that says more.
-  Message on = device == port
-                   ? Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "on %1")).arg(port)
-                   : Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "on %1 (%2)"))
-                         .arg(port)
-                         .arg(device);
-  if (!file.open(path).ok)
-    return Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, %2.")).arg(path).arg(on);
-  return Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1 (%2 bytes), %3."))
-      .arg(path)
-      .arg(std::to_string(file.size()))
-      .arg(std::move(on));
+  // The port's device is named only where it says more than the port's name.
+  const bool named = device != port;
+  const char* format =
+      sized ? (named ? QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1 (%2 bytes), on %3 (%4).")
+                     : QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1 (%2 bytes), on %3."))
+            : (named ? QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, on %2 (%3).")
+                     : QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, on %2."));
+  Message line = Message(kMeterOperationTexts, format).arg(path);
+  if (sized) line.arg(std::to_string(file.size()));
+  return line.arg(port).arg(device);
 }
 
 FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb) {
   FirmwareImage image;
   const FileResult opened = image.file.open(path);
   if (!opened.ok) {
-    // The system's words may end in their own full stop.
-    const bool stopped = !opened.reason.empty() && opened.reason.back() == '.';
-    image.box = Message(kMeterOperationTexts, stopped ? QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                                            "Can't open the firmware file '%1': %2")
-                                                      : QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                                            "Can't open the firmware file '%1': %2."))
+    // The reason may end in its own full stop.
+    image.box = Message(kMeterOperationTexts,
+                        QUILL_TRANSLATE_NOOP("MeterOperations", "Can't open the firmware file '%1': %2."))
                     .arg(Message::verbatim(path))
-                    .arg(opened.message);
+                    .arg(Message(opened.message).withoutEndPeriod());
     image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
   } else if (image.file.size() == 0) {
     // Nothing to flash: the meter is not touched.

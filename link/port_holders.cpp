@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "serial_port_texts.h"
 
@@ -182,13 +181,17 @@ std::optional<PortHolder> findPortHolder(const std::string& devicePath,
 }
 
 Message portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder) {
-  std::ostringstream who;
-  if (holder) {
-    if (!holder->program.empty()) who << holder->program << ", ";
-    if (holder->pid > 0) who << "process " << holder->pid;
-    if (!holder->lockFile.empty()) who << (holder->pid > 0 ? ", " : "") << "lock file " << holder->lockFile;
-  }
-  return portInUseText(devicePath, who.str());
+  if (!holder) return portInUseText(devicePath);
+  const auto text = [](const char* format) { return Message(kSerialPortTexts, format); };
+  const std::string pid = std::to_string(holder->pid);
+  const bool named = holder->pid > 0, locked = !holder->lockFile.empty();
+  Message how = named && locked ? text(QUILL_TRANSLATE_NOOP("SerialPort", "process %1, lock file %2")).arg(pid).arg(holder->lockFile)
+                : named         ? text(QUILL_TRANSLATE_NOOP("SerialPort", "process %1")).arg(pid)
+                : locked        ? text(QUILL_TRANSLATE_NOOP("SerialPort", "lock file %1")).arg(holder->lockFile)
+                                : Message();
+  if (holder->program.empty()) return portInUseText(devicePath, how);
+  if (how.empty()) return portInUseText(devicePath, Message::verbatim(holder->program));
+  return portInUseText(devicePath, text(QUILL_TRANSLATE_NOOP("SerialPort", "%1, %2")).arg(holder->program).arg(how));
 }
 
 }  // namespace quill

@@ -27,7 +27,7 @@ Message noSuchDeviceText(const std::string& devicePath) {
   return portText(QUILL_TRANSLATE_NOOP("SerialPort", "There is no device %1.")).arg(devicePath);
 }
 
-Message portInUseText(const std::string& devicePath, const std::string& holder) {
+Message portInUseText(const std::string& devicePath, const Message& holder) {
   if (holder.empty())
     return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is in use by another program.")).arg(devicePath);
   return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 is in use by another program (%2)."))

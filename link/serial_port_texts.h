@@ -19,7 +19,7 @@ inline constexpr const char* kSerialPortTexts = "SerialPort";
 Message noSuchDeviceText(const std::string& devicePath);
 // "/dev/ttyUSB0 is in use by another program." with `holder`, when known, in
 // brackets before the full stop: "(picocom, process 4711)".
-Message portInUseText(const std::string& devicePath, const std::string& holder = "");
+Message portInUseText(const std::string& devicePath, const Message& holder = {});
 // "Permission denied on /dev/ttyUSB0: join the group 'dialout' and log in again."
 Message permissionDeniedText(const std::string& devicePath, const std::string& group);
 // Any other refusal of the open, with the system's reason: "COM3: The device is not ready."

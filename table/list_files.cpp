@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "list_lock.h"
+
 namespace quill {
 
 std::string currentDirectory() {
@@ -18,9 +20,11 @@ std::string currentDirectory() {
   }
 }
 
-std::string listOpenElsewhereText(const std::string& folder, long long pid) {
-  return "The channel list in " + folder + " is already open in another editor (process " +
-         std::to_string(pid) + ").";
+Message listOpenElsewhereText(const std::string& folder, long long pid) {
+  return Message(kListLockTexts,
+                 QUILL_TRANSLATE_NOOP("ListLock", "The channel list in %1 is already open in another editor (process %2)."))
+      .arg(folder)
+      .arg(std::to_string(pid));
 }
 
 std::string workingFilePath(const std::string& startDir) {

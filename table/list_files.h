@@ -16,7 +16,7 @@ constexpr const char* kWorkingFileName = "tuning.tmp";
 constexpr const char* kWorkingFileLockName = ".tuning.tmp.lock";
 
 // Why a second writer of the working file in `folder` is refused.
-std::string listOpenElsewhereText(const std::string& folder, long long pid);
+Message listOpenElsewhereText(const std::string& folder, long long pid);
 
 // The working file in startDir (made absolute against the current directory).
 // Build it once at start: later changes of the current directory do not move it.

@@ -21,17 +21,22 @@ std::string listLockPath(const std::string& listPath) {
   return file.substr(0, slash + 1) + "." + file.substr(slash + 1) + ".lock";
 }
 
-std::string listHeldText(const std::string& folder, const LockHolder& holder) {
+Message listHeldText(const std::string& folder, const LockHolder& holder) {
   if (holder.program.empty() || holder.program == kEditorProgram)
     return listOpenElsewhereText(folder, holder.pid);
-  return "The channel list in " + folder + " is being written by " + holder.program + " (process " +
-         std::to_string(holder.pid) + "); try again when it has ended.";
+  return Message(kListLockTexts, QUILL_TRANSLATE_NOOP("ListLock", "The channel list in %1 is being written by %2 "
+                                                                  "(process %3); try again when it has ended."))
+      .arg(folder)
+      .arg(holder.program)
+      .arg(std::to_string(holder.pid));
 }
 
-std::string listLockUnusableText(const std::string& folder, const std::string& lockPath,
-                                 const std::string& reason) {
-  return "The channel list in " + folder + " cannot be locked against a second editor: " + lockPath +
-         ": " + reason + ".";
+Message listLockUnusableText(const std::string& folder, const std::string& lockPath, const Message& reason) {
+  return Message(kListLockTexts, QUILL_TRANSLATE_NOOP("ListLock", "The channel list in %1 cannot be locked against "
+                                                                  "a second editor: %2: %3."))
+      .arg(folder)
+      .arg(lockPath)
+      .arg(reason);
 }
 
 std::function<bool(const LockHolder&)> waitForListWriter(std::chrono::milliseconds limit) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "message.h"
+
 namespace quill {
 
 constexpr const char* kEditorProgram = "quill-editor";
@@ -52,14 +54,15 @@ class ListLock {
   const std::string& lockPath() const { return lockPath_; }
   const std::string& folder() const { return folder_; }
   const LockHolder& holder() const { return holder_; }
-  const std::string& reason() const { return reason_; }
+  const Message& reason() const { return reason_; }
 
   // Removes the lock file (it is still ours) and lets the list go.
   void release();
 
  private:
   int fd_ = -1;
-  std::string lockPath_, folder_, reason_;
+  std::string lockPath_, folder_;
+  Message reason_;
   LockHolder holder_;
 };
 
@@ -70,10 +73,12 @@ std::string listLockPath(const std::string& listPath);
 
 // Why a writer is refused: `holder` has the list in `folder` (an editor's
 // text when the holder is an editor or does not say).
-std::string listHeldText(const std::string& folder, const LockHolder& holder);
+Message listHeldText(const std::string& folder, const LockHolder& holder);
 // Why the editor does not start on a list whose lock cannot be made.
-std::string listLockUnusableText(const std::string& folder, const std::string& lockPath,
-                                 const std::string& reason);
+Message listLockUnusableText(const std::string& folder, const std::string& lockPath, const Message& reason);
+
+// The context of the lock's texts in the translation template.
+inline constexpr const char* kListLockTexts = "ListLock";
 
 // Real time: waits in short steps while a quill-list write (or a holder that
 // does not say what it is) holds the list, for at most `limit` in all; an

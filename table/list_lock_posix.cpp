@@ -31,19 +31,22 @@ std::string realFolder(const std::string& folder) {
 }
 
 // Why what stands at the lock's place is no lock file; empty when it may be one.
-std::string notALockFile(const struct stat& st) {
+Message lockText(const char* format) { return Message(kListLockTexts, format); }
+
+Message notALockFile(const struct stat& st) {
   if (S_ISREG(st.st_mode)) {
     if (static_cast<uint64_t>(st.st_size) <= kMaxLockFileBytes) return {};
-    return "it holds " + std::to_string(st.st_size) + " bytes, more than a lock file ever does";
+    return lockText(QUILL_TRANSLATE_NOOP("ListLock", "it holds %1 bytes, more than a lock file ever does"))
+        .arg(std::to_string(st.st_size));
   }
-  const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
-                     : S_ISLNK(st.st_mode)  ? "a symbolic link"
-                     : S_ISFIFO(st.st_mode) ? "a FIFO (named pipe)"
-                     : S_ISCHR(st.st_mode)  ? "a character device"
-                     : S_ISBLK(st.st_mode)  ? "a block device"
-                     : S_ISSOCK(st.st_mode) ? "a socket"
-                                            : "not a plain file";
-  return std::string("it is ") + kind + ", not a lock file";
+  const char* kind = S_ISDIR(st.st_mode)    ? QUILL_TRANSLATE_NOOP("ListLock", "it is a folder, not a lock file")
+                     : S_ISLNK(st.st_mode)  ? QUILL_TRANSLATE_NOOP("ListLock", "it is a symbolic link, not a lock file")
+                     : S_ISFIFO(st.st_mode) ? QUILL_TRANSLATE_NOOP("ListLock", "it is a FIFO (named pipe), not a lock file")
+                     : S_ISCHR(st.st_mode)  ? QUILL_TRANSLATE_NOOP("ListLock", "it is a character device, not a lock file")
+                     : S_ISBLK(st.st_mode)  ? QUILL_TRANSLATE_NOOP("ListLock", "it is a block device, not a lock file")
+                     : S_ISSOCK(st.st_mode) ? QUILL_TRANSLATE_NOOP("ListLock", "it is a socket, not a lock file")
+                                            : QUILL_TRANSLATE_NOOP("ListLock", "it is not a plain file, not a lock file");
+  return lockText(kind);
 }
 
 // The holder as the kernel knows it: the lock file may not name it yet, or
@@ -127,7 +130,7 @@ ListLock::~ListLock() { release(); }
 LockOutcome ListLock::tryTake(const std::string& listPath, const std::string& program) {
   release();
   holder_ = {};
-  reason_.clear();
+  reason_ = Message();
   lockPath_ = listLockPath(listPath);
   const std::string folder = parentOf(lockPath_);
   folder_ = realFolder(folder);
@@ -147,7 +150,7 @@ LockOutcome ListLock::tryTake(const std::string& listPath, const std::string& pr
       if (fd < 0) {
         // A folder that takes no file takes no working file either.
         if (access(folder.c_str(), W_OK) != 0) return LockOutcome::NoLockHere;
-        reason_ = errnoText(error);
+        reason_ = Message::verbatim(errnoText(error));
         return LockOutcome::Unusable;
       }
     }
@@ -158,11 +161,11 @@ LockOutcome ListLock::tryTake(const std::string& listPath, const std::string& pr
       // Swapped in since the look (a link, a folder)?
       if (lstat(lockPath_.c_str(), &st) == 0 && !(reason_ = notALockFile(st)).empty())
         return LockOutcome::Unusable;
-      reason_ = errnoText(error);
+      reason_ = Message::verbatim(errnoText(error));
       return LockOutcome::Unusable;
     }
     if (fstat(fd, &st) != 0 || !(reason_ = notALockFile(st)).empty()) {
-      if (reason_.empty()) reason_ = errnoText(errno);
+      if (reason_.empty()) reason_ = Message::verbatim(errnoText(errno));
       close(fd);
       return LockOutcome::Unusable;
     }
@@ -172,7 +175,7 @@ LockOutcome ListLock::tryTake(const std::string& listPath, const std::string& pr
       close(fd);
       if (error == EINTR) continue;
       if (error == EWOULDBLOCK) return LockOutcome::HeldElsewhere;
-      reason_ = errnoText(error);
+      reason_ = Message::verbatim(errnoText(error));
       return LockOutcome::Unusable;
     }
     // A holder that let go removes its file: when it did so between our open
@@ -192,7 +195,7 @@ LockOutcome ListLock::tryTake(const std::string& listPath, const std::string& pr
     fd_ = fd;
     return LockOutcome::Taken;
   }
-  reason_ = "it keeps being replaced";
+  reason_ = lockText(QUILL_TRANSLATE_NOOP("ListLock", "it keeps being replaced"));
   return LockOutcome::Unusable;
 }
 

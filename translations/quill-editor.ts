@@ -408,7 +408,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>EditorStart</name>
     <message>
-        <location filename="../app/main.cpp" line="+58"/>
+        <location filename="../app/main.cpp" line="+60"/>
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,6 +586,34 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     </message>
 </context>
 <context>
+    <name>LegacyScanTable</name>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ListCheck</name>
     <message>
         <location filename="../table/list_check.cpp" line="+61"/>
@@ -703,6 +731,69 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location line="+7"/>
         <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListLock</name>
+    <message>
+        <location filename="../table/list_files.cpp" line="+25"/>
+        <source>The channel list in %1 is already open in another editor (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock.cpp" line="+27"/>
+        <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock_posix.cpp" line="+39"/>
+        <source>it holds %1 bytes, more than a lock file ever does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a symbolic link, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a FIFO (named pipe), not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a character device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a block device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a plain file, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>it keeps being replaced</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1142,37 +1233,32 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>on %1</source>
+        <location line="+17"/>
+        <source>Image: %1 (%2 bytes), on %3 (%4).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>on %1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Image: %1, %2.</source>
+        <source>Image: %1 (%2 bytes), on %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Image: %1 (%2 bytes), %3.</source>
+        <source>Image: %1, on %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1, on %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1391,6 +1477,26 @@ and then insert it again to restart.</source>
     <message>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../link/port_holders.cpp" line="+188"/>
+        <source>process %1, lock file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1950,7 +2056,7 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="-86"/>
         <source>line %1: %2 is no section header ([NAME])</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1985,33 +2091,12 @@ Insert anyway?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
         <source>no DELIVERY_SYSTEM</source>
         <translation type="unfinished"></translation>
     </message>

@@ -420,7 +420,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>EditorStart</name>
     <message>
-        <location filename="../app/main.cpp" line="+58"/>
+        <location filename="../app/main.cpp" line="+60"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
@@ -598,6 +598,34 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     </message>
 </context>
 <context>
+    <name>LegacyScanTable</name>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished">eine %1-Zeile braucht eine Frequenz, eine Polarisation, eine Symbolrate und eine FEC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished">eine %1-Zeile hat %2 Werte, erlaubt sind höchstens %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished">frequency %1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished">Polarisation %1 ist keiner der Werte H, V, L, R</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished">Symbolrate %1 ist keine ganze Zahl</translation>
+    </message>
+</context>
+<context>
     <name>ListCheck</name>
     <message>
         <location filename="../table/list_check.cpp" line="+61"/>
@@ -718,6 +746,69 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ListLock</name>
+    <message>
+        <location filename="../table/list_files.cpp" line="+25"/>
+        <source>The channel list in %1 is already open in another editor (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock.cpp" line="+27"/>
+        <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock_posix.cpp" line="+39"/>
+        <source>it holds %1 bytes, more than a lock file ever does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a symbolic link, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a FIFO (named pipe), not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a character device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a block device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a plain file, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>it keeps being replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1184,37 +1275,32 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>HINWEIS</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>on %1</source>
-        <translation>über %1</translation>
+        <location line="+17"/>
+        <source>Image: %1 (%2 bytes), on %3 (%4).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>on %1 (%2)</source>
-        <translation>über %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Image: %1, %2.</source>
-        <translation>Image: %1, %2.</translation>
+        <source>Image: %1 (%2 bytes), on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Image: %1 (%2 bytes), %3.</source>
-        <translation>Image: %1 (%2 Bytes), %3.</translation>
+        <source>Image: %1, on %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1, on %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
-        <translation>Die Firmware-Datei „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Die Firmware-Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation>Die Firmware-Datei „%1“ ist leer. Es wurde nichts an das Messgerät gesendet.</translation>
     </message>
@@ -1435,6 +1521,26 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
         <translation>in der Einstellungsdatei %1 sind %2 keine Gerätepfade; %3 öffnen ihre Standardgeräte</translation>
+    </message>
+    <message>
+        <location filename="../link/port_holders.cpp" line="+188"/>
+        <source>process %1, lock file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2106,7 @@ Trotzdem einfügen?</translation>
         <translation>die Datei enthält keinen Satelliten (&lt;sat&gt;)</translation>
     </message>
     <message>
-        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="-86"/>
         <source>line %1: %2 is no section header ([NAME])</source>
         <translation>Zeile %1: %2 ist keine Abschnittsüberschrift ([NAME])</translation>
     </message>
@@ -2035,33 +2141,12 @@ Trotzdem einfügen?</translation>
         <translation>Zeile %1: %2 ist doppelt angegeben</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation>eine %1-Zeile braucht eine Frequenz, eine Polarisation, eine Symbolrate und eine FEC</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a line %1 has %2 values, at most %3</source>
-        <translation>eine %1-Zeile hat %2 Werte, erlaubt sind höchstens %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
         <translation>frequency %1 ist keine ganze Zahl</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>polarisation %1 is none of H, V, L, R</source>
-        <translation>Polarisation %1 ist keiner der Werte H, V, L, R</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>symbol rate %1 is no whole number</source>
-        <translation>Symbolrate %1 ist keine ganze Zahl</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
         <source>no DELIVERY_SYSTEM</source>
         <translation>DELIVERY_SYSTEM fehlt</translation>
     </message>

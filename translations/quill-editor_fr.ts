@@ -420,7 +420,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>EditorStart</name>
     <message>
-        <location filename="../app/main.cpp" line="+58"/>
+        <location filename="../app/main.cpp" line="+60"/>
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
@@ -598,6 +598,34 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     </message>
 </context>
 <context>
+    <name>LegacyScanTable</name>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished">une ligne %1 demande une fréquence, une polarisation, un débit symbole et un FEC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished">une ligne %1 a %2 valeurs, %3 au plus</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished">la fréquence %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished">la polarisation %1 n&apos;est ni H, ni V, ni L, ni R</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished">le débit symbole %1 n&apos;est pas un nombre entier</translation>
+    </message>
+</context>
+<context>
     <name>ListCheck</name>
     <message>
         <location filename="../table/list_check.cpp" line="+61"/>
@@ -718,6 +746,69 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>ListLock</name>
+    <message>
+        <location filename="../table/list_files.cpp" line="+25"/>
+        <source>The channel list in %1 is already open in another editor (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock.cpp" line="+27"/>
+        <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock_posix.cpp" line="+39"/>
+        <source>it holds %1 bytes, more than a lock file ever does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a symbolic link, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a FIFO (named pipe), not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a character device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a block device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a plain file, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>it keeps being replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1184,37 +1275,32 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>INFORMATION</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>on %1</source>
-        <translation>sur le port %1</translation>
+        <location line="+17"/>
+        <source>Image: %1 (%2 bytes), on %3 (%4).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>on %1 (%2)</source>
-        <translation>sur le port %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Image: %1, %2.</source>
-        <translation>Image&#xa0;: %1, %2.</translation>
+        <source>Image: %1 (%2 bytes), on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Image: %1 (%2 bytes), %3.</source>
-        <translation>Image&#xa0;: %1 (%2 octets), %3.</translation>
+        <source>Image: %1, on %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1, on %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;ouvrir le fichier de micrologiciel «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Impossible d&apos;ouvrir le fichier de micrologiciel «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation>Le fichier de micrologiciel «&#xa0;%1&#xa0;» est vide. Rien n&apos;a été envoyé au mesureur.</translation>
     </message>
@@ -1435,6 +1521,26 @@ puis la rétablir pour le redémarrer.</translation>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
         <translation>dans le fichier de réglages %1, %2 ne sont pas des chemins de périphérique&#xa0;; %3 ouvrent leurs périphériques par défaut</translation>
+    </message>
+    <message>
+        <location filename="../link/port_holders.cpp" line="+188"/>
+        <source>process %1, lock file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2106,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
         <translation>il ne contient aucun satellite (&lt;sat&gt;)</translation>
     </message>
     <message>
-        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="-86"/>
         <source>line %1: %2 is no section header ([NAME])</source>
         <translation>ligne %1&#xa0;: %2 n&apos;est pas un en-tête de section ([NAME])</translation>
     </message>
@@ -2035,33 +2141,12 @@ Voulez-vous insérer quand même&#xa0;?</translation>
         <translation>ligne %1&#xa0;: %2 figure deux fois</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation>une ligne %1 demande une fréquence, une polarisation, un débit symbole et un FEC</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a line %1 has %2 values, at most %3</source>
-        <translation>une ligne %1 a %2 valeurs, %3 au plus</translation>
-    </message>
-    <message>
-        <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
         <translation>la fréquence %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>polarisation %1 is none of H, V, L, R</source>
-        <translation>la polarisation %1 n&apos;est ni H, ni V, ni L, ni R</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>symbol rate %1 is no whole number</source>
-        <translation>le débit symbole %1 n&apos;est pas un nombre entier</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
         <source>no DELIVERY_SYSTEM</source>
         <translation>DELIVERY_SYSTEM manquant</translation>
     </message>

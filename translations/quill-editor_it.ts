@@ -420,7 +420,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
 <context>
     <name>EditorStart</name>
     <message>
-        <location filename="../app/main.cpp" line="+58"/>
+        <location filename="../app/main.cpp" line="+60"/>
         <source>ERROR</source>
         <translation>ERRORE</translation>
     </message>
@@ -598,6 +598,34 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     </message>
 </context>
 <context>
+    <name>LegacyScanTable</name>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished">una riga %1 richiede frequenza, polarizzazione, symbol rate e FEC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished">una riga %1 ha %2 valori, ma ne ammette al massimo %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished">la frequenza %1 non è un numero intero</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished">la polarizzazione %1 non è tra H, V, L, R</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished">il symbol rate %1 non è un numero intero</translation>
+    </message>
+</context>
+<context>
     <name>ListCheck</name>
     <message>
         <location filename="../table/list_check.cpp" line="+61"/>
@@ -718,6 +746,69 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <location line="+7"/>
         <source>Paste</source>
         <translation>Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>ListLock</name>
+    <message>
+        <location filename="../table/list_files.cpp" line="+25"/>
+        <source>The channel list in %1 is already open in another editor (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock.cpp" line="+27"/>
+        <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock_posix.cpp" line="+39"/>
+        <source>it holds %1 bytes, more than a lock file ever does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a symbolic link, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a FIFO (named pipe), not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a character device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a block device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a plain file, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>it keeps being replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1184,37 +1275,32 @@ e poi ridarla per riavviarlo.</translation>
         <translation>INFO</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>on %1</source>
-        <translation>sulla porta %1</translation>
+        <location line="+17"/>
+        <source>Image: %1 (%2 bytes), on %3 (%4).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>on %1 (%2)</source>
-        <translation>sulla porta %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Image: %1, %2.</source>
-        <translation>Immagine: %1, da inviare %2.</translation>
+        <source>Image: %1 (%2 bytes), on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Image: %1 (%2 bytes), %3.</source>
-        <translation>Immagine: %1 (%2 byte), da inviare %3.</translation>
+        <source>Image: %1, on %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1, on %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
-        <translation>Impossibile aprire il file del firmware «%1»: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Impossibile aprire il file del firmware «%1»: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation>Il file del firmware «%1» è vuoto. Non è stato inviato nulla al misuratore.</translation>
     </message>
@@ -1435,6 +1521,26 @@ e poi ridarla per riavviarlo.</translation>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
         <translation>nel file delle impostazioni %1, %2 non sono percorsi di dispositivo; %3 usano i rispettivi dispositivi predefiniti</translation>
+    </message>
+    <message>
+        <location filename="../link/port_holders.cpp" line="+188"/>
+        <source>process %1, lock file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2106,7 @@ Vuole inserirla comunque?</translation>
         <translation>non contiene alcun satellite (&lt;sat&gt;)</translation>
     </message>
     <message>
-        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="-86"/>
         <source>line %1: %2 is no section header ([NAME])</source>
         <translation>riga %1: %2 non è un&apos;intestazione di sezione ([NOME])</translation>
     </message>
@@ -2035,33 +2141,12 @@ Vuole inserirla comunque?</translation>
         <translation>riga %1: %2 compare due volte</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation>una riga %1 richiede frequenza, polarizzazione, symbol rate e FEC</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a line %1 has %2 values, at most %3</source>
-        <translation>una riga %1 ha %2 valori, ma ne ammette al massimo %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
         <translation>la frequenza %1 non è un numero intero</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>polarisation %1 is none of H, V, L, R</source>
-        <translation>la polarizzazione %1 non è tra H, V, L, R</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>symbol rate %1 is no whole number</source>
-        <translation>il symbol rate %1 non è un numero intero</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
         <source>no DELIVERY_SYSTEM</source>
         <translation>manca la chiave DELIVERY_SYSTEM</translation>
     </message>

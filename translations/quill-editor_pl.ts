@@ -420,7 +420,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
 <context>
     <name>EditorStart</name>
     <message>
-        <location filename="../app/main.cpp" line="+58"/>
+        <location filename="../app/main.cpp" line="+60"/>
         <source>ERROR</source>
         <translation>BŁĄD</translation>
     </message>
@@ -598,6 +598,34 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     </message>
 </context>
 <context>
+    <name>LegacyScanTable</name>
+    <message>
+        <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
+        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
+        <translation type="unfinished">wiersz typu %1 musi zawierać częstotliwość, polaryzację, szybkość symbolową i FEC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a line %1 has %2 values, at most %3</source>
+        <translation type="unfinished">wiersz typu %1 ma %2 wartości, a może mieć najwyżej %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>frequency %1 is no whole number</source>
+        <translation type="unfinished">częstotliwość %1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>polarisation %1 is none of H, V, L, R</source>
+        <translation type="unfinished">polaryzacja %1 to żadna z wartości H, V, L, R</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>symbol rate %1 is no whole number</source>
+        <translation type="unfinished">szybkość symbolowa %1 nie jest liczbą całkowitą</translation>
+    </message>
+</context>
+<context>
     <name>ListCheck</name>
     <message>
         <location filename="../table/list_check.cpp" line="+61"/>
@@ -718,6 +746,69 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
         <location line="+7"/>
         <source>Paste</source>
         <translation>Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>ListLock</name>
+    <message>
+        <location filename="../table/list_files.cpp" line="+25"/>
+        <source>The channel list in %1 is already open in another editor (process %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock.cpp" line="+27"/>
+        <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../table/list_lock_posix.cpp" line="+39"/>
+        <source>it holds %1 bytes, more than a lock file ever does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>it is a folder, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a symbolic link, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a FIFO (named pipe), not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a character device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a block device, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a socket, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a plain file, not a lock file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+150"/>
+        <source>it keeps being replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1184,37 +1275,32 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>INFORMACJA</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>on %1</source>
-        <translation>przez port %1</translation>
+        <location line="+17"/>
+        <source>Image: %1 (%2 bytes), on %3 (%4).</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>on %1 (%2)</source>
-        <translation>przez port %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Image: %1, %2.</source>
-        <translation>Obraz oprogramowania: %1, wysyłany %2.</translation>
+        <source>Image: %1 (%2 bytes), on %3.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Image: %1 (%2 bytes), %3.</source>
-        <translation>Obraz oprogramowania: %1 (%2 B), wysyłany %3.</translation>
+        <source>Image: %1, on %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image: %1, on %2.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>Can&apos;t open the firmware file &apos;%1&apos;: %2</source>
-        <translation>Nie można otworzyć pliku oprogramowania „%1”: %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Nie można otworzyć pliku oprogramowania „%1”: %2.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The firmware file &apos;%1&apos; is empty. Nothing was sent to the instrument.</source>
         <translation>Plik oprogramowania „%1” jest pusty. Nic nie wysłano do miernika.</translation>
     </message>
@@ -1435,6 +1521,26 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <location line="+3"/>
         <source>in the settings file %1, %2 are not device paths; %3 open their default devices</source>
         <translation>w pliku ustawień %1: %2 nie są ścieżkami urządzeń; porty %3 otwierają swoje domyślne urządzenia</translation>
+    </message>
+    <message>
+        <location filename="../link/port_holders.cpp" line="+188"/>
+        <source>process %1, lock file %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>process %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lock file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2106,7 @@ Czy mimo to wstawić?</translation>
         <translation>plik nie zawiera żadnego satelity (&lt;sat&gt;)</translation>
     </message>
     <message>
-        <location filename="../transponders/dvbv5_table.cpp" line="+75"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="-86"/>
         <source>line %1: %2 is no section header ([NAME])</source>
         <translation>wiersz %1: %2 nie jest nagłówkiem sekcji ([NAZWA])</translation>
     </message>
@@ -2035,33 +2141,12 @@ Czy mimo to wstawić?</translation>
         <translation>wiersz %1: %2 podano dwukrotnie</translation>
     </message>
     <message>
-        <location line="+37"/>
-        <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation>wiersz typu %1 musi zawierać częstotliwość, polaryzację, szybkość symbolową i FEC</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>a line %1 has %2 values, at most %3</source>
-        <translation>wiersz typu %1 ma %2 wartości, a może mieć najwyżej %3</translation>
-    </message>
-    <message>
-        <location line="+7"/>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
         <translation>częstotliwość %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>polarisation %1 is none of H, V, L, R</source>
-        <translation>polaryzacja %1 to żadna z wartości H, V, L, R</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>symbol rate %1 is no whole number</source>
-        <translation>szybkość symbolowa %1 nie jest liczbą całkowitą</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
         <source>no DELIVERY_SYSTEM</source>
         <translation>brak DELIVERY_SYSTEM</translation>
     </message>

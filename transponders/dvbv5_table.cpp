@@ -24,6 +24,10 @@ std::string quoted(std::string_view s) { return quotedText(s); }
 
 Message sentence(const char* format) { return transponderText(format); }
 
+// The legacy line's words have a context of their own: its "frequency" is a
+// word, where satellites.xml's same sentence names an attribute.
+Message legacyText(const char* format) { return Message("LegacyScanTable", format); }
+
 // "line 12: " and what is wrong there.
 Message atLine(int number, const char* format) { return sentence(format).arg(std::to_string(number)); }
 
@@ -127,10 +131,10 @@ class TableReader {
   }
 
   // A number the list needs; sets the problem when it is garbage, told in
-  // `format` ("FREQUENCY %1 is no whole number").
-  int64_t number(SourceTransponder& s, const char* format, std::string_view text) {
+  // `problem` ("FREQUENCY %1 is no whole number").
+  int64_t number(SourceTransponder& s, Message problem, std::string_view text) {
     int64_t value = 0;
-    if (!parseWholeNumber(text, value) && s.problem.empty()) s.problem = sentence(format).arg(quoted(text));
+    if (!parseWholeNumber(text, value) && s.problem.empty()) s.problem = problem.arg(quoted(text));
     return value;
   }
 
@@ -140,24 +144,26 @@ class TableReader {
     // modulation at most; S2 may add a stream id.
     const size_t most = words[0] == "S2" ? 8 : 7;
     if (words.size() < 5)
-      s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport",
-                                            "a line %1 needs a frequency, a polarisation, a symbol rate and a FEC"))
+      s.problem = legacyText(QUILL_TRANSLATE_NOOP("LegacyScanTable",
+                                              "a line %1 needs a frequency, a polarisation, a symbol rate and a FEC"))
                       .arg(std::string(words[0]));
     else if (words.size() > most)
-      s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "a line %1 has %2 values, at most %3"))
+      s.problem = legacyText(QUILL_TRANSLATE_NOOP("LegacyScanTable", "a line %1 has %2 values, at most %3"))
                       .arg(std::string(words[0]))
                       .arg(std::to_string(words.size() - 1))
                       .arg(std::to_string(most - 1));
     if (s.problem.empty()) {
       s.dvbS2 = words[0] == "S2";
       s.frequencyKHz =
-          this->number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "frequency %1 is no whole number"), words[1]);
+          this->number(s, legacyText(QUILL_TRANSLATE_NOOP("LegacyScanTable", "frequency %1 is no whole number")),
+                       words[1]);
       s.polarisation = polarisationOf(words[2]);
       if (!s.polarisation && s.problem.empty())
-        s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "polarisation %1 is none of H, V, L, R"))
+        s.problem = legacyText(QUILL_TRANSLATE_NOOP("LegacyScanTable", "polarisation %1 is none of H, V, L, R"))
                         .arg(quoted(words[2]));
       s.symbolRate =
-          this->number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "symbol rate %1 is no whole number"), words[3]);
+          this->number(s, legacyText(QUILL_TRANSLATE_NOOP("LegacyScanTable", "symbol rate %1 is no whole number")),
+                       words[3]);
       s.fec = fecOf(words[4]);
     }
     out_.push_back(std::move(s));
@@ -182,9 +188,9 @@ class TableReader {
       if (system != "DVBS" && system != "DVBS2")
         s.problem = sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "DELIVERY_SYSTEM %1 is neither DVBS nor DVBS2"))
                         .arg(quoted(system));
-      s.frequencyKHz = number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "FREQUENCY %1 is no whole number"),
+      s.frequencyKHz = number(s, sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "FREQUENCY %1 is no whole number")),
                               values_["FREQUENCY"]);
-      s.symbolRate = number(s, QUILL_TRANSLATE_NOOP("TransponderImport", "SYMBOL_RATE %1 is no whole number"),
+      s.symbolRate = number(s, sentence(QUILL_TRANSLATE_NOOP("TransponderImport", "SYMBOL_RATE %1 is no whole number")),
                             values_["SYMBOL_RATE"]);
       s.polarisation = polarisationOf(values_["POLARIZATION"]);
       if (!s.polarisation && s.problem.empty())

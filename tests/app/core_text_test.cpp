@@ -13,8 +13,10 @@
 #include "file_dialogs.h"
 #include "left_out_report.h"
 #include "list_check.h"
+#include "list_files.h"
 #include "list_reader.h"
 #include "message_box.h"
+#include "port_holders.h"
 #include "qt_link_ui.h"
 #include "transponder_import.h"
 #include "window_text.h"
@@ -89,7 +91,8 @@ class WindowContextsTranslator : public QTranslator {
  public:
   QString translate(const char* context, const char* source, const char*, int) const override {
     static const QStringList contexts = {"CsvImport", "ListReader", "TransponderImport", "FileDialogs",
-                                         "TForm1",    "EntryRules", "ListCheck",         "Columns"};
+                                         "TForm1",    "EntryRules", "ListCheck",         "Columns",
+                                         "ListLock",  "SerialPort"};
     if (!contexts.contains(QLatin1String(context))) return {};
     return '<' + QString::fromUtf8(source) + '>';
   }
@@ -124,6 +127,13 @@ TEST(CoreText, TheWindowsShowTheCoresTextsTranslated) {
   ASSERT_FALSE(check.findings.empty());
   // The finding names its column as the grid's header does.
   EXPECT_EQ(shown(quill::findingMessage(check.findings.front())), "<memory 0, <SR>: <empty, stored as '0'>>");
+
+  // The start's refusal and a port's holder: numbers and names are values.
+  EXPECT_EQ(shown(quill::listOpenElsewhereText("/home/x", 42)),
+            "<The channel list in /home/x is already open in another editor (process 42).>");
+  EXPECT_EQ(shown(quill::portHeldText("/dev/ttyUSB0", quill::PortHolder{4711, "picocom", "/run/lock/LCK..ttyUSB0"})),
+            "</dev/ttyUSB0 is in use by another program (<picocom, <process 4711, lock file "
+            "/run/lock/LCK..ttyUSB0>>).>");
 
   quill::AddOutcome full;
   full.kind = quill::AddKind::Full;

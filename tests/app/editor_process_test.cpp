@@ -113,9 +113,9 @@ TEST(OneEditorPerList, SecondEditorAndQuillListAreRefusedUntilTheEditorEnds) {
   ASSERT_EQ(symlink((folder / "tuning.tmp").c_str(), (other / "alias.tmp").c_str()), 0);
   RunningEditor editor(folder.path());
   ASSERT_TRUE(waitForLock(folder.path()));
-  const std::string refusal = listOpenElsewhereText(folder.path(), editor.pid());
+  const std::string refusal = listOpenElsewhereText(folder.path(), editor.pid()).english();
 
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(), refusal);
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(), refusal);
   // quill-list may not write the working file, by any name it is reached through.
   for (const std::string& out : {folder / "tuning.tmp", other / "alias.tmp"}) {
     const ProgramRun run = runIn(other.path(), {QUILL_LIST_PATH, "normalize", folder / "in.lst", out});
@@ -130,7 +130,7 @@ TEST(OneEditorPerList, SecondEditorAndQuillListAreRefusedUntilTheEditorEnds) {
   // An editor that died leaves its lock file behind: the next one takes it over.
   editor.killHard();
   ASSERT_TRUE(fileExists(folder / kWorkingFileLockName));
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(), "");
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(), "");
 }
 
 TEST(OneEditorPerList, AnEmptyLockFileNobodyHoldsIsTakenOver) {
@@ -138,7 +138,7 @@ TEST(OneEditorPerList, AnEmptyLockFileNobodyHoldsIsTakenOver) {
   writeFile(folder / kWorkingFileLockName, "");
   writeFile(folder / "in.lst", kList);
   EXPECT_EQ(runIn(folder.path(), {QUILL_LIST_PATH, "normalize", "in.lst", "tuning.tmp"}).status, 0);
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(), "");
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(), "");
 }
 
 // The first editor is held back between making its lock file and locking it:
@@ -160,11 +160,11 @@ TEST(OneEditorPerList, AnEditorHeldBackBeforeItsLockLetsNoSecondOneIn) {
   const std::string refused = io / (firstRefused ? "first" : "second");
   const std::string ran = io / (firstRefused ? "second" : "first");
   const pid_t winner = firstRefused ? second.pid() : first.pid();
-  const std::string refusal = listOpenElsewhereText(folder.path(), winner);
+  const std::string refusal = listOpenElsewhereText(folder.path(), winner).english();
   EXPECT_TRUE(holds(refused, "quill-editor: " + refusal + "\n")) << readFile(refused);
   EXPECT_FALSE(holds(ran, said)) << readFile(ran);
   EXPECT_EQ(std::stoll(readFile(folder / kWorkingFileLockName)), winner);
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(), refusal);
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(), refusal);
   const ProgramRun run = runIn(folder.path(), {QUILL_LIST_PATH, "normalize", "in.lst", "tuning.tmp"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
@@ -183,7 +183,7 @@ TEST(OneEditorPerList, AFullDiskLetsNoSecondEditorIn) {
                           io / "err");
     ASSERT_TRUE(waitFor([&] { return holds(io / "err", "quill-editor: "); }));
     EXPECT_TRUE(holds(io / "err", "quill-editor: " +
-                                      listLockUnusableText(folder.path(), lockPath, "No space left on device") + "\n"))
+                                      listLockUnusableText(folder.path(), lockPath, "No space left on device").english() + "\n"))
         << readFile(io / "err");
   }
   EXPECT_FALSE(fileExists(lockPath));
@@ -196,7 +196,7 @@ TEST(OneEditorPerList, AFullDiskLetsNoSecondEditorIn) {
     return locked;
   }));
   EXPECT_EQ(readFile(lockPath), "");
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(), listOpenElsewhereText(folder.path(), editor.pid()));
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(), listOpenElsewhereText(folder.path(), editor.pid()).english());
   EXPECT_EQ(readFile(folder / "tuning.tmp"), kList);
 }
 
@@ -210,12 +210,14 @@ TEST(OneEditorPerList, NoLockFileAtTheLocksPlaceIsNamed) {
   ASSERT_TRUE(waitFor([&] { return holds(io / "err", "quill-editor: "); }));
   EXPECT_TRUE(holds(io / "err", "quill-editor: " +
                                     listLockUnusableText(folder.path(), lockPath,
-                                                         "it is a FIFO (named pipe), not a lock file") + "\n"))
+                                                         "it is a FIFO (named pipe), not a lock file")
+                                        .english() +
+                                    "\n"))
       << readFile(io / "err");
   ASSERT_EQ(unlink(lockPath.c_str()), 0);
   ASSERT_EQ(mkdir(lockPath.c_str(), 0755), 0);
-  EXPECT_EQ(app::WorkingFileLock(folder.path()).take(),
-            listLockUnusableText(folder.path(), lockPath, "it is a folder, not a lock file"));
+  EXPECT_EQ(app::WorkingFileLock(folder.path()).take().english(),
+            listLockUnusableText(folder.path(), lockPath, "it is a folder, not a lock file").english());
 }
 
 // The working file is a link into another folder: the editor locks the file
@@ -228,14 +230,14 @@ TEST(OneEditorPerList, AWorkingFileReachedThroughALinkIsHeldByEveryName) {
   ASSERT_EQ(symlink((b / "tuning.tmp").c_str(), (a / "tuning.tmp").c_str()), 0);
   RunningEditor editor(a.path());
   ASSERT_TRUE(waitForLock(b.path()));
-  const std::string refusal = listOpenElsewhereText(b.path(), editor.pid());
+  const std::string refusal = listOpenElsewhereText(b.path(), editor.pid()).english();
   for (const std::string& out : {a / "tuning.tmp", b / "tuning.tmp"}) {
     const ProgramRun run = runIn(a.path(), {QUILL_LIST_PATH, "normalize", "in.lst", out});
     EXPECT_EQ(run.status, 1) << out;
     EXPECT_NE(run.err.find(refusal), std::string::npos) << run.err;
   }
   EXPECT_EQ(readFile(b / "tuning.tmp"), kList);
-  EXPECT_EQ(app::WorkingFileLock(b.path()).take(), refusal);
+  EXPECT_EQ(app::WorkingFileLock(b.path()).take().english(), refusal);
   EXPECT_FALSE(fileExists(a / kWorkingFileLockName));
 }
 

@@ -57,7 +57,7 @@ TEST(ListLock, WhatIsNoLockFileIsNamedAndLeftAlone) {
     const mode_t kind = kindAt(lockPath);
     ListLock lock;
     EXPECT_EQ(lock.tryTake(dir / kWorkingFileName, kEditorProgram), LockOutcome::Unusable);
-    EXPECT_EQ(lock.reason(), c.says);
+    EXPECT_EQ(lock.reason().english(), c.says);
     EXPECT_EQ(lock.lockPath(), lockPath);
     EXPECT_FALSE(lock.held());
     EXPECT_EQ(kindAt(lockPath), kind);
@@ -92,7 +92,7 @@ TEST(ListLock, OneHolderWhateverNameTheListHas) {
     EXPECT_EQ(mine.lockPath(), b / kWorkingFileLockName);
     EXPECT_EQ(mine.holder().pid, child);
     EXPECT_EQ(mine.holder().program, kListProgram);
-    EXPECT_EQ(listHeldText(mine.folder(), mine.holder()),
+    EXPECT_EQ(listHeldText(mine.folder(), mine.holder()).english(),
               "The channel list in " + b.path() + " is being written by quill-list (process " +
                   std::to_string(child) + "); try again when it has ended.");
   }
@@ -171,7 +171,7 @@ TEST(ListLock, FoldersAndLockFilesOfAnotherUser) {
             case LockOutcome::HeldElsewhere: return std::string("held");
             case LockOutcome::Unusable: break;
           }
-          return "unusable: " + lock.reason();
+          return "unusable: " + lock.reason().english();
         },
         true);
     EXPECT_EQ(outcome, c.outcome);
