@@ -602,27 +602,27 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished">eine %1-Zeile braucht eine Frequenz, eine Polarisation, eine Symbolrate und eine FEC</translation>
+        <translation>eine %1-Zeile braucht eine Frequenz, eine Polarisation, eine Symbolrate und eine FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished">eine %1-Zeile hat %2 Werte, erlaubt sind höchstens %3</translation>
+        <translation>eine %1-Zeile hat %2 Werte, erlaubt sind höchstens %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished">frequency %1 ist keine ganze Zahl</translation>
+        <translation>Frequenz %1 ist keine ganze Zahl</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished">Polarisation %1 ist keiner der Werte H, V, L, R</translation>
+        <translation>Polarisation %1 ist keiner der Werte H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished">Symbolrate %1 ist keine ganze Zahl</translation>
+        <translation>Symbolrate %1 ist keine ganze Zahl</translation>
     </message>
 </context>
 <context>
@@ -753,62 +753,62 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_files.cpp" line="+25"/>
         <source>The channel list in %1 is already open in another editor (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalliste in %1 ist bereits in einem anderen Editor geöffnet (Prozess %2).</translation>
     </message>
     <message>
         <location filename="../table/list_lock.cpp" line="+27"/>
         <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalliste in %1 wird gerade von %2 geschrieben (Prozess %3); versuchen Sie es erneut, wenn der Schreibvorgang beendet ist.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kanalliste in %1 kann nicht gegen einen zweiten Editor gesperrt werden: %2: %3.</translation>
     </message>
     <message>
         <location filename="../table/list_lock_posix.cpp" line="+39"/>
         <source>it holds %1 bytes, more than a lock file ever does</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält %1 Bytes, so viel enthält keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Ordner, keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a symbolic link, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist eine symbolische Verknüpfung, keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a FIFO (named pipe), not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein FIFO (benannte Pipe), keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a character device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Zeichengerät, keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a block device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Blockgerät, keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a socket, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist ein Socket, keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a plain file, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>das ist keine normale Datei und keine Sperrdatei</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>it keeps being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wird immer wieder ersetzt</translation>
     </message>
 </context>
 <context>
@@ -1277,22 +1277,22 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location line="+17"/>
         <source>Image: %1 (%2 bytes), on %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1 (%2 Bytes), über %3 (%4).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1 (%2 Bytes), über %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1, über %2 (%3).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image: %1, über %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1525,22 +1525,22 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     <message>
         <location filename="../link/port_holders.cpp" line="+188"/>
         <source>process %1, lock file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess %1, Sperrdatei %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sperrdatei %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
