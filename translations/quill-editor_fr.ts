@@ -602,27 +602,27 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished">une ligne %1 demande une fréquence, une polarisation, un débit symbole et un FEC</translation>
+        <translation>une ligne %1 demande une fréquence, une polarisation, un débit symbole et un FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished">une ligne %1 a %2 valeurs, %3 au plus</translation>
+        <translation>une ligne %1 a %2 valeurs, %3 au plus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished">la fréquence %1 n&apos;est pas un nombre entier</translation>
+        <translation>la fréquence %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished">la polarisation %1 n&apos;est ni H, ni V, ni L, ni R</translation>
+        <translation>la polarisation %1 n&apos;est ni H, ni V, ni L, ni R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished">le débit symbole %1 n&apos;est pas un nombre entier</translation>
+        <translation>le débit symbole %1 n&apos;est pas un nombre entier</translation>
     </message>
 </context>
 <context>
@@ -753,62 +753,62 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_files.cpp" line="+25"/>
         <source>The channel list in %1 is already open in another editor (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des chaînes de %1 est déjà ouverte dans un autre éditeur (processus %2).</translation>
     </message>
     <message>
         <location filename="../table/list_lock.cpp" line="+27"/>
         <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des chaînes de %1 est en cours d&apos;écriture par %2 (processus %3)&#xa0;; réessayez quand il aura terminé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des chaînes de %1 ne peut pas être verrouillée contre un second éditeur&#xa0;: %2&#xa0;: %3.</translation>
     </message>
     <message>
         <location filename="../table/list_lock_posix.cpp" line="+39"/>
         <source>it holds %1 bytes, more than a lock file ever does</source>
-        <translation type="unfinished"></translation>
+        <translation>il contient %1 octets, plus qu&apos;aucun fichier verrou n&apos;en contient</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a symbolic link, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique, pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a FIFO (named pipe), not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une FIFO (tube nommé), pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a character device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique caractère, pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a block device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique bloc, pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a socket, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un socket, pas un fichier verrou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a plain file, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est ni un fichier ordinaire ni un fichier verrou</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>it keeps being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>il est sans cesse remplacé</translation>
     </message>
 </context>
 <context>
@@ -1277,22 +1277,22 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location line="+17"/>
         <source>Image: %1 (%2 bytes), on %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1 (%2 octets), sur le port %3 (%4).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1 (%2 octets), sur le port %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1, sur le port %2 (%3).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image&#xa0;: %1, sur le port %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1525,22 +1525,22 @@ puis la rétablir pour le redémarrer.</translation>
     <message>
         <location filename="../link/port_holders.cpp" line="+188"/>
         <source>process %1, lock file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>processus %1, fichier verrou %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processus %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier verrou %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
-        <translation type="unfinished">%1&#xa0;: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2143,7 @@ Voulez-vous insérer quand même&#xa0;?</translation>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation>la fréquence %1 n&apos;est pas un nombre entier</translation>
+        <translation>frequency %1 n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
