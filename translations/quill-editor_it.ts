@@ -602,27 +602,27 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished">una riga %1 richiede frequenza, polarizzazione, symbol rate e FEC</translation>
+        <translation>una riga %1 richiede frequenza, polarizzazione, symbol rate e FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished">una riga %1 ha %2 valori, ma ne ammette al massimo %3</translation>
+        <translation>una riga %1 ha %2 valori, ma ne ammette al massimo %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished">la frequenza %1 non è un numero intero</translation>
+        <translation>la frequenza %1 non è un numero intero</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished">la polarizzazione %1 non è tra H, V, L, R</translation>
+        <translation>la polarizzazione %1 non è tra H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished">il symbol rate %1 non è un numero intero</translation>
+        <translation>il symbol rate %1 non è un numero intero</translation>
     </message>
 </context>
 <context>
@@ -753,62 +753,62 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_files.cpp" line="+25"/>
         <source>The channel list in %1 is already open in another editor (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista canali in %1 è già aperta in un altro editor (processo %2).</translation>
     </message>
     <message>
         <location filename="../table/list_lock.cpp" line="+27"/>
         <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista canali in %1 è in fase di scrittura da parte di %2 (processo %3); riprovare quando avrà terminato.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile bloccare la lista canali in %1 per impedirne l&apos;apertura in un secondo editor: %2: %3.</translation>
     </message>
     <message>
         <location filename="../table/list_lock_posix.cpp" line="+39"/>
         <source>it holds %1 bytes, more than a lock file ever does</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 byte, più di quanti ne contenga mai un file di lock</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella, non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a symbolic link, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento simbolico, non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a FIFO (named pipe), not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è una FIFO (pipe con nome), non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a character device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un dispositivo a caratteri, non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a block device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un dispositivo a blocchi, non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a socket, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un socket, non un file di lock</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a plain file, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un file speciale, non un file di lock</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>it keeps being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>continua a essere sostituito</translation>
     </message>
 </context>
 <context>
@@ -1277,22 +1277,22 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location line="+17"/>
         <source>Image: %1 (%2 bytes), on %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1 (%2 byte), da inviare sulla porta %3 (%4).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1 (%2 byte), da inviare sulla porta %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1, da inviare sulla porta %2 (%3).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine: %1, da inviare sulla porta %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1525,22 +1525,22 @@ e poi ridarla per riavviarlo.</translation>
     <message>
         <location filename="../link/port_holders.cpp" line="+188"/>
         <source>process %1, lock file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>processo %1, file di lock %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>processo %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>file di lock %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2143,7 @@ Vuole inserirla comunque?</translation>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation>la frequenza %1 non è un numero intero</translation>
+        <translation>frequency %1 non è un numero intero</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
