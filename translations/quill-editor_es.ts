@@ -602,27 +602,27 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished">una línea %1 necesita frecuencia, polarización, tasa de símbolos y FEC</translation>
+        <translation>una línea %1 necesita frecuencia, polarización, tasa de símbolos y FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished">una línea %1 tiene %2 valores y admite %3 como máximo</translation>
+        <translation>una línea %1 tiene %2 valores y admite %3 como máximo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished">la frecuencia %1 no es un número entero</translation>
+        <translation>la frecuencia %1 no es un número entero</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished">la polarización %1 no es H, V, L ni R</translation>
+        <translation>la polarización %1 no es H, V, L ni R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished">la tasa de símbolos %1 no es un número entero</translation>
+        <translation>la tasa de símbolos %1 no es un número entero</translation>
     </message>
 </context>
 <context>
@@ -753,62 +753,62 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     <message>
         <location filename="../table/list_files.cpp" line="+25"/>
         <source>The channel list in %1 is already open in another editor (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de canales de %1 ya está abierta en otro editor (proceso %2).</translation>
     </message>
     <message>
         <location filename="../table/list_lock.cpp" line="+27"/>
         <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa %2 (proceso %3) está escribiendo la lista de canales de %1; vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de canales de %1 no se puede bloquear frente a un segundo editor: %2: %3.</translation>
     </message>
     <message>
         <location filename="../table/list_lock_posix.cpp" line="+39"/>
         <source>it holds %1 bytes, more than a lock file ever does</source>
-        <translation type="unfinished"></translation>
+        <translation>ocupa %1 bytes, más de lo que ocupa cualquier archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a symbolic link, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a FIFO (named pipe), not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una FIFO (tubería con nombre), no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a character device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo de caracteres, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a block device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo de bloques, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a socket, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a plain file, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un tipo especial de archivo, no un archivo de bloqueo</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>it keeps being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>se sustituye una y otra vez</translation>
     </message>
 </context>
 <context>
@@ -1277,22 +1277,22 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location line="+17"/>
         <source>Image: %1 (%2 bytes), on %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1 (%2 bytes), en el puerto %3 (%4).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1 (%2 bytes), en el puerto %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1, en el puerto %2 (%3).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen: %1, en el puerto %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1525,22 +1525,22 @@ y vuelva a conectarla para reiniciarlo.</translation>
     <message>
         <location filename="../link/port_holders.cpp" line="+188"/>
         <source>process %1, lock file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>proceso %1, archivo de bloqueo %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proceso %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo de bloqueo %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2143,7 @@ Insert anyway?</source>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation>la frecuencia %1 no es un número entero</translation>
+        <translation>frequency %1 no es un número entero</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
