@@ -602,27 +602,27 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+147"/>
         <source>a line %1 needs a frequency, a polarisation, a symbol rate and a FEC</source>
-        <translation type="unfinished">wiersz typu %1 musi zawierać częstotliwość, polaryzację, szybkość symbolową i FEC</translation>
+        <translation>wiersz typu %1 musi zawierać częstotliwość, polaryzację, szybkość symbolową i FEC</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a line %1 has %2 values, at most %3</source>
-        <translation type="unfinished">wiersz typu %1 ma %2 wartości, a może mieć najwyżej %3</translation>
+        <translation>wiersz typu %1 ma %2 wartości, a może mieć najwyżej %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>frequency %1 is no whole number</source>
-        <translation type="unfinished">częstotliwość %1 nie jest liczbą całkowitą</translation>
+        <translation>częstotliwość %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>polarisation %1 is none of H, V, L, R</source>
-        <translation type="unfinished">polaryzacja %1 to żadna z wartości H, V, L, R</translation>
+        <translation>polaryzacja %1 to żadna z wartości H, V, L, R</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>symbol rate %1 is no whole number</source>
-        <translation type="unfinished">szybkość symbolowa %1 nie jest liczbą całkowitą</translation>
+        <translation>szybkość symbolowa %1 nie jest liczbą całkowitą</translation>
     </message>
 </context>
 <context>
@@ -753,62 +753,62 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     <message>
         <location filename="../table/list_files.cpp" line="+25"/>
         <source>The channel list in %1 is already open in another editor (process %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów w folderze %1 jest już otwarta w innym edytorze (proces %2).</translation>
     </message>
     <message>
         <location filename="../table/list_lock.cpp" line="+27"/>
         <source>The channel list in %1 is being written by %2 (process %3); try again when it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista kanałów w folderze %1 jest właśnie zapisywana przez program %2 (proces %3); spróbuj ponownie, gdy skończy.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The channel list in %1 cannot be locked against a second editor: %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zablokować listy kanałów w folderze %1 przed otwarciem w drugim edytorze: %2: %3.</translation>
     </message>
     <message>
         <location filename="../table/list_lock_posix.cpp" line="+39"/>
         <source>it holds %1 bytes, more than a lock file ever does</source>
-        <translation type="unfinished"></translation>
+        <translation>ma %1 B, więcej niż jakikolwiek plik blokady</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>it is a folder, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to folder, a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a symbolic link, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie symboliczne, a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a FIFO (named pipe), not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to kolejka FIFO (potok nazwany), a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a character device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to urządzenie znakowe, a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a block device, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to urządzenie blokowe, a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is a socket, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to gniazdo, a nie plik blokady</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is not a plain file, not a lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik, więc nie może być plikiem blokady</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>it keeps being replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ciągle jest zastępowany innym plikiem</translation>
     </message>
 </context>
 <context>
@@ -1277,22 +1277,22 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location line="+17"/>
         <source>Image: %1 (%2 bytes), on %3 (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1 (%2 B), wysyłany przez port %3 (%4).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1 (%2 bytes), on %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1 (%2 B), wysyłany przez port %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1, wysyłany przez port %2 (%3).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Image: %1, on %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz oprogramowania: %1, wysyłany przez port %2.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1525,22 +1525,22 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     <message>
         <location filename="../link/port_holders.cpp" line="+188"/>
         <source>process %1, lock file %2</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1, plik blokady %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>process %1</source>
-        <translation type="unfinished"></translation>
+        <translation>proces %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>lock file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plik blokady %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2143,7 +2143,7 @@ Czy mimo to wstawić?</translation>
     <message>
         <location filename="../transponders/satellites_xml_pugixml.cpp" line="+36"/>
         <source>frequency %1 is no whole number</source>
-        <translation>częstotliwość %1 nie jest liczbą całkowitą</translation>
+        <translation>frequency %1 nie jest liczbą całkowitą</translation>
     </message>
     <message>
         <location filename="../transponders/dvbv5_table.cpp" line="+68"/>
