@@ -26,12 +26,9 @@
 #include "file_io.h"
 #include "list_check.h"
 #include "list_files.h"
-#include "list_reader.h"
-#include "list_writer.h"
 #include "message_box.h"
 #include "meter_operation.h"
 #include "screen_fit.h"
-#include "send_check.h"
 #include "serial_devices.h"
 #include "serial_link.h"
 #include "text_export.h"
@@ -213,11 +210,7 @@ void TForm1::buildMenu() {
   for (QAction* action : {undoAction_, redoAction_}) action->setEnabled(false);
   buildListEditMenu(entry);
 
-  meterActions_->buildMenus([this](const char* name, const QString& caption) {
-    QMenu* menu = MainMenu1->addMenu(caption);
-    menu->setObjectName(name);
-    return menu;
-  });
+  meterActions_->buildMenus(submenu);
 
   addAction(nullptr, "Instrument1", tr("E&xit"), &TForm1::Instrument1Click);
   addAction(nullptr, "About1", tr("About"), &TForm1::About1Click);

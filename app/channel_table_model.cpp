@@ -92,7 +92,6 @@ void ChannelTableModel::memoryChanged(int memory) {
 }
 
 void ChannelTableModel::tableReset() {
-  emit headerDataChanged(Qt::Horizontal, 0, quill::kColumnCount - 1);
   emit dataChanged(index(0, 0), index(quill::kEntryCount - 1, quill::kColumnCount - 1));
 }
 

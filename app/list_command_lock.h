@@ -25,7 +25,6 @@ class ListCommandLock final : public QObject {
   void hold(QAction* action);
   void setDialog(QWidget* dialog) { dialog_ = dialog; }
   void setLocked(bool locked);
-  bool locked() const { return locked_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

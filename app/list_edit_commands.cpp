@@ -62,6 +62,7 @@ void ListEditCommands::setForSelected() {
         commandText(kStoredAsText)
             .arg(columnHeader(column),
                  cellText(choice->value.text).trimmed(), cellText(typed.stored),
+                 // Its own count texts: a language may inflect the count for "in".
                  entries == 1 ? commandText(QT_TRANSLATE_NOOP("ListEditCommands", "1 entry"))
                               : commandText(QT_TRANSLATE_NOOP("ListEditCommands", "%1 entries")).arg(entries));
     if (!showMessageBox(SetFieldDialog::kTitle, text, BoxButtons::OkCancel)) return;

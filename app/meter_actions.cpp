@@ -37,7 +37,7 @@ struct MeterOperationRow {
   bool sendsWorkingFile;
   void (*run)(quill::SerialLink& link, quill::LinkUi& ui, const std::string& workingFile);
   const char* stopQuestion;  // before the program ends while it runs
-  const char* portItems[8];
+  const char* portItems[kPortCount];
 };
 
 // The GUI shows what went wrong through the link's own boxes and the status
@@ -67,7 +67,6 @@ const MeterOperationRow& meterOperation(MeterOperation operation) {
                        [&](const MeterOperationRow& row) { return row.operation == operation; });
 }
 
-std::string portName(int port) { return "COM" + std::to_string(port); }
 
 }  // namespace
 
@@ -116,7 +115,7 @@ void MeterActions::buildMenus(const std::function<QMenu*(const char*, const QStr
   int number = 0;
   for (const MeterOperationRow& operation : kMeterOperations) {
     QMenu* menu = addMenu(operation.menuName, QCoreApplication::translate("TForm1", operation.menuCaption));
-    for (int port = 1; port <= 8; ++port) {
+    for (int port = 1; port <= kPortCount; ++port) {
       auto* action = new QAction(QCoreApplication::translate("TForm1", operation.itemCaption).arg(port), parts_.window);
       action->setObjectName(QString::fromLatin1(operation.portItems[port - 1]));
       action->setData(port);

@@ -106,7 +106,7 @@ void SerialPortsDialog::fillBox(int port, const QString& keep) {
   const QSignalBlocker quiet(box);
   box->clear();
   if (portSetByEnvironment(port)) {
-    const QString value = text(portDevicePath("COM" + std::to_string(port)));
+    const QString value = text(portDevicePath(portName(port)));
     box->addItem(tr("%1 (set by QUILL_COM%2)").arg(value).arg(port), QString());
     box->setEnabled(false);
     return;
@@ -135,7 +135,7 @@ void SerialPortsDialog::showMappings() {
     QStringList ports;
     for (int port = 1; port <= kPortCount; ++port) {
       QString opens = choice(port);
-      if (opens.isEmpty()) opens = text(portDevicePath("COM" + std::to_string(port)));
+      if (opens.isEmpty()) opens = text(portDevicePath(portName(port)));
       if (opens == path || (!canonical.isEmpty() && QFileInfo(opens).canonicalFilePath() == canonical))
         ports << QStringLiteral("COM%1").arg(port);
     }

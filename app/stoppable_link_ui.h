@@ -14,7 +14,6 @@ class StoppableLinkUi final : public quill::LinkUi {
   // Holds until clearStop(), across the run's progress windows.
   void requestStop() { stop_ = true; }
   void clearStop() { stop_ = false; }
-  bool stopRequested() const { return stop_; }
 
   void showMessage(const quill::Message& caption, const quill::Message& text) override {
     inner_.showMessage(caption, text);

@@ -18,8 +18,6 @@ using namespace quill::meter;
 
 constexpr const char* kStoppedAnsweringProblem = "the instrument stopped answering";
 
-Message uploadText(const char* format) { return Message(kMeterOperationTexts, format); }
-
 // EndUnacknowledged: every block was acknowledged but the end was not, so
 // the meter may well have stored the file.
 enum class FileSent { Accepted, NotAccepted, EndUnacknowledged, NotRead, Stop };
@@ -133,10 +131,10 @@ class Upload : MeterOperation {
 };
 
 bool Upload::step(const char* text, uint64_t total) {
-  ui_.setStatus(Message(kMeterOperationTexts, text));
+  ui_.setStatus(operationText(text));
   if (watch_ && stopped()) return false;
   showProgress(kUploadProgressTitle, total);
-  ui_.progressUpdate({Message(kMeterOperationTexts, text), 0, total});
+  ui_.progressUpdate({operationText(text), 0, total});
   return true;
 }
 
@@ -153,45 +151,45 @@ Answer Upload::exchange(const ShellStep& s, bool* sent) {
 Message Upload::meterState() const {
   if (unanswered_) {
     if (!listStored_)
-      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                             "after the channel list was sent (the end of its transfer was not "
-                                             "acknowledged, so the meter may have stored it); sync and the restart "
-                                             "were sent without waiting for answers."));
+      return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                "after the channel list was sent (the end of its transfer was not "
+                                                "acknowledged, so the meter may have stored it); sync and the restart "
+                                                "were sent without waiting for answers."));
     if (!favouritesStored_)
-      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                             "after the channel list was stored, without the favourites list; sync "
-                                             "and the restart were sent without waiting for answers."));
-    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                           "after the channel list and the favourites list were stored; sync and "
-                                           "the restart were sent without waiting for answers."));
+      return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                "after the channel list was stored, without the favourites list; sync "
+                                                "and the restart were sent without waiting for answers."));
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "after the channel list and the favourites list were stored; sync and "
+                                              "the restart were sent without waiting for answers."));
   }
   if (restartSent_) {
     if (listStored_)
-      return uploadText(
+      return operationText(
           QUILL_TRANSLATE_NOOP("MeterOperations", "after the restart was sent; the channel list was stored."));
     if (listMaybeStored_)
-      return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                             "after the restart was sent; the meter may have stored the channel "
-                                             "list."));
-    return uploadText(
+      return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                "after the restart was sent; the meter may have stored the channel "
+                                                "list."));
+    return operationText(
         QUILL_TRANSLATE_NOOP("MeterOperations", "after the restart was sent; the meter keeps its old list."));
   }
   if (listMaybeStored_ && !listStored_)
-    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                           "after the channel list was sent; the end of its transfer was not "
-                                           "acknowledged, so the meter may have stored it, and it was not "
-                                           "restarted."));
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "after the channel list was sent; the end of its transfer was not "
+                                              "acknowledged, so the meter may have stored it, and it was not "
+                                              "restarted."));
   if (!listStored_)
-    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                           "before the channel list was stored; the meter keeps its old list and "
-                                           "was not restarted."));
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "before the channel list was stored; the meter keeps its old list and "
+                                              "was not restarted."));
   if (!favouritesStored_)
-    return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                           "after the channel list was stored; the favourites list and the restart "
-                                           "were not sent."));
-  return uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                         "after the channel list and the favourites list were stored; the restart "
-                                         "was not sent."));
+    return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                              "after the channel list was stored; the favourites list and the restart "
+                                              "were not sent."));
+  return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                            "after the channel list and the favourites list were stored; the restart "
+                                            "was not sent."));
 }
 
 void Upload::restartUnanswered() {
@@ -217,16 +215,17 @@ UploadReport Upload::endEarly() {
   }
   note(problem);
   const Message how = failedEndingLead(
-      problem, port_, uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "The meter on %1 stopped answering")).arg(port_));
+      problem, port_,
+      operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "The meter on %1 stopped answering")).arg(port_));
   return finish({false, problem_, fileProblem_}, "", false,
-                uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2")).arg(how).arg(meterState()));
+                operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 %2")).arg(how).arg(meterState()));
 }
 
 UploadReport Upload::end(bool greeted) {
   if (!greeted) note("the instrument did not greet after its restart");
   const Message restart =
-      greeted ? uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter restarts."))
-              : uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter did not greet after its restart."));
+      greeted ? operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter restarts."))
+              : operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "the meter did not greet after its restart."));
   Message outcome;
   if (listStored_) {
     const char* format =
@@ -238,23 +237,23 @@ UploadReport Upload::end(bool greeted) {
                                                     "Channel list sent to the meter on %1 (%2), but the meter did "
                                                     "not take the favourites list; %3")
                              : QUILL_TRANSLATE_NOOP("MeterOperations", "Channel list sent to the meter on %1 (%2); %3");
-    outcome = uploadText(format).arg(port_).arg(entryCountMessage(entries_)).arg(restart);
+    outcome = operationText(format).arg(port_).arg(entryCountMessage(entries_)).arg(restart);
   } else if (listMaybeStored_) {
-    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                              "The meter on %1 did not acknowledge the end of the channel list, so "
-                                              "it may have stored it; no favourites were sent, and %2"))
+    outcome = operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                 "The meter on %1 did not acknowledge the end of the channel list, so "
+                                                 "it may have stored it; no favourites were sent, and %2"))
                   .arg(port_)
                   .arg(restart);
   } else if (listUnread_.empty()) {
-    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                              "The meter on %1 refused the channel list and keeps its old list; no "
-                                              "favourites were sent, and %2"))
+    outcome = operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                 "The meter on %1 refused the channel list and keeps its old list; no "
+                                                 "favourites were sent, and %2"))
                   .arg(port_)
                   .arg(restart);
   } else {
-    outcome = uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                              "The channel list was not sent (%1); the meter on %2 keeps its old "
-                                              "list; no favourites were sent, and %3"))
+    outcome = operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                 "The channel list was not sent (%1); the meter on %2 keeps its old "
+                                                 "list; no favourites were sent, and %3"))
                   .arg(listUnread_)
                   .arg(port_)
                   .arg(restart);
@@ -264,9 +263,9 @@ UploadReport Upload::end(bool greeted) {
 
 UploadReport Upload::run(const std::string& workingFile, const std::string& favouritesFile) {
   if (!link_.isOpen()) {
-    tellNoPort(link_, ui_, Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "ERROR")),
-               Message(kMeterOperationTexts,
-                       QUILL_TRANSLATE_NOOP("MeterOperations", "Select the comport that the\r\nInstrument is connected to...")));
+    tellNoPort(link_, ui_, operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "ERROR")),
+               operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                  "Select the comport that the\r\nInstrument is connected to...")));
     ui_.focusGrid();
     return {false, kNoPortProblem};
   }
@@ -281,8 +280,8 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
   Message why;
   if (!writeFavouritesFile(favouritesFile, entries_, &why))
     return finish({false, "cannot write " + favouritesFile + ": " + why.english(), true}, "", false,
-                  uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                   "Cannot write %1: %2; nothing was sent to the meter on %3."))
+                  operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                     "Cannot write %1: %2; nothing was sent to the meter on %3."))
                       .arg(favouritesFile)
                       .arg(why)
                       .arg(port_));
@@ -292,9 +291,9 @@ UploadReport Upload::run(const std::string& workingFile, const std::string& favo
   if (std::string problem; !contactMeter(&problem)) {
     if (problem == kNoContactProblem)
       return finish({false, problem}, "", false,
-                    uploadText(QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                    "No answer from the meter on %1; nothing was sent, and it keeps "
-                                                    "its old list."))
+                    operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                       "No answer from the meter on %1; nothing was sent, and it keeps "
+                                                       "its old list."))
                         .arg(port_));
     return endEarly();
   }
@@ -333,9 +332,10 @@ FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const c
   const std::string& data = file.bytes;
   if (stopped()) return FileSent::Stop;
   if (!file.read.ok) {
-    ui_.setStatus(Message(kMeterOperationTexts, stepText));
-    readProblem_ =
-        uploadText(QUILL_TRANSLATE_NOOP("MeterOperations", "cannot read %1: %2")).arg(file.path).arg(file.read.message);
+    ui_.setStatus(operationText(stepText));
+    readProblem_ = operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "cannot read %1: %2"))
+                       .arg(file.path)
+                       .arg(file.read.message);
     note(readProblem_.english(), true);
     failed_ = true;
     return FileSent::NotRead;
@@ -346,7 +346,7 @@ FileSent Upload::sendFile(const FileSnapshot& file, const char* command, const c
   link_.SendText(command);
   auto onBlock = [this, &stepText, total](uint32_t acknowledged) {
     const uint64_t done = std::min<uint64_t>(acknowledged, total);
-    ui_.progressUpdate({Message(kMeterOperationTexts, stepText), done, total});
+    ui_.progressUpdate({operationText(stepText), done, total});
   };
   const int32_t result = XmodemSend(link_, reinterpret_cast<const uint8_t*>(data.data()),
                                     static_cast<int32_t>(data.size()), onBlock,

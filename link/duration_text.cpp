@@ -1,5 +1,6 @@
 #include "duration_text.h"
 
+#include "link_ui.h"
 #include "meter_console.h"
 
 namespace quill {
@@ -8,13 +9,12 @@ std::string minutesText(int64_t ms) { return minutesMessage(ms).english(); }
 
 Message minutesMessage(int64_t ms) {
   const int64_t minutes = ms / 60000;
-  if (minutes == 1) return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "1 minute"));
-  return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "%1 minutes"))
-      .arg(std::to_string(minutes));
+  if (minutes == 1) return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "1 minute"));
+  return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1 minutes")).arg(std::to_string(minutes));
 }
 
 Message mainFirmwareDurationMessage() {
-  return Message("MeterOperations", QUILL_TRANSLATE_NOOP("MeterOperations", "%1-%2 minutes"))
+  return operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "%1-%2 minutes"))
       .arg(std::to_string(meter::kMainFirmwareLeastMs / 60000))
       .arg(std::to_string(meter::kMainFirmwareMostMs / 60000));
 }

@@ -15,9 +15,9 @@ std::optional<std::string> chooseFirmwareImage(SerialLink& link, LinkUi& ui,
     *report = {false, kNoPortProblem};
     return std::nullopt;
   }
-  ui.setStatus(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Select file to program...")));
+  ui.setStatus(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Select file to program...")));
   std::optional<std::string> chosen = ui.chooseOpenFile(request);
-  if (!chosen || !ui.askOkCancel(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "INFO")),
+  if (!chosen || !ui.askOkCancel(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "INFO")),
                                  Message(confirmText).arg(imageLine(*chosen, link.deviceName())))) {
     link.ClosePort();
     ui.setStatus("");
@@ -38,7 +38,7 @@ Message imageLine(const std::string& path, const std::string& port) {
                      : QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1 (%2 bytes), on %3."))
             : (named ? QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, on %2 (%3).")
                      : QUILL_TRANSLATE_NOOP("MeterOperations", "Image: %1, on %2."));
-  Message line = Message(kMeterOperationTexts, format).arg(path);
+  Message line = operationText(format).arg(path);
   if (sized) line.arg(std::to_string(file.size()));
   return line.arg(port).arg(device);
 }
@@ -48,17 +48,16 @@ FirmwareImage openFirmwareImage(const std::string& path, const char* failedVerb)
   const FileResult opened = image.file.open(path);
   if (!opened.ok) {
     // The reason may end in its own full stop.
-    image.box = Message(kMeterOperationTexts,
-                        QUILL_TRANSLATE_NOOP("MeterOperations", "Can't open the firmware file '%1': %2."))
+    image.box = operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Can't open the firmware file '%1': %2."))
                     .arg(Message::verbatim(path))
                     .arg(Message(opened.message).withoutEndPeriod());
     image.problem = std::string("cannot ") + failedVerb + " " + path + ": " + opened.reason;
   } else if (image.file.size() == 0) {
     // Nothing to flash: the meter is not touched.
     image.file.close();
-    image.box = Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                                   "The firmware file '%1' is empty. Nothing was sent "
-                                                                   "to the instrument."))
+    image.box = operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                   "The firmware file '%1' is empty. Nothing was sent "
+                                                   "to the instrument."))
                     .arg(Message::verbatim(path));
     image.problem = path + " is empty";
   }

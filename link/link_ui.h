@@ -14,6 +14,7 @@ namespace quill {
 
 // The context of the meter operations' texts in the translation template.
 inline constexpr const char* kMeterOperationTexts = "MeterOperations";
+inline Message operationText(const char* format) { return Message(kMeterOperationTexts, format); }
 
 // Where a long step stands. The user interface puts it in words (see
 // progressLabel) or draws it; the operations only count.

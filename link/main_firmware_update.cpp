@@ -19,12 +19,11 @@ using namespace quill::meter;
 
 // %2 is the chosen image's line.
 Message confirmText() {
-  return Message(kMeterOperationTexts,
-                 QUILL_TRANSLATE_NOOP("MeterOperations",
-                                      "1. Remove one battery from velmora quill.\n"
-                                      "2. Connect the charger when when you have closed this window.\n\n"
-                                      "This operation will take %1. \n"
-                                      "Please don't use the computer when this is in progress.\n\n%2"))
+  return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                            "1. Remove one battery from velmora quill.\n"
+                                            "2. Connect the charger when when you have closed this window.\n\n"
+                                            "This operation will take %1. \n"
+                                            "Please don't use the computer when this is in progress.\n\n%2"))
       .arg(mainFirmwareDurationMessage());
 }
 constexpr const char* kWaitingText =
@@ -71,7 +70,7 @@ class MainUpdate : MeterOperation {
 };
 
 Message MainUpdate::outcome(bool ok, const std::string& problem) const {
-  const auto text = [](const char* format) { return Message(kMeterOperationTexts, format); };
+  const auto text = operationText;
   const std::string length = std::to_string(length_);
   if (ok)
     return text(QUILL_TRANSLATE_NOOP("MeterOperations",
@@ -104,9 +103,8 @@ bool MainUpdate::waitForLoader(std::string* problem) {
     if (interrupted(problem)) return false;
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      holdBox(errorCaption(), Message(kMeterOperationTexts,
-                                      QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                           "The instrument's loader did not answer within %1."))
+      holdBox(errorCaption(), operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                 "The instrument's loader did not answer within %1."))
                                   .arg(minutesMessage(kMeterWaitLimitMs)));
       *problem = "the instrument's loader did not answer within " + limitText;
       return false;
@@ -117,9 +115,9 @@ bool MainUpdate::waitForLoader(std::string* problem) {
 
 FirmwareReport MainUpdate::run() {
   FirmwareReport stopped;
-  const OpenFileRequest request{
-      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open main firmware.")), "*.bin",
-      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.bin)|*.BIN"))};
+  const OpenFileRequest request{".", operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Open main firmware.")),
+                                "*.bin",
+                                operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.bin)|*.BIN"))};
   const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
@@ -135,10 +133,10 @@ FirmwareReport MainUpdate::run() {
   const uint64_t length = image_.size();
   length_ = length;
 
-  ui_.setStatus(Message(kMeterOperationTexts, kWaitingText));
+  ui_.setStatus(operationText(kWaitingText));
   link_.resetReceiveBuffer();
   showProgress(kProgressTitle, length);
-  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
+  ui_.progressUpdate({operationText(kWaitingText)});
   watchCancel();
 
   std::string problem;
@@ -163,8 +161,7 @@ FirmwareReport MainUpdate::run() {
     if (link_.portLost()) return end(false, interruption());
     sent += chunk.size();
     const uint64_t left = length - sent;
-    ui_.setStatus(Message(kMeterOperationTexts,
-                          QUILL_TRANSLATE_NOOP("MeterOperations", "Sending master firmware. %1 bytes left."))
+    ui_.setStatus(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Sending master firmware. %1 bytes left."))
                       .arg(std::to_string(left)));
     ui_.progressUpdate({"", sent, length, link_.host().nowMs() - streamStart});
     link_.pumpOnce();
@@ -172,9 +169,9 @@ FirmwareReport MainUpdate::run() {
     if (!link_.plusFlag()) link_.WaitForText(std::string(1, static_cast<char>(kLoaderAck)), kPlusGraceMs);
     if (interrupted(&problem)) return end(false, problem);
     if (!link_.plusFlag()) {
-      holdBox(errorCaption(), Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
-                                                                                "Transmission failed.\n\nHave you "
-                                                                                "removed a battery?")));
+      holdBox(errorCaption(), operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                                                 "Transmission failed.\n\nHave you "
+                                                                 "removed a battery?")));
       return end(false, "transmission failed: the loader stopped answering");
     }
     link_.setPlusFlag(false);
@@ -188,8 +185,8 @@ FirmwareReport MainUpdate::run() {
   }
 
   imageDone_ = true;
-  ui_.setStatus(Message(kMeterOperationTexts, kFlashingText));
-  ui_.progressUpdate({Message(kMeterOperationTexts, kFlashingText), sent});
+  ui_.setStatus(operationText(kFlashingText));
+  ui_.progressUpdate({operationText(kFlashingText), sent});
   link_.resetReceiveBuffer();
   if (!link_.WaitForText(kGreeting, kFlashGreetingWaitMs)) {
     if (interrupted(&problem)) return end(false, problem);
@@ -202,9 +199,8 @@ FirmwareReport MainUpdate::run() {
 bool MainUpdate::readChunk(std::vector<uint8_t>& chunk, size_t count, const std::string& path) {
   if (image_.readExactly(chunk.data(), count)) return true;
   // The file shrank or failed under us: stop rather than send what is not the image.
-  holdBox(errorCaption(),
-          Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Can't read the firmware file '%1'."))
-              .arg(Message::verbatim(path)));
+  holdBox(errorCaption(), operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Can't read the firmware file '%1'."))
+                              .arg(Message::verbatim(path)));
   return false;
 }
 

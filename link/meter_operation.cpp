@@ -10,12 +10,6 @@
 
 namespace quill {
 
-namespace {
-
-Message operationText(const char* format) { return Message(kMeterOperationTexts, format); }
-
-}  // namespace
-
 CancelWatch::CancelWatch(SerialLink& link, LinkUi& ui)
     : link_(link), ui_(ui), timer_(link.host().createTimer()) {
   timer_->setName(kCancelWatchTimerName);
@@ -130,8 +124,6 @@ Message entryCountMessage(int count) {
                                   : QUILL_TRANSLATE_NOOP("MeterOperations", "%1 entries"))
       .arg(std::to_string(count));
 }
-
-std::string entryCountText(int count) { return entryCountMessage(count).english(); }
 
 OperationReport MeterOperation::finish(OperationReport report, const Message& status,
                                        bool enableWindow, const Message& outcome) {

@@ -49,7 +49,6 @@ void tellNoPort(SerialLink& link, LinkUi& ui, const Message& moreCaption, const 
 
 // "1 entry", "12 entries".
 Message entryCountMessage(int count);
-std::string entryCountText(int count);  // in English
 
 // The start of a failed update's ending: "Cancelled" or "Lost the connection
 // to the meter on PORT" for those problems, otherwise `failed`.

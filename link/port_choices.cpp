@@ -186,17 +186,15 @@ std::string unreadEntry(int port, const std::string& raw) {
   std::string shown;
   for (char c : raw.substr(0, kShown)) shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
   if (raw.size() > kShown) shown += "...";
-  return "COM" + std::to_string(port) + "=" + shown;
+  return portName(port) + "=" + shown;
 }
-
-Message settingsText(const char* format) { return Message(kSerialPortTexts, format); }
 
 // "A", "A and B", "A, B and C".
 Message listed(const std::vector<std::string>& items) {
   if (items.size() < 2) return Message::verbatim(items.empty() ? "" : items.front());
   std::string first;
   for (size_t i = 0; i + 1 < items.size(); ++i) first += (i == 0 ? "" : ", ") + items[i];
-  return settingsText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 and %2")).arg(first).arg(items.back());
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort", "%1 and %2")).arg(first).arg(items.back());
 }
 
 }  // namespace
@@ -223,16 +221,16 @@ Message readPortSettings(const std::string& settingsPath, std::string& text) {
   std::error_code error;
   const auto size = std::filesystem::file_size(settingsPath, error);
   if (!error && size > kMaxPortSettingsBytes)
-    return settingsText(QUILL_TRANSLATE_NOOP("SerialPort", "it is larger than %1 MiB"))
+    return portText(QUILL_TRANSLATE_NOOP("SerialPort", "it is larger than %1 MiB"))
         .arg(std::to_string(kMaxPortSettingsBytes >> 20));
   // The words may end in a full stop; the sentence goes on after them.
   return Message(read.message).withoutEndPeriod();
 }
 
 Message portSettingsNotReadText(const std::string& settingsPath, const Message& why) {
-  return settingsText(QUILL_TRANSLATE_NOOP("SerialPort",
-                                           "the settings file %1 is not read (%2); COM1 to COM%3 open their default "
-                                           "devices"))
+  return portText(QUILL_TRANSLATE_NOOP("SerialPort",
+                                       "the settings file %1 is not read (%2); COM1 to COM%3 open their default "
+                                       "devices"))
       .arg(settingsPath)
       .arg(why)
       .arg(std::to_string(kPortCount));
@@ -241,13 +239,13 @@ Message portSettingsNotReadText(const std::string& settingsPath, const Message& 
 Message portValuesNotReadText(const std::string& settingsPath, const std::vector<std::string>& entries) {
   std::vector<std::string> ports;
   for (const std::string& entry : entries) ports.push_back(entry.substr(0, entry.find('=')));
-  return settingsText(entries.size() == 1
-                          ? QUILL_TRANSLATE_NOOP("SerialPort",
-                                                 "in the settings file %1, %2 is not a device path; %3 opens its "
-                                                 "default device")
-                          : QUILL_TRANSLATE_NOOP("SerialPort",
-                                                 "in the settings file %1, %2 are not device paths; %3 open their "
-                                                 "default devices"))
+  return portText(entries.size() == 1
+                      ? QUILL_TRANSLATE_NOOP("SerialPort",
+                                             "in the settings file %1, %2 is not a device path; %3 opens its "
+                                             "default device")
+                      : QUILL_TRANSLATE_NOOP("SerialPort",
+                                             "in the settings file %1, %2 are not device paths; %3 open their "
+                                             "default devices"))
       .arg(settingsPath)
       .arg(listed(entries))
       .arg(listed(ports));
@@ -258,7 +256,7 @@ Message loadPortChoices(const std::string& settingsPath) {
   const Message why = readPortSettings(settingsPath, text);
   std::vector<std::string> unread;
   for (int port = 1; port <= kPortCount; ++port) {
-    const IniValue read = qtIniValue(text, kPortSettingsGroup, "COM" + std::to_string(port));
+    const IniValue read = qtIniValue(text, kPortSettingsGroup, portName(port));
     setPortChoice(port, read.value);
     if (!read.unread.empty()) unread.push_back(unreadEntry(port, read.unread));
   }

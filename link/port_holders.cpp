@@ -182,7 +182,7 @@ std::optional<PortHolder> findPortHolder(const std::string& devicePath,
 
 Message portHeldText(const std::string& devicePath, const std::optional<PortHolder>& holder) {
   if (!holder) return portInUseText(devicePath);
-  const auto text = [](const char* format) { return Message(kSerialPortTexts, format); };
+  const auto text = portText;
   const std::string pid = std::to_string(holder->pid);
   const bool named = holder->pid > 0, locked = !holder->lockFile.empty();
   Message how = named && locked ? text(QUILL_TRANSLATE_NOOP("SerialPort", "process %1, lock file %2")).arg(pid).arg(holder->lockFile)

@@ -29,6 +29,8 @@ bool sameDevice(const std::string& a, const std::string& b) {
 
 }  // namespace
 
+std::string portName(int port) { return "COM" + std::to_string(port); }
+
 std::string portDevicePath(const std::string& portName) {
   if (!portName.empty() && portName[0] == '/') return portName;
   if (portName.size() < 4 || portName.compare(0, 3, "COM") != 0) return portName;
@@ -57,7 +59,7 @@ bool portSetByEnvironment(int port) { return !environmentChoice(port).empty(); }
 std::vector<int> portsOpening(const std::string& devicePath) {
   std::vector<int> ports;
   for (int port = 1; port <= kPortCount; ++port)
-    if (sameDevice(portDevicePath("COM" + std::to_string(port)), devicePath)) ports.push_back(port);
+    if (sameDevice(portDevicePath(portName(port)), devicePath)) ports.push_back(port);
   return ports;
 }
 

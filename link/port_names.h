@@ -8,6 +8,9 @@ namespace quill {
 
 constexpr int kPortCount = 8;  // COM1..COM8 in the menus
 
+// The menus' name of port n: "COM3" for 3.
+std::string portName(int port);
+
 // "COMn" opens the device named by the environment variable QUILL_COMn when it
 // is set and not empty, otherwise the device chosen for it in "Serial ports…"
 // (setPortChoice), otherwise the system's own port n

@@ -58,10 +58,10 @@ std::optional<std::string> findProgram(const std::string& program) {
 }
 
 Message programmerNotFoundText(const std::string& program) {
-  return Message(kMeterOperationTexts,
-                 program.find('/') == std::string::npos
-                     ? QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found on PATH.")
-                     : QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found."))
+  return operationText(
+             program.find('/') == std::string::npos
+                 ? QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found on PATH.")
+                 : QUILL_TRANSLATE_NOOP("MeterOperations", "The outside programmer '%1' was not found."))
       .arg(Message::verbatim(program));
 }
 

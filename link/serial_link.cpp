@@ -10,9 +10,6 @@
 
 namespace {
 
-// The port's texts a window shows, in their own context.
-quill::Message portText(const char* format) { return quill::Message(quill::kSerialPortTexts, format); }
-
 }  // namespace
 
 namespace quill {

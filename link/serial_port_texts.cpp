@@ -6,8 +6,6 @@ namespace quill {
 
 namespace {
 
-Message portText(const char* format) { return Message(kSerialPortTexts, format); }
-
 const char* stepFailedFormat(PortStep step) {
   switch (step) {
     case PortStep::ReadSettings:

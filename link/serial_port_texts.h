@@ -14,6 +14,7 @@ enum class LowLatency;
 
 // The context of the port's texts in the translation template.
 inline constexpr const char* kSerialPortTexts = "SerialPort";
+inline Message portText(const char* format) { return Message(kSerialPortTexts, format); }
 
 // "There is no device /dev/ttyUSB0."
 Message noSuchDeviceText(const std::string& devicePath);

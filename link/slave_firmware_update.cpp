@@ -18,14 +18,13 @@ using namespace quill::meter;
 
 // %2 is the chosen image's line.
 Message confirmText() {
-  return Message(kMeterOperationTexts,
-                 QUILL_TRANSLATE_NOOP("MeterOperations",
-                                      "1. Remove one battery from velmora quill.\n"
-                                      "2. Connect the charger.\n"
-                                      "3. Wait until the instrument has started.\n"
-                                      "4. Then press OK.\n\n"
-                                      "This operation will take less then %1. \n"
-                                      "Please don't use the computer when this is in progress.\n\n%2"))
+  return operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
+                                            "1. Remove one battery from velmora quill.\n"
+                                            "2. Connect the charger.\n"
+                                            "3. Wait until the instrument has started.\n"
+                                            "4. Then press OK.\n\n"
+                                            "This operation will take less then %1. \n"
+                                            "Please don't use the computer when this is in progress.\n\n%2"))
       .arg(minutesMessage(kSlaveFirmwareMostMs));
 }
 constexpr const char* kCheckText = QUILL_TRANSLATE_NOOP("MeterOperations",
@@ -54,7 +53,7 @@ class SlaveUpdate : MeterOperation {
     quiet();
     process_.terminate();
     const Message told = outcome(ok, problem);
-    return finish({ok, std::move(problem)}, status ? Message(kMeterOperationTexts, status) : Message(), true, told);
+    return finish({ok, std::move(problem)}, status ? operationText(status) : Message(), true, told);
   }
   Message outcome(bool ok, const std::string& problem) const;
   bool waitForPort(std::string* problem);
@@ -65,7 +64,7 @@ class SlaveUpdate : MeterOperation {
 };
 
 Message SlaveUpdate::outcome(bool ok, const std::string& problem) const {
-  const auto text = [](const char* format) { return Message(kMeterOperationTexts, format); };
+  const auto text = operationText;
   const std::string port = link_.deviceName();
   if (ok)
     return text(QUILL_TRANSLATE_NOOP("MeterOperations",
@@ -84,18 +83,17 @@ Message SlaveUpdate::outcome(bool ok, const std::string& problem) const {
 // The programmer is done once the port can be had again.
 bool SlaveUpdate::waitForPort(std::string* problem) {
   showProgress(QUILL_TRANSLATE_NOOP("MeterOperations", "Update slave firmware"), 0);
-  ui_.progressUpdate({Message(kMeterOperationTexts, kWaitingText)});
+  ui_.progressUpdate({operationText(kWaitingText)});
   watchCancel();
   const Deadline limit(link_.host(), kMeterWaitLimitMs);
   while (!link_.isOpen()) {
     if (limit.expired()) {
       const std::string limitText = minutesText(kMeterWaitLimitMs);
-      holdBox(errorCaption(),
-              Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations",
+      holdBox(errorCaption(), operationText(QUILL_TRANSLATE_NOOP("MeterOperations",
                                                                  "The programmer did not release the port '%1' "
                                                                  "within %2."))
-                  .arg(Message::verbatim(link_.deviceName()))
-                  .arg(minutesMessage(kMeterWaitLimitMs)));
+                                  .arg(Message::verbatim(link_.deviceName()))
+                                  .arg(minutesMessage(kMeterWaitLimitMs)));
       *problem = "the programmer did not release the port within " + limitText;
       return false;
     }
@@ -118,9 +116,9 @@ FirmwareReport SlaveUpdate::run() {
     return end(false, programmer_.command + " was not found", kFailedStartingText);
   }
   FirmwareReport stopped;
-  const OpenFileRequest request{
-      ".", Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Open slave firmware.")), "*.hex",
-      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.hex)|*.HEX"))};
+  const OpenFileRequest request{".", operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Open slave firmware.")),
+                                "*.hex",
+                                operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Main Firmware (*.hex)|*.HEX"))};
   const std::optional<std::string> chosen = chooseFirmwareImage(link_, ui_, request, confirmText(), &stopped);
   if (!chosen) return stopped;
   const std::string& path = *chosen;
@@ -135,7 +133,7 @@ FirmwareReport SlaveUpdate::run() {
     return report;
   }
 
-  ui_.setStatus(Message(kMeterOperationTexts, kContactingText));
+  ui_.setStatus(operationText(kContactingText));
   if (std::string problem; !contactMeter(&problem)) return end(false, problem);
   link_.SendText(kExitCommand);
   link_.Pause(500);
@@ -155,10 +153,10 @@ FirmwareReport SlaveUpdate::run() {
   // programmer or a wrapper that has to open the device itself.
   if (!writeIniValue(programmer_.settingsFile, "PIC", "COMport", link_.deviceName(), &why) ||
       !writeIniValue(programmer_.settingsFile, "PIC", "COMdevice", portDevicePath(link_.deviceName()), &why)) {
-    holdBox(errorCaption(), Message(kMeterOperationTexts,
-                                    QUILL_TRANSLATE_NOOP("MeterOperations", "Can't write the settings file '%1': %2."))
-                                .arg(Message::verbatim(programmer_.settingsFile))
-                                .arg(why));
+    holdBox(errorCaption(),
+            operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Can't write the settings file '%1': %2."))
+                .arg(Message::verbatim(programmer_.settingsFile))
+                .arg(why));
     return end(false, "cannot write " + programmer_.settingsFile + ": " + why.english());
   }
   link_.Pause(1000);
@@ -167,8 +165,7 @@ FirmwareReport SlaveUpdate::run() {
   if (!process_.start(programmer_.command, {path}, &startError))
     return end(false, "cannot start " + programmer_.command + ": " + startError,
                kFailedStartingText);
-  ui_.setStatus(
-      Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Starting external programmer.")));
+  ui_.setStatus(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Starting external programmer.")));
   link_.Pause(1000);
 
   std::string problem;
@@ -176,13 +173,12 @@ FirmwareReport SlaveUpdate::run() {
   link_.startPoller();
   link_.resetReceiveBuffer();
 
-  ui_.showForegroundMessage(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Check")),
-                            Message(kMeterOperationTexts, kCheckText));
-  ui_.setStatus(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Restarting instrument.")));
+  ui_.showForegroundMessage(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Check")), operationText(kCheckText));
+  ui_.setStatus(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Restarting instrument.")));
   process_.terminate();
   link_.Pause(2000);
-  ui_.showForegroundMessage(Message(kMeterOperationTexts, QUILL_TRANSLATE_NOOP("MeterOperations", "Restart")),
-                            Message(kMeterOperationTexts, kRestartText));
+  ui_.showForegroundMessage(operationText(QUILL_TRANSLATE_NOOP("MeterOperations", "Restart")),
+                            operationText(kRestartText));
   return end(true, "");
 }
 

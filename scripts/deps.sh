@@ -38,8 +38,8 @@ if [ "${1:-}" != editor ]; then
     adwaita-qt6
     # the list smoke run reads and fills the X clipboard
     xclip
-    # the translation template and its check (lupdate, lrelease; run by python3)
-    qt6-l10n-tools qt6-tools-dev python3
+    # the translation template's check (lupdate and lrelease are in the base list)
+    python3
     # the Debian package: building it, its icons, and checking what it holds
     dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db lintian
   )

@@ -35,6 +35,20 @@ ChannelTable& ChannelTable::operator=(const ChannelTable& other) {
   return *this;
 }
 
+ChannelTable::ChannelTable(ChannelTable&& other) noexcept
+    : cells_(std::move(other.cells_)), description_(std::move(other.description_)) {}
+
+ChannelTable& ChannelTable::operator=(ChannelTable&& other) {
+  if (this == &other) return *this;
+  description_ = std::move(other.description_);
+  for (int m = 0; m < kEntryCount; ++m) {
+    if (cells_[m] == other.cells_[m]) continue;
+    cells_[m] = std::move(other.cells_[m]);
+    changed(m);
+  }
+  return *this;
+}
+
 void ChannelTable::setText(int memory, int col, std::string value) {
   if (!validMemory(memory) || !validColumn(col)) return;
   cells_[memory][col] = std::move(value);

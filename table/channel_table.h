@@ -46,6 +46,9 @@ class ChannelTable {
   // tells it of every memory that differs.
   ChannelTable(const ChannelTable& other);
   ChannelTable& operator=(const ChannelTable& other);
+  // The same for a table that is done with: its cells are taken, not copied.
+  ChannelTable(ChannelTable&& other) noexcept;
+  ChannelTable& operator=(ChannelTable&& other);
 
   // Every `memory` below is 0 to 299; memories or columns (0 to 12) outside
   // that read as empty and ignore writes.

@@ -707,7 +707,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation type="unfinished"></translation>
     </message>
@@ -837,8 +837,8 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -893,13 +893,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -945,18 +945,18 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -976,12 +976,12 @@ Instrument is connected to...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1032,22 +1032,22 @@ Please don&apos;t use the computer when this is in progress.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1059,7 +1059,7 @@ Have you removed a battery?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1120,7 +1120,7 @@ Have you removed a battery?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1182,17 +1182,17 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1202,7 +1202,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1212,7 +1212,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1228,7 +1228,7 @@ and then insert it again to restart.</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1253,7 +1253,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1288,7 +1288,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,7 +1298,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1339,7 +1339,7 @@ and then insert it again to restart.</source>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1380,7 +1380,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1455,7 +1455,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1557,7 +1557,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1567,7 +1567,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1657,7 +1657,7 @@ and then insert it again to restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>

@@ -719,7 +719,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>%1 Einträge löschen, sind Sie sicher?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation>1 Eintrag</translation>
     </message>
@@ -852,8 +852,8 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Messgerät wird neu gestartet.</translation>
     </message>
@@ -908,13 +908,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>nach dem Speichern der Kanalliste und der Favoritenliste; der Neustartbefehl wurde nicht gesendet.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation>Das Messgerät an %1 antwortete nicht mehr</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -960,19 +960,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation>FEHLER</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation>Wählen Sie die Schnittstelle, an der das<byte value="xd"/>
 Messgerät angeschlossen ist...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation>%1 kann nicht geschrieben werden: %2; es wurde nichts über %3 an das Messgerät gesendet.</translation>
     </message>
@@ -992,12 +992,12 @@ Messgerät angeschlossen ist...</translation>
         <translation>Favoriten werden aktualisiert.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1054,22 +1054,22 @@ Bitte benutzen Sie den Computer nicht, solange er läuft.
         <translation>%1, nachdem das ganze Image gesendet war; das Messgerät hat nicht gemeldet, dass es mit der neuen Firmware läuft.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation>Der Loader des Messgeräts hat nicht innerhalb von %1 geantwortet.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation>Haupt-Firmware öffnen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation>Haupt-Firmware (*.bin)|*.BIN</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation>Haupt-Firmware wird gesendet. Verbleibende Bytes: %1.</translation>
     </message>
@@ -1083,7 +1083,7 @@ Have you removed a battery?</source>
 Haben Sie einen Akku herausgenommen?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation>Die Firmware-Datei „%1“ kann nicht gelesen werden.</translation>
     </message>
@@ -1150,7 +1150,7 @@ Haben Sie einen Akku herausgenommen?</translation>
         <translation>%1 Einträge</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1224,17 +1224,17 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Slave-Firmware aktualisieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation>Der Programmer hat die Schnittstelle „%1“ nicht innerhalb von %2 freigegeben.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation>Slave-Firmware öffnen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation>Slave-Firmware (*.hex)|*.HEX</translation>
     </message>
@@ -1244,7 +1244,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Die Einstellungsdatei „%1“ kann nicht geschrieben werden: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Externer Programmer wird gestartet.</translation>
     </message>
@@ -1254,7 +1254,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Prüfen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation>Neustart</translation>
     </message>
@@ -1270,7 +1270,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation>HINWEIS</translation>
     </message>
@@ -1295,7 +1295,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Image: %1, über %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Die Firmware-Datei „%1“ kann nicht geöffnet werden: %2.</translation>
     </message>
@@ -1330,7 +1330,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>Verbindung zum Messgerät wird hergestellt.</translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
@@ -1340,7 +1340,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>%1 Minuten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 Minuten</translation>
     </message>
@@ -1381,7 +1381,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation>FEHLER, Schnittstelle „%1“ kann nicht verwendet werden.</translation>
     </message>
@@ -1423,7 +1423,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>FEHLER, %1</translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation>Lesen der Einstellungen von %1 fehlgeschlagen (%2)</translation>
     </message>
@@ -1498,7 +1498,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>beim Schreiben auf %1 gab es %2 s lang keinen Fortschritt</translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -1600,7 +1600,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>S&amp;lave-Firmware aktualisieren</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation>Schnittstellen…</translation>
     </message>
@@ -1610,7 +1610,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>%1 ist %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Satellitenliste (*.lst)|*.LST</translation>
     </message>
@@ -1700,7 +1700,7 @@ und schließen Sie es dann wieder an, um es neu zu starten.</translation>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>

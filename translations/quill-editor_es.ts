@@ -719,7 +719,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>¿Eliminar %1 entradas? ¿Está seguro?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation>1 entrada</translation>
     </message>
@@ -852,8 +852,8 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Reiniciando el medidor.</translation>
     </message>
@@ -908,13 +908,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>después de guardarse la lista de canales y la lista de favoritos; no se envió el reinicio.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation>El medidor en %1 dejó de responder</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -960,19 +960,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation>ERROR</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation>Seleccione el puerto serie al que<byte value="xd"/>
 está conectado el medidor...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation>No se puede escribir %1: %2; no se envió nada al medidor en %3.</translation>
     </message>
@@ -992,12 +992,12 @@ está conectado el medidor...</translation>
         <translation>Actualizando los favoritos.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation>no se puede leer %1: %2</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1054,22 +1054,22 @@ No use el ordenador mientras esté en curso.
         <translation>%1 después de enviar la imagen completa; el medidor no indicó que funcione con el nuevo firmware.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation>El cargador del medidor no respondió en %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation>Abrir firmware principal.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation>Firmware principal (*.bin)|*.BIN</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation>Enviando el firmware principal. Bytes restantes: %1.</translation>
     </message>
@@ -1083,7 +1083,7 @@ Have you removed a battery?</source>
 ¿Ha quitado una batería?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation>No se puede leer el archivo de firmware «%1».</translation>
     </message>
@@ -1150,7 +1150,7 @@ Have you removed a battery?</source>
         <translation>%1 entradas</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1224,17 +1224,17 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Actualizar firmware esclavo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation>El programador no liberó el puerto «%1» en %2.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation>Abrir firmware esclavo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation>Firmware esclavo (*.hex)|*.HEX</translation>
     </message>
@@ -1244,7 +1244,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>No se puede escribir el archivo de ajustes «%1»: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Iniciando el programador externo.</translation>
     </message>
@@ -1254,7 +1254,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Comprobación</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation>Reinicio</translation>
     </message>
@@ -1270,7 +1270,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation>INFORMACIÓN</translation>
     </message>
@@ -1295,7 +1295,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Imagen: %1, en el puerto %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>No se puede abrir el archivo de firmware «%1»: %2.</translation>
     </message>
@@ -1330,7 +1330,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Contactando con el medidor.</translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
@@ -1340,7 +1340,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>%1 minutos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 minutos</translation>
     </message>
@@ -1381,7 +1381,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation>ERROR, no se puede usar el puerto &apos;%1&apos;.</translation>
     </message>
@@ -1423,7 +1423,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>ERROR, %1</translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation>falló la lectura de los ajustes de %1 (%2)</translation>
     </message>
@@ -1498,7 +1498,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>la escritura en %1 no avanzó durante %2 segundos</translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -1600,7 +1600,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>Actualizar firmware e&amp;sclavo</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation>Puertos serie…</translation>
     </message>
@@ -1610,7 +1610,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>%1 es %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Lista de satélites (*.lst)|*.LST</translation>
     </message>
@@ -1700,7 +1700,7 @@ y vuelva a conectarla para reiniciarlo.</translation>
         <translation>&amp;Rehacer</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation>Sal&amp;ir</translation>
     </message>

@@ -719,7 +719,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>Voulez-vous vraiment supprimer %1 entrées&#xa0;?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation>1 entrée</translation>
     </message>
@@ -852,8 +852,8 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Redémarrage du mesureur.</translation>
     </message>
@@ -908,13 +908,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>après l&apos;enregistrement de la liste des chaînes et de la liste des favoris&#xa0;; l&apos;ordre de redémarrage n&apos;a pas été envoyé.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation>Le mesureur sur %1 a cessé de répondre</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -960,19 +960,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation>ERREUR</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation>Choisissez le port série auquel le<byte value="xd"/>
 mesureur est relié...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2&#xa0;; rien n&apos;a été envoyé au mesureur sur %3.</translation>
     </message>
@@ -992,12 +992,12 @@ mesureur est relié...</translation>
         <translation>Mise à jour des favoris.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1054,22 +1054,22 @@ Veuillez ne pas utiliser l&apos;ordinateur pendant qu&apos;elle est en cours.
         <translation>%1 après l&apos;envoi de toute l&apos;image&#xa0;; le mesureur n&apos;a pas indiqué qu&apos;il utilise le nouveau micrologiciel.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation>Le chargeur d&apos;amorçage du mesureur n&apos;a pas répondu en %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation>Ouvrir le micrologiciel principal.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation>Micrologiciel principal (*.bin)|*.BIN</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation>Envoi du micrologiciel principal. Octets restants&#xa0;: %1.</translation>
     </message>
@@ -1083,7 +1083,7 @@ Have you removed a battery?</source>
 Avez-vous retiré une batterie ?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation>Impossible de lire le fichier de micrologiciel «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1150,7 +1150,7 @@ Avez-vous retiré une batterie ?</translation>
         <translation>%1 entrées</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1224,17 +1224,17 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Mise à jour du micrologiciel esclave</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation>Le programmateur n&apos;a pas libéré le port «&#xa0;%1&#xa0;» en %2.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation>Ouvrir le micrologiciel esclave.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation>Micrologiciel esclave (*.hex)|*.HEX</translation>
     </message>
@@ -1244,7 +1244,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Impossible d&apos;écrire le fichier de réglages «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Démarrage du programmateur externe.</translation>
     </message>
@@ -1254,7 +1254,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Vérification</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation>Redémarrage</translation>
     </message>
@@ -1270,7 +1270,7 @@ puis la rétablir pour le redémarrer.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation>INFORMATION</translation>
     </message>
@@ -1295,7 +1295,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Image&#xa0;: %1, sur le port %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Impossible d&apos;ouvrir le fichier de micrologiciel «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
@@ -1330,7 +1330,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Connexion au mesureur.</translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
@@ -1340,7 +1340,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>%1 minutes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation>%1 à %2 minutes</translation>
     </message>
@@ -1381,7 +1381,7 @@ puis la rétablir pour le redémarrer.</translation>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation>ERREUR, impossible d&apos;utiliser le port série «&#xa0;%1&#xa0;».</translation>
     </message>
@@ -1423,7 +1423,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>ERREUR, %1</translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation>échec de la lecture des réglages de %1 (%2)</translation>
     </message>
@@ -1498,7 +1498,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>l&apos;écriture sur %1 n&apos;a pas avancé pendant %2 secondes</translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -1600,7 +1600,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>Mettre à jour le micrologiciel e&amp;sclave</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation>Ports série…</translation>
     </message>
@@ -1610,7 +1610,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>%1 correspond à %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Liste de satellites (*.lst)|*.LST</translation>
     </message>
@@ -1700,7 +1700,7 @@ puis la rétablir pour le redémarrer.</translation>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>

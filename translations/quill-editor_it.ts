@@ -719,7 +719,7 @@ OK pastes the entries at the current row; Cancel leaves the channel list as it i
         <translation>Vuole davvero eliminare %1 voci?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation>1 voce</translation>
     </message>
@@ -852,8 +852,8 @@ OK sets it; Cancel leaves the channel list as it is.</source>
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Riavvio del misuratore.</translation>
     </message>
@@ -908,13 +908,13 @@ OK sets it; Cancel leaves the channel list as it is.</source>
         <translation>dopo la memorizzazione della lista canali e della lista dei preferiti; il comando di riavvio non è stato inviato.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation>Il misuratore su %1 ha smesso di rispondere</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -960,19 +960,19 @@ OK sets it; Cancel leaves the channel list as it is.</source>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation>ERRORE</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation>Selezionare la porta seriale a cui è<byte value="xd"/>
 collegato il misuratore...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation>Impossibile scrivere %1: %2; non è stato inviato nulla al misuratore su %3.</translation>
     </message>
@@ -992,12 +992,12 @@ collegato il misuratore...</translation>
         <translation>Aggiornamento dei preferiti.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1054,22 +1054,22 @@ Non utilizzare il computer mentre l&apos;operazione è in corso.
         <translation>%1 dopo l&apos;invio dell&apos;intera immagine; il misuratore non ha segnalato di eseguire il nuovo firmware.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation>Il bootloader del misuratore non ha risposto entro %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation>Apri firmware principale.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation>Firmware principale (*.bin)|*.BIN</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation>Invio del firmware principale. Byte rimanenti: %1.</translation>
     </message>
@@ -1083,7 +1083,7 @@ Have you removed a battery?</source>
 È stata tolta una batteria?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation>Impossibile leggere il file del firmware «%1».</translation>
     </message>
@@ -1150,7 +1150,7 @@ Have you removed a battery?</source>
         <translation>%1 voci</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1224,17 +1224,17 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Aggiorna firmware slave</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation>Il programmatore non ha rilasciato la porta «%1» entro %2.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation>Apri firmware slave.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation>Firmware slave (*.hex)|*.HEX</translation>
     </message>
@@ -1244,7 +1244,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Impossibile scrivere il file delle impostazioni «%1»: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Avvio del programmatore esterno.</translation>
     </message>
@@ -1254,7 +1254,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Verifica</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation>Riavvio</translation>
     </message>
@@ -1270,7 +1270,7 @@ e poi ridarla per riavviarlo.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation>INFO</translation>
     </message>
@@ -1295,7 +1295,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Immagine: %1, da inviare sulla porta %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Impossibile aprire il file del firmware «%1»: %2.</translation>
     </message>
@@ -1330,7 +1330,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Connessione al misuratore.</translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
@@ -1340,7 +1340,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>%1 minuti</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 minuti</translation>
     </message>
@@ -1381,7 +1381,7 @@ e poi ridarla per riavviarlo.</translation>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation>ERRORE, impossibile usare la porta «%1».</translation>
     </message>
@@ -1423,7 +1423,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>ERRORE, %1</translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation>lettura delle impostazioni di %1 non riuscita (%2)</translation>
     </message>
@@ -1498,7 +1498,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>la scrittura su %1 è rimasta ferma per %2 secondi</translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -1600,7 +1600,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>Aggiorna firmware &amp;slave</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation>Porte seriali…</translation>
     </message>
@@ -1610,7 +1610,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>%1 è %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Lista satelliti (*.lst)|*.LST</translation>
     </message>
@@ -1700,7 +1700,7 @@ e poi ridarla per riavviarlo.</translation>
         <translation>&amp;Ripeti</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>

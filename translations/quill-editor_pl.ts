@@ -719,7 +719,7 @@ OK: wpisy zostaną wklejone w bieżącym wierszu; Anuluj: lista kanałów pozost
         <translation>Czy na pewno usunąć zaznaczone wpisy (%1)?</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>1 entry</source>
         <translation>1 wpisie</translation>
     </message>
@@ -852,8 +852,8 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
 <context>
     <name>MeterOperations</name>
     <message>
-        <location filename="../link/channel_upload.cpp" line="+43"/>
-        <location filename="../link/slave_firmware_update.cpp" line="+181"/>
+        <location filename="../link/channel_upload.cpp" line="+41"/>
+        <location filename="../link/slave_firmware_update.cpp" line="+177"/>
         <source>Restarting instrument.</source>
         <translation>Ponowne uruchamianie miernika.</translation>
     </message>
@@ -908,13 +908,13 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
         <translation>po zapisaniu listy kanałów i listy ulubionych; nie wysłano polecenia ponownego uruchomienia.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The meter on %1 stopped answering</source>
         <translation>Miernik na porcie %1 przestał odpowiadać</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+149"/>
+        <location filename="../link/meter_operation.cpp" line="+141"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
@@ -960,19 +960,19 @@ OK: wartość zostanie ustawiona; Anuluj: lista kanałów pozostanie bez zmian.<
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../link/meter_operation.cpp" line="-106"/>
+        <location filename="../link/meter_operation.cpp" line="-104"/>
         <source>ERROR</source>
         <translation>BŁĄD</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Select the comport that the<byte value="xd"/>
 Instrument is connected to...</source>
         <translation>Wybierz port COM, do którego<byte value="xd"/>
 jest podłączony miernik...</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot write %1: %2; nothing was sent to the meter on %3.</source>
         <translation>Nie można zapisać pliku %1: %2; do miernika na porcie %3 nic nie wysłano.</translation>
     </message>
@@ -992,12 +992,12 @@ jest podłączony miernik...</translation>
         <translation>Aktualizacja listy ulubionych.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot read %1: %2</source>
         <translation>nie można odczytać pliku %1: %2</translation>
     </message>
     <message>
-        <location filename="../link/main_firmware_update.cpp" line="+23"/>
+        <location filename="../link/main_firmware_update.cpp" line="+22"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger when when you have closed this window.
 
@@ -1054,22 +1054,22 @@ Nie używaj komputera w trakcie jej trwania.
         <translation>%1 po wysłaniu całego obrazu; miernik nie potwierdził, że działa z nowym oprogramowaniem.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>The instrument&apos;s loader did not answer within %1.</source>
         <translation>Program ładujący miernika nie odpowiedział w ciągu %1.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Open main firmware.</source>
         <translation>Otwórz oprogramowanie główne.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.bin)|*.BIN</source>
         <translation>Oprogramowanie główne (*.bin)|*.BIN</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>Sending master firmware. %1 bytes left.</source>
         <translation>Wysyłanie oprogramowania głównego. Pozostało: %1 B.</translation>
     </message>
@@ -1083,7 +1083,7 @@ Have you removed a battery?</source>
 Czy wyjęto akumulator?</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Can&apos;t read the firmware file &apos;%1&apos;.</source>
         <translation>Nie można odczytać pliku oprogramowania „%1”.</translation>
     </message>
@@ -1150,7 +1150,7 @@ Czy wyjęto akumulator?</translation>
         <translation>liczba wpisów: %1</translation>
     </message>
     <message>
-        <location filename="../link/slave_firmware_update.cpp" line="-159"/>
+        <location filename="../link/slave_firmware_update.cpp" line="-156"/>
         <source>1. Remove one battery from velmora quill.
 2. Connect the charger.
 3. Wait until the instrument has started.
@@ -1224,17 +1224,17 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Aktualizuj oprogramowanie podrzędne</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The programmer did not release the port &apos;%1&apos; within %2.</source>
         <translation>Programator nie zwolnił portu „%1” w ciągu %2.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Open slave firmware.</source>
         <translation>Otwórz oprogramowanie podrzędne.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Main Firmware (*.hex)|*.HEX</source>
         <translation>Oprogramowanie podrzędne (*.hex)|*.HEX</translation>
     </message>
@@ -1244,7 +1244,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Nie można zapisać pliku ustawień „%1”: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Starting external programmer.</source>
         <translation>Uruchamianie zewnętrznego programatora.</translation>
     </message>
@@ -1254,7 +1254,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Sprawdzenie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Restart</source>
         <translation>Ponowne uruchomienie</translation>
     </message>
@@ -1270,7 +1270,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../link/meter_operation.cpp" line="+23"/>
+        <location filename="../link/meter_operation.cpp" line="+21"/>
         <source>INFO</source>
         <translation>INFORMACJA</translation>
     </message>
@@ -1295,7 +1295,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Obraz oprogramowania: %1, wysyłany przez port %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Can&apos;t open the firmware file &apos;%1&apos;: %2.</source>
         <translation>Nie można otworzyć pliku oprogramowania „%1”: %2.</translation>
     </message>
@@ -1330,7 +1330,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Łączenie z miernikiem.</translation>
     </message>
     <message>
-        <location filename="../link/duration_text.cpp" line="+11"/>
+        <location filename="../link/duration_text.cpp" line="+12"/>
         <source>1 minute</source>
         <translation>1 minuta</translation>
     </message>
@@ -1340,7 +1340,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>%1 min</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>%1-%2 minutes</source>
         <translation>%1-%2 min</translation>
     </message>
@@ -1381,7 +1381,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
 <context>
     <name>SerialPort</name>
     <message>
-        <location filename="../link/serial_link.cpp" line="+48"/>
+        <location filename="../link/serial_link.cpp" line="+45"/>
         <source>ERROR, Can&apos;t use comport &apos;%1&apos;.</source>
         <translation>BŁĄD, nie można użyć portu „%1”.</translation>
     </message>
@@ -1423,7 +1423,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>BŁĄD, %1</translation>
     </message>
     <message>
-        <location filename="../link/serial_port_texts.cpp" line="+14"/>
+        <location filename="../link/serial_port_texts.cpp" line="+12"/>
         <source>reading the settings of %1 failed (%2)</source>
         <translation>odczyt ustawień %1 nie powiódł się (%2)</translation>
     </message>
@@ -1498,7 +1498,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>zapis do %1 nie posuwał się naprzód przez %2 s</translation>
     </message>
     <message>
-        <location filename="../link/port_choices.cpp" line="+199"/>
+        <location filename="../link/port_choices.cpp" line="+197"/>
         <source>%1 and %2</source>
         <translation>%1 i %2</translation>
     </message>
@@ -1600,7 +1600,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>Aktualizuj oprogramowanie &amp;podrzędne</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>Serial ports…</source>
         <translation>Porty szeregowe…</translation>
     </message>
@@ -1610,7 +1610,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>%1 to %2</translation>
     </message>
     <message>
-        <location filename="../app/Unit1.cpp" line="+47"/>
+        <location filename="../app/Unit1.cpp" line="+44"/>
         <source>Satellite list (*.lst)|*.LST</source>
         <translation>Lista satelitów (*.lst)|*.LST</translation>
     </message>
@@ -1700,7 +1700,7 @@ i podłącz je ponownie, aby uruchomić miernik.</translation>
         <translation>&amp;Ponów</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <source>E&amp;xit</source>
         <translation>&amp;Zakończ</translation>
     </message>

@@ -107,7 +107,7 @@ Message outcomeMessage(const AddOutcome& o) {
       return text(QUILL_TRANSLATE_NOOP("TransponderImport", "skipped: memory %1 holds it")).arg(std::to_string(o.memory));
     case AddKind::Repeated:
       return text(QUILL_TRANSLATE_NOOP("TransponderImport", "skipped: the same transponder as %1")).arg(o.repeatOf);
-    case AddKind::Full: return refusalMessage(text(kListFullText));
+    case AddKind::Full:
     case AddKind::Refused: break;
   }
   return refusalMessage(o.reason);

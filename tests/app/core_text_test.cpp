@@ -137,7 +137,7 @@ TEST(CoreText, TheWindowsShowTheCoresTextsTranslated) {
 
   quill::AddOutcome full;
   full.kind = quill::AddKind::Full;
-  full.reason = quill::kListFullText;
+  full.reason = quill::transponderText(quill::kListFullText);
   EXPECT_EQ(shown(quill::outcomeMessage(full)), "<refused: <the list is full>>");
 
   const QString caption = '<' + QString(quill::app::kListCaption) + '>';

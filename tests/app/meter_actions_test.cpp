@@ -140,13 +140,23 @@ TEST_F(MeterActionsTest, TheListIsLockedWhileARunHoldsItAndFreedAfterEveryEnding
       if (boxesDuringRun++ == 0) expectCommandsLocked();
       return true;
     });
+    int ran = 0;
+    bool thrown = false;
+    MeterActions::Runner runner;
+    if (ending.runner) runner = [&](quill::SerialLink& link, quill::LinkUi& ui) {
+      ++ran;
+      ending.runner(link, ui);
+    };
     try {
-      actions().run(1, MeterOperation::SendList, ending.runner);
+      actions().run(1, MeterOperation::SendList, runner);
     } catch (const std::runtime_error&) {
-      EXPECT_EQ(std::string(ending.name), "exception");
+      thrown = true;
     }
     quill::app::setMessageBoxHook({});
-    if (!ending.runner) {
+    EXPECT_EQ(thrown, std::string(ending.name) == "exception");
+    if (ending.runner) {
+      EXPECT_EQ(ran, 1);
+    } else {
       EXPECT_GE(boxesDuringRun, 1);
     }
     EXPECT_FALSE(actions().running());

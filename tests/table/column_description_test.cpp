@@ -74,6 +74,14 @@ TEST(ColumnDescription, ListEditsOfferTheirColumnsInTheirOrder) {
 }
 
 TEST(ColumnDescription, HeadersNameTheirColumns) {
+  // The grid's headers and design widths, as the files and the CSV name them.
+  const std::array<std::string, kColumnCount> headers = {"Name", "Freq", "SR",     "H/V",   "FEC",      "TSID",  "ONID",
+                                                         "Pos",  "E/W",  "DiSEqC", "22KHz", "LNB Type", "System"};
+  const std::array<int, kColumnCount> widths = {185, 69, 70, 37, 51, 55, 58, 56, 45, 73, 64, 84, 64};
+  for (int c = 0; c < kColumnCount; ++c) {
+    EXPECT_EQ(kColumns[c].header, headers[c]);
+    EXPECT_EQ(kColumns[c].designWidth, widths[c]);
+  }
   for (int c = 0; c < kColumnCount; ++c) {
     EXPECT_STREQ(kColumnHeaders[c], kColumns[c].header);
     EXPECT_EQ(kColumnWidths[c], kColumns[c].designWidth);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "english_of.h"
 #include "entry_form.h"
 #include "list_edits.h"
 #include "list_codes.h"
@@ -338,12 +339,6 @@ TEST(ImportCsv, RefusedFiles) {
 std::vector<std::string> rejectedOf(const CsvImport& import) {
   std::vector<std::string> out;
   for (const CsvProblem& p : import.rejected) out.push_back(describeProblem(p));
-  return out;
-}
-
-std::vector<std::string> englishOf(const std::vector<Message>& messages) {
-  std::vector<std::string> out;
-  for (const Message& m : messages) out.push_back(m.english());
   return out;
 }
 
